@@ -1,0 +1,176 @@
+#pragma once
+// The database layer: named connections on the embedded engine, the query object every
+// routine uses, transactions that take the write lock, and the SQL dialects.
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/ServerAdapter.h"
+
+struct sqlite3;
+
+// Every database failure reaches the caller as this exception; its text is what the user sees.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+// Date-times travel as text: "yyyy/mm/dd" at midnight, "yyyy/mm/dd hh:mm:ss" otherwise,
+// so text order is time order and a date literal equals the midnight of its day.
+namespace DbDate {
+QString toText(const QDate &d);
+QString toText(const QDateTime &dt);
+QDateTime fromText(const QString &text); // invalid when the text is not a date
+}
+
+// The places where the SQL text of the three engines differs.
+class SqlDialect {
+public:
+    enum Kind { SqlServer, Oracle, Embedded };
+    explicit SqlDialect(Kind kind = Embedded) : m_kind(kind) {}
+    Kind kind() const { return m_kind; }
+
+    QString lockHint() const;       // " with (nolock) " on SQL Server only
+    QString nullFunction() const;   // ISNULL, NVL, IFNULL
+    QString dateLiteral(const QDate &d) const; // 'yyyy/mm/dd', or to_date(...) on Oracle
+    QString serverTimeSql() const;  // one row, column servertime
+    // Statements that copy a select into a new table with a numbered first column sn.
+    QStringList selectIntoWithIdentity(const QString &table, const QString &select) const;
+
+private:
+    Kind m_kind;
+};
+
+
+// One named connection. The embedded engine keeps one database file per alias.
+class Connection {
+public:
+    Connection(const QString &name, const QString &filePath);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    QString name() const { return m_name; }
+    QString filePath() const { return m_filePath; }
+    QSqlDatabase &db() { return m_db; }
+    const SqlDialect &dialect() const { return m_dialect; }
+    ServerAdapter &server();
+    sqlite3 *handle() const;
+
+    // Writing transactions begin with BEGIN IMMEDIATE: the write lock is taken before the
+    // first "highest + 1" is read, so two workstations never draw the same key.
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    void execute(const QString &sql); // a statement without parameters
+
+private:
+    QString m_name;
+    QString m_filePath;
+    QString m_qtName;
+    QSqlDatabase m_db;
+    SqlDialect m_dialect;
+    std::unique_ptr<ServerAdapter> m_server;
+    bool m_inTransaction = false;
+};
+
+// The registry of named connections; names match ignoring case ("dcorvane" = "dCorvane").
+namespace Database {
+Connection &open(const QString &name, const QString &filePath); // replaces one of that name
+Connection &connection(const QString &name);                     // throws when not open
+bool isOpen(const QString &name);
+void close(const QString &name);
+void closeAll();
+}
+
+// A scoped transaction: rolls back unless committed, so an exception never leaves one open.
+class Transaction {
+public:
+    explicit Transaction(const QString &connectionName = QStringLiteral("dCorvane"));
+    explicit Transaction(Connection &connection);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+
+private:
+    Connection &m_connection;
+    bool m_done = false;
+};
+
+// The query object: SQL added in lines, :name parameters matched ignoring case,
+// rows walked forward, columns read by name ignoring case.
+class Query {
+public:
+    explicit Query(const QString &connectionName = QStringLiteral("dCorvane"));
+    explicit Query(Connection &connection);
+    ~Query();
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+
+    Connection &connection() { return m_connection; }
+
+    Query &add(const QString &line); // one more line of the statement
+    void setText(const QString &sql);
+    QString text() const { return m_lines.join(QLatin1Char('\n')); }
+    void clear(); // text, parameters and result
+
+    // Binding; an empty or null text binds as '' (never NULL).
+    Query &bind(const QString &name, const QString &value);
+    Query &bind(const QString &name, const char *value) { return bind(name, QString::fromUtf8(value)); }
+    Query &bind(const QString &name, int value);
+    Query &bind(const QString &name, qint64 value);
+    Query &bind(const QString &name, double value);
+    Query &bind(const QString &name, bool value);
+    Query &bind(const QString &name, const QDate &value);
+    Query &bind(const QString &name, const QDateTime &value);
+    Query &bindNull(const QString &name);
+
+    void open();      // runs a select and stands on its first row
+    int exec();       // runs a statement; returns the rows it changed
+    bool eof() const { return m_eof; }
+    void next();      // moves to the next row; eof() after the last
+    bool isEmpty() const { return m_opened && m_rowCount == 0; }
+
+    int columnCount() const;
+    QString columnName(int i) const;
+    QString declaredType(int i) const; // the column's declared type, "" for expressions
+    bool hasColumn(const QString &name) const;
+    QVariant value(const QString &name) const; // null when NULL
+    QVariant value(int i) const;
+    bool isNull(const QString &name) const;
+    QString str(const QString &name) const;
+    int integer(const QString &name) const;
+    double number(const QString &name) const;
+    bool boolean(const QString &name) const;
+    QDate date(const QString &name) const;
+    QDateTime dateTime(const QString &name) const;
+
+    QSqlQuery &raw() { return m_query; }
+
+private:
+    int columnIndex(const QString &name) const;
+    void prepareAndBind();
+    void loadRow();
+
+    Connection &m_connection;
+    QStringList m_lines;
+    std::vector<std::pair<QString, QVariant>> m_params; // lower-case name, value
+    QSqlQuery m_query;
+    QStringList m_columns;
+    std::vector<QVariant> m_row;
+    bool m_opened = false;
+    bool m_eof = true;
+    int m_rowCount = 0;
+};

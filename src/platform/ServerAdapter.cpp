@@ -1,0 +1,111 @@
+#include "platform/ServerAdapter.h"
+
+#include "platform/Database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+QString EmbeddedServer::versionText() const
+{
+    return QStringLiteral("Embedded SQLite ") + QString::fromLatin1(sqlite3_libversion());
+}
+
+QString EmbeddedServer::instanceName() const
+{
+    return QStringLiteral("LOCAL");
+}
+
+QString EmbeddedServer::databaseName() const
+{
+    return QFileInfo(m_connection.filePath()).completeBaseName();
+}
+
+void EmbeddedServer::sp_update_firms(const QString &name, bool active, const QString &regNo,
+                                     const QString &shortName, bool store, int acCode, int firmNo,
+                                     int, int)
+{
+    // A missing firm row is created with the first firm type no other firm uses.
+    Query q(m_connection);
+    q.add(QStringLiteral("insert into firms (firm, firmname, firmtype, regno, shortfirm, active, store, ac_code)"));
+    q.add(QStringLiteral("select :firm, :name, (select substr(t.types, n.i, 1) from"));
+    q.add(QStringLiteral("  (select 'HABCDEFGIJKLMNOPQRSTUVWXYZ' as types) t,"));
+    q.add(QStringLiteral("  (with recursive k(i) as (select 1 union all select i+1 from k where i<26) select i from k) n"));
+    q.add(QStringLiteral("  where substr(t.types, n.i, 1) not in (select firmtype from firms) order by n.i limit 1),"));
+    q.add(QStringLiteral("  :regno, :short, :active, :store, :ac_code"));
+    q.add(QStringLiteral("on conflict(firm) do update set firmname=excluded.firmname, regno=excluded.regno,"));
+    q.add(QStringLiteral("  shortfirm=excluded.shortfirm, active=excluded.active, store=excluded.store, ac_code=excluded.ac_code"));
+    q.bind(QStringLiteral("firm"), firmNo).bind(QStringLiteral("name"), name).bind(QStringLiteral("regno"), regNo);
+    q.bind(QStringLiteral("short"), shortName).bind(QStringLiteral("active"), active).bind(QStringLiteral("store"), store);
+    q.bind(QStringLiteral("ac_code"), acCode);
+    q.exec();
+}
+
+void EmbeddedServer::sp_ItemGroupInsert(int grpid, const QString &groupname)
+{
+    Query q(m_connection);
+    q.add(QStringLiteral("insert into itemgroup (grpid, groupname) values (:grpid, :groupname)"));
+    q.bind(QStringLiteral("grpid"), grpid).bind(QStringLiteral("groupname"), groupname);
+    q.exec();
+}
+
+void EmbeddedServer::sp_ItemGroupUpdate(int grpid, const QString &groupname)
+{
+    Query q(m_connection);
+    q.add(QStringLiteral("update itemgroup set groupname=:groupname where grpid=:grpid"));
+    q.bind(QStringLiteral("grpid"), grpid).bind(QStringLiteral("groupname"), groupname);
+    q.exec();
+}
+
+std::vector<ItemGroupRow> EmbeddedServer::sp_ItemGroupSelect(const QString &search)
+{
+    Query q(m_connection);
+    q.add(QStringLiteral("select grpid, groupname from itemgroup"));
+    q.add(QStringLiteral("where groupname like '%' || :text || '%' order by groupname"));
+    q.bind(QStringLiteral("text"), search);
+    q.open();
+    std::vector<ItemGroupRow> rows;
+    for (; !q.eof(); q.next())
+        rows.push_back({q.integer(QStringLiteral("grpid")), q.str(QStringLiteral("groupname"))});
+    return rows;
+}
+
+void EmbeddedServer::delpdetail(const QString &invNo)
+{
+    Query q(m_connection);
+    q.add(QStringLiteral("delete from pdetail where inv_no=:inv_no"));
+    q.bind(QStringLiteral("inv_no"), invNo);
+    q.exec();
+}
+
+void EmbeddedServer::backupTo(const QString &filePath)
+{
+    // Written beside the target first, so a failed backup never leaves a half-written file.
+    const QString partial = filePath + QStringLiteral(".part");
+    QFile::remove(partial);
+    sqlite3 *target = nullptr;
+    if (sqlite3_open(QFile::encodeName(partial).constData(), &target) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(target));
+        sqlite3_close(target);
+        throw DbError(QStringLiteral("Cannot write ") + filePath + QStringLiteral(": ") + message);
+    }
+    sqlite3_backup *backup = sqlite3_backup_init(target, "main", m_connection.handle(), "main");
+    int rc = SQLITE_ERROR;
+    if (backup) {
+        do {
+            rc = sqlite3_backup_step(backup, 256);
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                sqlite3_sleep(50);
+        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+        sqlite3_backup_finish(backup);
+    }
+    const QString message = QString::fromUtf8(sqlite3_errmsg(target));
+    sqlite3_close(target);
+    if (rc != SQLITE_DONE) {
+        QFile::remove(partial);
+        throw DbError(QStringLiteral("Backup failed: ") + message);
+    }
+    QFile::remove(filePath);
+    if (!QFile::rename(partial, filePath))
+        throw DbError(QStringLiteral("Cannot write ") + filePath);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Statements to the database server itself: its identity, the stored procedures the
+// database holds, and backups. The embedded engine does the equivalent in C++, with
+// bound parameters, inside the caller's transaction.
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+class Connection;
+
+struct ItemGroupRow {
+    int grpid = 0;
+    QString groupname;
+};
+
+class ServerAdapter {
+public:
+    virtual ~ServerAdapter() = default;
+
+    virtual QString versionText() const = 0;  // the server's version line
+    virtual QString instanceName() const = 0; // @@SERVERNAME on SQL Server
+    virtual QString databaseName() const = 0;
+
+    // sp_update_firms: name, active, registration no., short name, store, account code,
+    // firm number and two integers always 0.
+    virtual void sp_update_firms(const QString &name, bool active, const QString &regNo,
+                                 const QString &shortName, bool store, int acCode, int firmNo,
+                                 int extra1, int extra2) = 0;
+    virtual void sp_ItemGroupInsert(int grpid, const QString &groupname) = 0;
+    virtual void sp_ItemGroupUpdate(int grpid, const QString &groupname) = 0;
+    virtual std::vector<ItemGroupRow> sp_ItemGroupSelect(const QString &search) = 0;
+    virtual void delpdetail(const QString &invNo) = 0;
+
+    // A consistent copy of the whole database into the named file, taken while others work.
+    virtual void backupTo(const QString &filePath) = 0;
+};
+
+class EmbeddedServer : public ServerAdapter {
+public:
+    explicit EmbeddedServer(Connection &connection) : m_connection(connection) {}
+
+    QString versionText() const override;
+    QString instanceName() const override;
+    QString databaseName() const override;
+    void sp_update_firms(const QString &name, bool active, const QString &regNo,
+                         const QString &shortName, bool store, int acCode, int firmNo, int extra1,
+                         int extra2) override;
+    void sp_ItemGroupInsert(int grpid, const QString &groupname) override;
+    void sp_ItemGroupUpdate(int grpid, const QString &groupname) override;
+    std::vector<ItemGroupRow> sp_ItemGroupSelect(const QString &search) override;
+    void delpdetail(const QString &invNo) override;
+    void backupTo(const QString &filePath) override;
+
+private:
+    Connection &m_connection;
+};

@@ -1,0 +1,123 @@
+#include "platform/Database.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void init()
+    {
+        Database::closeAll();
+        QFile::remove(dir.filePath("t.db"));
+        Connection &c = Database::open("dCorvane", dir.filePath("t.db"));
+        c.execute("create table t (id integer primary key, name varchar(20) collate nocase, d date, amount numeric(12,2))");
+    }
+    void cleanupTestCase() { Database::closeAll(); }
+
+    void connectionNamesIgnoreCase()
+    {
+        QCOMPARE(&Database::connection("DCORVANE"), &Database::connection("dcorvane"));
+        QVERIFY_THROWS_EXCEPTION(DbError, Database::connection("nothere"));
+    }
+
+    void parametersIgnoreCaseAndEmptyTextIsNotNull()
+    {
+        Query ins("dcorvane");
+        ins.add("insert into t (id, name, d, amount)").add("values (:ID, :Name, :d, :amount)");
+        ins.bind("id", 1).bind("NAME", QString()).bind("D", QDate(2026, 12, 12)).bind("amount", 12.5);
+        QCOMPARE(ins.exec(), 1);
+        Query q;
+        q.add("select ID, name, d, amount, ':x' as lit from t where name=:n and d=:d");
+        q.bind("n", "").bind("d", QDateTime(QDate(2026, 12, 12), QTime(0, 0)));
+        q.open();
+        QVERIFY(!q.eof());
+        QCOMPARE(q.integer("id"), 1);
+        QCOMPARE(q.str("NAME"), QString(""));
+        QVERIFY(!q.isNull("name"));
+        QCOMPARE(q.str("d"), QString("2026/12/12"));
+        QCOMPARE(q.date("D"), QDate(2026, 12, 12));
+        QCOMPARE(q.number("amount"), 12.5);
+        QCOMPARE(q.str("lit"), QString(":x"));
+        QCOMPARE(q.declaredType(2), QString("date"));
+        q.next();
+        QVERIFY(q.eof());
+    }
+
+    void dateTimesAreStoredAsText()
+    {
+        QCOMPARE(DbDate::toText(QDateTime(QDate(2026, 1, 2), QTime(14, 5, 9))), QString("2026/01/02 14:05:09"));
+        QCOMPARE(DbDate::toText(QDateTime(QDate(2026, 1, 2), QTime(0, 0))), QString("2026/01/02"));
+        QCOMPARE(DbDate::fromText("2026/01/02 14:05:09"), QDateTime(QDate(2026, 1, 2), QTime(14, 5, 9)));
+    }
+
+    void scopedTransactionRollsBackUnlessCommitted()
+    {
+        {
+            Transaction tx;
+            Query("dCorvane").add("insert into t (id) values (1)").exec();
+        }
+        Query q;
+        q.add("select count(*) as n from t");
+        q.open();
+        QCOMPARE(q.integer("n"), 0);
+        {
+            Transaction tx;
+            Query("dCorvane").add("insert into t (id) values (2)").exec();
+            tx.commit();
+        }
+        q.open();
+        QCOMPARE(q.integer("n"), 1);
+        QVERIFY(!Database::connection("dcorvane").inTransaction());
+    }
+
+    void failedStatementThrowsWithText()
+    {
+        Query q;
+        q.add("select x from nowhere");
+        try {
+            q.open();
+            QFAIL("no exception");
+        } catch (const DbError &e) {
+            QVERIFY2(e.text().contains("nowhere"), qPrintable(e.text()));
+        }
+    }
+
+    void dialectTexts()
+    {
+        const QDate d(2026, 12, 12);
+        QCOMPARE(SqlDialect(SqlDialect::SqlServer).dateLiteral(d), QString("'2026/12/12'"));
+        QCOMPARE(SqlDialect(SqlDialect::Embedded).dateLiteral(d), QString("'2026/12/12'"));
+        QCOMPARE(SqlDialect(SqlDialect::Oracle).dateLiteral(d), QString("to_date('2026/12/12','yyyy/mm/dd') "));
+        QCOMPARE(SqlDialect(SqlDialect::SqlServer).lockHint(), QString(" with (nolock) "));
+        QCOMPARE(SqlDialect(SqlDialect::Oracle).lockHint(), QString());
+        QCOMPARE(SqlDialect(SqlDialect::Oracle).nullFunction(), QString("NVL"));
+        QCOMPARE(SqlDialect(SqlDialect::SqlServer).selectIntoWithIdentity("r1", "select a, b from t where x=1"),
+                 QStringList{"select identity(int,1,1) as sn, a, b into r1 from t where x=1"});
+        Connection &c = Database::connection("dCorvane");
+        for (const QString &s : c.dialect().selectIntoWithIdentity("r2", "select id, name from t"))
+            c.execute(s);
+        Query q;
+        q.add("select sn, id from r2");
+        q.open();
+        QVERIFY(q.eof());
+    }
+
+    void backupCopiesTheDatabase()
+    {
+        Query("dCorvane").add("insert into t (id, name) values (7, 'seven')").exec();
+        const QString file = dir.filePath("copy.bak");
+        Database::connection("dcorvane").server().backupTo(file);
+        Connection &copy = Database::open("copy", file);
+        Query q(copy);
+        q.add("select name from t where id=7");
+        q.open();
+        QCOMPARE(q.str("name"), QString("seven"));
+        Database::close("copy");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"
