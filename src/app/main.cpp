@@ -1,10 +1,57 @@
+#include "frame/DatabaseSetup.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/SettingsFolder.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMainWindow>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// corvane --create-database ALIAS [--demo]: a new database in the settings folder.
+int createDatabase(const QString &alias, bool demo)
+{
+    const QString file = SettingsFolder::databaseFile(alias);
+    try {
+        DatabaseSetup::createDatabase(file, demo, Clock::today());
+    } catch (const DbError &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::printf("Created %s\n", qPrintable(file));
+    return 0;
+}
+
+bool wantsCreate(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrncmp(argv[i], "--create-database", 17) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Creating a database needs no screen.
+    std::unique_ptr<QCoreApplication> app(wantsCreate(argc, argv) ? new QCoreApplication(argc, argv)
+                                                                   : new QApplication(argc, argv));
+    QCoreApplication::setApplicationName(QStringLiteral("corvane"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("create-database"), QStringLiteral("Create the database of an alias."), QStringLiteral("alias")});
+    parser.addOption({QStringLiteral("demo"), QStringLiteral("With --create-database: add demonstration data.")});
+    parser.process(*app);
+    if (parser.isSet(QStringLiteral("create-database")))
+        return createDatabase(parser.value(QStringLiteral("create-database")).toUpper(), parser.isSet(QStringLiteral("demo")));
+
     QMainWindow w;
     w.show();
-    return app.exec();
+    return app->exec();
 }

@@ -395,8 +395,13 @@ void Query::prepareAndBind()
         i = j - 1;
     }
     m_query.finish();
-    if (!m_query.prepare(out))
-        throw DbError(m_query.lastError().text());
+    // The same text again (a statement run once per row) keeps its prepared form.
+    if (out != m_preparedSql) {
+        m_preparedSql.clear();
+        if (!m_query.prepare(out))
+            throw DbError(m_query.lastError().text());
+        m_preparedSql = out;
+    }
     for (int k = 0; k < values.size(); ++k)
         m_query.bindValue(k, values[k]);
 }

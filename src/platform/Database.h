@@ -168,6 +168,7 @@ private:
     QStringList m_lines;
     std::vector<std::pair<QString, QVariant>> m_params; // lower-case name, value
     QSqlQuery m_query;
+    QString m_preparedSql;
     QStringList m_columns;
     std::vector<QVariant> m_row;
     bool m_opened = false;

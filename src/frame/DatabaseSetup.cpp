@@ -1,0 +1,195 @@
+#include "frame/DatabaseSetup.h"
+
+#include "platform/Database.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <vector>
+
+namespace {
+
+QString resourceText(const QString &name)
+{
+    QFile f(QStringLiteral(":/data/") + name);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw DbError(QStringLiteral("Missing program file ") + name);
+    return QString::fromUtf8(f.readAll());
+}
+
+// Runs a script of statements separated by ";" at line ends; "--" comments are dropped.
+void runScript(Connection &connection, const QString &script)
+{
+    QString statement;
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        QString code = line;
+        const qsizetype comment = code.indexOf(QLatin1String("--"));
+        if (comment >= 0 && code.left(comment).count(QLatin1Char('\'')) % 2 == 0)
+            code.truncate(comment);
+        statement += code + QLatin1Char('\n');
+        if (code.trimmed().endsWith(QLatin1Char(';'))) {
+            connection.execute(statement.trimmed());
+            statement.clear();
+        }
+    }
+    if (!statement.trimmed().isEmpty())
+        connection.execute(statement.trimmed());
+}
+
+struct BsYear {
+    int year = 0;
+    int months[12] = {};
+};
+
+std::vector<BsYear> monthLengths()
+{
+    std::vector<BsYear> years;
+    const QStringList lines = resourceText(QStringLiteral("bs-calendar.csv")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines.mid(1)) {
+        const QStringList cells = line.split(QLatin1Char(','));
+        if (cells.size() < 13)
+            continue;
+        BsYear y;
+        y.year = cells[0].toInt();
+        for (int m = 0; m < 12; ++m)
+            y.months[m] = cells[m + 1].toInt();
+        years.push_back(y);
+    }
+    return years;
+}
+
+QString bsText(int y, int m, int d)
+{
+    return QStringLiteral("%1/%2/%3").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
+}
+
+// The fiscal year runs from Shrawan 1 (month 04); the current one and the two after it.
+void seedFiscalYears(Connection &c, const QDate &installDate)
+{
+    Query bs(c);
+    bs.add(QStringLiteral("select bs_date from calendar where ad_date=:d")).bind(QStringLiteral("d"), installDate);
+    bs.open();
+    if (bs.eof())
+        throw DbError(QStringLiteral("The install date ") + DbDate::toText(installDate) + QStringLiteral(" is outside the calendar"));
+    const QString today = bs.str(QStringLiteral("bs_date"));
+    int year = today.left(4).toInt();
+    if (today.mid(5, 2).toInt() < 4)
+        --year;
+    Query ins(c);
+    ins.add(QStringLiteral("insert into FiscalYr (StartDate, prefix, fiscalyear) values (:start, :prefix, :label)"));
+    for (int i = 0; i < 3; ++i) {
+        const int y = year + i;
+        ins.bind(QStringLiteral("start"), bsText(y, 4, 1));
+        ins.bind(QStringLiteral("prefix"), QString(QChar(u'A' + i)));
+        ins.bind(QStringLiteral("label"), QStringLiteral("%1/%2").arg(y).arg((y + 1) % 1000, 3, 10, QLatin1Char('0')));
+        ins.exec();
+    }
+}
+
+} // namespace
+
+namespace DatabaseSetup {
+
+int loadCalendar(Connection &c)
+{
+    // BS 2000/01/01 is AD 1943-04-14; every later day follows from the month lengths.
+    QDate ad(1943, 4, 14);
+    struct Day {
+        QString ad, bs;
+    };
+    QMap<int, std::vector<Day>> byYear;
+    for (const BsYear &y : monthLengths())
+        for (int m = 0; m < 12; ++m)
+            for (int d = 1; d <= y.months[m]; ++d) {
+                byYear[y.year].push_back({DbDate::toText(ad), bsText(y.year, m + 1, d)});
+                ad = ad.addDays(1);
+            }
+
+    // A year is written again when its stored days differ from the table (a provisional
+    // year replaced by the published one, or a year not stored yet).
+    Query stored(c);
+    stored.add(QStringLiteral("select substr(bs_date,1,4) as y, count(*) as n, min(ad_date) as first_ad, max(ad_date) as last_ad"));
+    stored.add(QStringLiteral("from calendar group by substr(bs_date,1,4)"));
+    stored.open();
+    QMap<int, QString> signature;
+    for (; !stored.eof(); stored.next())
+        signature[stored.str(QStringLiteral("y")).toInt()] =
+            stored.str(QStringLiteral("n")) + stored.str(QStringLiteral("first_ad")) + stored.str(QStringLiteral("last_ad"));
+
+    std::vector<int> changed;
+    for (auto it = byYear.cbegin(); it != byYear.cend(); ++it) {
+        const auto &days = it.value();
+        const QString expected = QString::number(days.size()) + days.front().ad + days.back().ad;
+        if (signature.value(it.key()) != expected)
+            changed.push_back(it.key());
+    }
+    if (changed.empty())
+        return 0;
+
+    const bool ownTransaction = !c.inTransaction();
+    if (ownTransaction)
+        c.startTransaction();
+    try {
+        Query del(c);
+        del.add(QStringLiteral("delete from calendar where bs_date like :y"));
+        for (int y : changed) {
+            del.bind(QStringLiteral("y"), QString::number(y) + QStringLiteral("/%"));
+            del.exec();
+        }
+        // The AD days of a changed year may still be held by the old rows of another year.
+        Query delAd(c);
+        delAd.add(QStringLiteral("delete from calendar where ad_date>=:first and ad_date<=:last"));
+        for (int y : changed) {
+            delAd.bind(QStringLiteral("first"), byYear[y].front().ad).bind(QStringLiteral("last"), byYear[y].back().ad);
+            delAd.exec();
+        }
+        int written = 0;
+        Query ins(c);
+        ins.add(QStringLiteral("insert into calendar (ad_date, bs_date) values (:ad, :bs)"));
+        for (int y : changed)
+            for (const Day &d : byYear[y]) {
+                ins.bind(QStringLiteral("ad"), d.ad).bind(QStringLiteral("bs"), d.bs);
+                ins.exec();
+                ++written;
+            }
+        if (ownTransaction)
+            c.commit();
+        return written;
+    } catch (...) {
+        if (ownTransaction)
+            c.rollback();
+        throw;
+    }
+}
+
+void createDatabase(const QString &filePath, bool demo, const QDate &installDate)
+{
+    if (QFile::exists(filePath))
+        throw DbError(QStringLiteral("The database ") + filePath + QStringLiteral(" exists already"));
+    const QString name = QStringLiteral("setup-") + filePath;
+    try {
+        Connection &c = Database::open(name, filePath);
+        c.startTransaction();
+        runScript(c, resourceText(QStringLiteral("schema.sql")));
+        runScript(c, resourceText(QStringLiteral("seed.sql")));
+        loadCalendar(c);
+        Query today(c);
+        today.add(QStringLiteral("update config set value=:d where item='CURRENT_DATE'")).bind(QStringLiteral("d"), installDate);
+        today.exec();
+        seedFiscalYears(c, installDate);
+        if (demo)
+            runScript(c, resourceText(QStringLiteral("demo.sql")));
+        c.commit();
+        Database::close(name);
+    } catch (...) {
+        Database::close(name);
+        QFile::remove(filePath);
+        QFile::remove(filePath + QStringLiteral("-wal"));
+        QFile::remove(filePath + QStringLiteral("-shm"));
+        throw;
+    }
+}
+
+} // namespace DatabaseSetup

@@ -1,0 +1,129 @@
+#include "frame/FormHelper.h"
+
+#include "frame/login.h"
+#include "platform/Database.h"
+#include "platform/Prompts.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace {
+
+bool isInput(QWidget *w)
+{
+    return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+           || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w);
+}
+
+void paint(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colour);
+    w->setPalette(p);
+}
+
+class FormKeys : public QObject {
+public:
+    FormKeys(QWidget *form, QAbstractButton *mainButton) : QObject(form), m_form(form), m_main(mainButton) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            paint(w, Loginfrm->FocusColor);
+            break;
+        case QEvent::FocusOut:
+            paint(w, Loginfrm->NormalColor);
+            break;
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier
+                && !qobject_cast<QPlainTextEdit *>(w) && !qobject_cast<QTextEdit *>(w)) {
+                if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->view() && combo->view()->isVisible())
+                    return false;
+                moveOn(w);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void moveOn(QWidget *from)
+    {
+        QWidget *next = from->nextInFocusChain();
+        while (next && next != from
+               && (!next->isVisible() || !next->isEnabled() || next->focusPolicy() == Qt::NoFocus
+                   || !m_form->isAncestorOf(next)))
+            next = next->nextInFocusChain();
+        if (!next || next == from)
+            return;
+        QPointer<QWidget> target = next;
+        target->setFocus(Qt::TabFocusReason);
+        if (m_main && target == m_main)
+            m_main->click();
+    }
+
+    QWidget *m_form;
+    QAbstractButton *m_main;
+};
+
+} // namespace
+
+namespace FormHelper {
+
+void install(QWidget *form, QAbstractButton *mainButton)
+{
+    auto *keys = new FormKeys(form, mainButton);
+    const QList<QWidget *> children = form->findChildren<QWidget *>();
+    for (QWidget *w : children)
+        if (isInput(w) && !qobject_cast<QLineEdit *>(w->parentWidget()) && !qobject_cast<QComboBox *>(w->parentWidget())
+            && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            w->installEventFilter(keys);
+}
+
+bool confirm(const QString &text, const QString &caption)
+{
+    return Prompts::current().confirm(text, caption);
+}
+
+bool runTransaction(const std::function<void()> &work)
+{
+    try {
+        Transaction tx(QStringLiteral("dCorvane"));
+        work();
+        tx.commit();
+        return true;
+    } catch (const std::exception &e) {
+        Prompts::current().error(QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+bool runGuarded(const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception &e) {
+        Prompts::current().error(QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+} // namespace FormHelper

@@ -1,0 +1,30 @@
+#pragma once
+// What every form of the program shares: Enter moves to the next control and finally
+// presses the form's main button, Esc closes, the focused edit turns yellow and white
+// again when left, the Yes/No question with No as default, and the writing command's
+// transaction that rolls back and shows the error text on failure.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+namespace FormHelper {
+
+// Installs the keyboard and focus behaviour on every input control now inside form.
+// mainButton (may be null) is pressed when Enter leaves the last control before it.
+void install(QWidget *form, QAbstractButton *mainButton = nullptr);
+
+// "Are You Sure"-style question, No by default.
+bool confirm(const QString &text, const QString &caption);
+
+// Runs work inside one transaction on dCorvane. On any exception the transaction rolls
+// back, the exception text is shown in a plain message box and false is returned.
+bool runTransaction(const std::function<void()> &work);
+
+// Runs work and shows any exception text; for reads and commands outside a transaction.
+bool runGuarded(const std::function<void()> &work);
+
+} // namespace FormHelper

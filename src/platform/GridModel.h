@@ -1,0 +1,51 @@
+#pragma once
+// The read-only data set behind a list grid: the rows of one query, loaded at once,
+// with a sort text ("FIELD ASC" / "FIELD DESC") applied in memory.
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+class Query;
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using Binder = std::function<void(Query &)>;
+    explicit GridModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+
+    // Runs the statement on the named connection and keeps its rows; titles default to
+    // the column names. A statement error propagates as DbError and keeps the old rows.
+    void load(const QString &connectionName, const QString &sql, const Binder &bind = {});
+    void setTitles(const QStringList &titles) { m_titles = titles; }
+    void setMoneyColumns(const QStringList &fields) { m_moneyFields = fields; } // shown "###,##0.00"
+
+    QString sortText() const { return m_sort; }
+    void setSortText(const QString &sort); // "" keeps the query's own order
+
+    // The title shown in bold: the column the grid was last sorted by (-1: none).
+    void setBoldColumn(int column);
+    int boldColumn() const { return m_boldColumn; }
+
+    QString fieldName(int column) const { return m_fields.value(column); }
+    int fieldIndex(const QString &field) const; // ignoring case; -1 when absent
+    QVariant valueAt(int row, const QString &field) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    void applySort();
+
+    QStringList m_fields;
+    QStringList m_titles;
+    QStringList m_moneyFields;
+    std::vector<QVariantList> m_loaded; // in query order
+    std::vector<int> m_order;           // row indexes in display order
+    QString m_sort;
+    int m_boldColumn = -1;
+};
