@@ -1,0 +1,7 @@
+#include "admin/AdminCommands.h"
+
+#include "frame/MenuCommands.h"
+
+void RegisterAdminCommands()
+{
+}

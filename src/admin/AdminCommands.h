@@ -1,0 +1,3 @@
+#pragma once
+// Registers this library's main-menu commands (see frame/MenuCommands.h).
+void RegisterAdminCommands();

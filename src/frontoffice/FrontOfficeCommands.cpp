@@ -1,0 +1,7 @@
+#include "frontoffice/FrontOfficeCommands.h"
+
+#include "frame/MenuCommands.h"
+
+void RegisterFrontOfficeCommands()
+{
+}

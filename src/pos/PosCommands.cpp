@@ -1,0 +1,7 @@
+#include "pos/PosCommands.h"
+
+#include "frame/MenuCommands.h"
+
+void RegisterPosCommands()
+{
+}
