@@ -14,7 +14,6 @@
 #include <QEventLoop>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -404,7 +403,7 @@ void TMainMenufrm::FormActivate()
         showCurrentFirm();
         applyHidden(MainMenuRights::hiddenByVersion(GetConfigValue(QStringLiteral("VERSION"))));
         enableCommands();
-        if (DateOnly(QDateTime(Loginfrm->LoginDate, QTime(0, 0))) != Clock::today())
+        if (Loginfrm->LoginDate != Clock::today())
             Prompts::current().inform(QStringLiteral("Mismatch, Login Date / System Date "));
     });
 }
@@ -499,15 +498,6 @@ void TMainMenufrm::itemClick(const QString &name)
 void TMainMenufrm::Timer1Timer()
 {
     m_label1->setText(TimeWithAmPm(Clock::now().time()));
-}
-
-void TMainMenufrm::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void TMainMenufrm::CloseWithoutAsking()

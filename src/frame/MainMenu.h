@@ -83,8 +83,8 @@ public:
     QAction *item(const QString &name) const;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;  // FormCloseQuery
-    void keyPressEvent(QKeyEvent *event) override; // FormKeyDown
+    // FormCloseQuery: "E&xit", its shortcut Esc and the window's close button all end here.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenu();
