@@ -212,6 +212,7 @@ private slots:
                 q.bind("no", no).bind("id", id).bind("i", i);
                 q.exec();
                 t.commit();
+                QThread::usleep(1500); // let the other worker take the lock between draws
             }
         } catch (const DbError &e) {
             QFAIL(qPrintable(e.text()));
@@ -255,6 +256,13 @@ private slots:
         QCOMPARE(q.str("highest"), QString("AHRE0000400"));
         QCOMPARE(q.integer("first"), draws);
         QCOMPARE(q.integer("second"), draws);
+
+        // The draws really overlapped: in number order the workers take turns.
+        Query turns;
+        turns.add("select count(*) as n from receipt a join receipt b on b.r_no = (select min(r_no) from receipt");
+        turns.add(" where r_no > a.r_no) where a.userid <> b.userid");
+        turns.open();
+        QVERIFY2(turns.integer("n") > 1, qPrintable(QString::number(turns.integer("n"))));
     }
 };
 
