@@ -64,6 +64,37 @@ QString apply(const QVariant &value, const QString &mask)
 
 } // namespace ReportFormat
 
+void ReportData::bind(Query &query, const QString &name, const QVariant &value)
+{
+    if (value.isNull()) {
+        query.bindNull(name);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        query.bind(name, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        query.bind(name, value.toDouble());
+        break;
+    case QMetaType::Bool:
+        query.bind(name, value.toBool());
+        break;
+    case QMetaType::QDate:
+        query.bind(name, value.toDate());
+        break;
+    case QMetaType::QDateTime:
+        query.bind(name, value.toDateTime());
+        break;
+    default:
+        query.bind(name, value.toString());
+    }
+}
+
 // ---- building the layout
 
 ReportElement *ReportBand::add(ReportElement::Kind kind, const QString &name, const QRectF &rect,
@@ -208,28 +239,6 @@ std::vector<QString> resolveTexts(const ReportBand &band, const ReportRow *row,
     return texts;
 }
 
-void bindValue(Query &query, const QString &name, const QVariant &v)
-{
-    if (v.isNull()) {
-        query.bindNull(name);
-        return;
-    }
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        query.bind(name, v.toLongLong());
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        query.bind(name, v.toDouble());
-        break;
-    default:
-        query.bind(name, v.toString());
-    }
-}
-
 } // namespace
 
 // Reads the rows once, in order, and turns them into the stream of bands to print.
@@ -250,7 +259,7 @@ public:
         Query &query = *rows.query;
         if (master) {
             for (const QString &p : rows.params)
-                bindValue(query, p, master->value(p));
+                ReportData::bind(query, p, master->value(p));
             query.open();
         }
         reset(rows.footer);
@@ -315,7 +324,8 @@ public:
         for (size_t g = groups.size(); g-- > 0;)
             place(groups[g]->footer, previous.get());
         place(rows.footer, previous.get());
-        m_last = previous;
+        if (!master)
+            m_last = previous;
     }
 
     void finish()

@@ -52,6 +52,11 @@ QString apply(const QVariant &value, const QString &mask);
 QString text(const QVariant &value); // a value without a mask; NULL is empty
 } // namespace ReportFormat
 
+namespace ReportData {
+// Binds a parameter by the type of its value (a master row's column, a caller's value).
+void bind(Query &query, const QString &name, const QVariant &value);
+} // namespace ReportData
+
 class ReportElement {
 public:
     enum Kind { Label, Field, Expression, Sum, Count, PageNumber, Line, Box };

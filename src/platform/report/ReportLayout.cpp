@@ -22,22 +22,8 @@ void RunLayout(ReportLayout &layout, const LayoutRun &run, const std::function<v
 {
     if (!run.sql.isEmpty())
         layout.Query1.setText(run.sql);
-    for (const auto &[name, value] : run.params) {
-        if (value.isNull())
-            layout.Query1.bindNull(name);
-        else if (value.typeId() == QMetaType::QDate)
-            layout.Query1.bind(name, value.toDate());
-        else if (value.typeId() == QMetaType::QDateTime)
-            layout.Query1.bind(name, value.toDateTime());
-        else if (value.typeId() == QMetaType::Double)
-            layout.Query1.bind(name, value.toDouble());
-        else if (value.typeId() == QMetaType::Bool)
-            layout.Query1.bind(name, value.toBool());
-        else if (value.canConvert<qint64>() && value.typeId() != QMetaType::QString)
-            layout.Query1.bind(name, value.toLongLong());
-        else
-            layout.Query1.bind(name, value.toString());
-    }
+    for (const auto &[name, value] : run.params)
+        ReportData::bind(layout.Query1, name, value);
     layout.Query1.open();
     for (const auto &[name, caption] : run.captions)
         layout.QuickRep1.label(name).setCaption(caption);
