@@ -7,8 +7,9 @@ namespace {
 
 const QString MainDb = QStringLiteral("dCorvane");
 
-// True for "Insert", false for "Edit"; any other text raises before a statement exists.
-bool isInsert(const QString &Mode)
+} // namespace
+
+bool isInsertMode(const QString &Mode)
 {
     if (Mode == QLatin1String("Insert"))
         return true;
@@ -17,12 +18,10 @@ bool isInsert(const QString &Mode)
     throw DbError(QStringLiteral("Unknown save mode \"%1\": nothing was saved").arg(Mode));
 }
 
-} // namespace
-
 void SaveRoomGroup(int rmgrp, const QString &Db, const QString &Mode, const QString &description)
 {
     Query q(Db);
-    if (isInsert(Mode)) {
+    if (isInsertMode(Mode)) {
         q.add(QStringLiteral(" insert into rmgroup (rmgrp, description )"));
         q.add(QStringLiteral(" values (:rmgrp, :description)"));
     } else {
@@ -36,7 +35,7 @@ void SaveRoom(const QString &Db, const QString &Mode, const QString &rmtype, con
               const QString &remarks, int roomno, int rmgrp, int guestid)
 {
     Query q(Db);
-    if (isInsert(Mode)) {
+    if (isInsertMode(Mode)) {
         q.add(QStringLiteral(" insert into roomrack (roomno, rmtype, rmgrp, rmstatus, remarks, guestid )"));
         q.add(QStringLiteral(" values (:roomno, :rmtype, :rmgrp, :rmstatus, :remarks, :guestid)"));
     } else {
@@ -52,7 +51,7 @@ void SaveRoom(const QString &Db, const QString &Mode, const QString &rmtype, con
 void SaveSource(const QString &Db, const QString &Mode, const QString &sourcenm, int sourceid)
 {
     Query q(Db);
-    if (isInsert(Mode)) {
+    if (isInsertMode(Mode)) {
         q.add(QStringLiteral(" insert into bsource (sourceid, sourcenm )"));
         q.add(QStringLiteral(" values (:sourceid, :sourcenm)"));
     } else {
@@ -65,7 +64,7 @@ void SaveSource(const QString &Db, const QString &Mode, const QString &sourcenm,
 void SaveNation(const QString &Db, const QString &Mode, const QString &natid, const QString &nationality)
 {
     Query q(Db);
-    if (isInsert(Mode)) {
+    if (isInsertMode(Mode)) {
         q.add(QStringLiteral(" insert into nation (natid, nationality)"));
         q.add(QStringLiteral(" values (:natid, :nationality)"));
     } else {
@@ -79,7 +78,7 @@ void SaveItem(const QString &Db, const QString &Mode, const QString &ittype, con
               double rate, const QString &account, double vat, double scharge, int grpid, const QString &ref_code)
 {
     Query q(Db);
-    if (isInsert(Mode)) {
+    if (isInsertMode(Mode)) {
         q.add(QStringLiteral(
             " insert into pitem (itemid, ittype, particular,rate, account, vat, scharge, grpid, ref_code )"));
         q.add(QStringLiteral(
@@ -101,7 +100,7 @@ void SaveGuest(const QString &Db, const QString &Mode, const QString &guestname,
                const QString &email)
 {
     Query q(Db);
-    if (isInsert(Mode)) {
+    if (isInsertMode(Mode)) {
         q.add(QStringLiteral(
             " insert into register ( guestid, guestname, natid, guestclass, address, telephone, email  )"));
         q.add(QStringLiteral(" values ( :guestid, :guestname, :natid, :guestClass, :address, :telephone, :email  )"));
@@ -122,7 +121,7 @@ void SaveInhouse(const QString &Db, const QString &Mode, const QString &paymode,
                  const QString &toroom, int chkinid)
 {
     Query q(Db);
-    const bool insert = isInsert(Mode);
+    const bool insert = isInsertMode(Mode);
     if (insert) {
         q.add(QStringLiteral(" insert into inhouse ( arrdate, guestid, roomno, depdate, pax, sourceid, paymode, mplan, "
                              "firm, fy, checkout, billtime, grname, toroom )"));
@@ -268,7 +267,7 @@ void SaveCheckinLine(const QString &Mode, int sn, const QString &roomno, const Q
 {
     const QString table = QStringLiteral("tCheckIn") + QString::number(Loginfrm->UserId);
     Query q(MainDb);
-    if (isInsert(Mode)) {
+    if (isInsertMode(Mode)) {
         q.add(QStringLiteral("insert into ") + table +
               QStringLiteral(" (sn, roomno, guestname, class, pax, natid, address,toroom ) "));
         q.add(QStringLiteral(" values (:sn, :roomno, :guestname, :class, :pax, :natid, :address, :toroom ) "));
@@ -289,7 +288,7 @@ void SavePosBookLine(const QString &Mode, int sn, int itemno, int qty, double ra
 {
     const QString user = QString::number(Loginfrm->UserId);
     Query q(MainDb);
-    if (isInsert(Mode)) {
+    if (isInsertMode(Mode)) {
         q.add(QStringLiteral("insert into tPosbook") + user +
               QStringLiteral(" ( sn, ItemNo, Qty, Rate, Particular, KOT, kot_date, type  ) "));
         q.add(QStringLiteral(" values ( :sn, :ItemNo, :Qty, :Rate, :Particular, :KOT, :kot_date, :type  ) "));

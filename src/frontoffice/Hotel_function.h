@@ -8,6 +8,9 @@
 #include <QDateTime>
 #include <QString>
 
+// True for "Insert", false for "Edit"; any other mode raises before anything is written.
+bool isInsertMode(const QString &Mode);
+
 // ---- masters
 void SaveRoomGroup(int rmgrp, const QString &Db, const QString &Mode, const QString &description);
 void SaveRoom(const QString &Db, const QString &Mode, const QString &rmtype, const QString &rmstatus,
