@@ -1,6 +1,9 @@
 #include "frontoffice/Item.h"
 
+#include "frame/Export_File.h"
+#include "frame/FormHelper.h"
 #include "frame/MyFunction.h"
+#include "frame/login.h"
 #include "frontoffice/Itemsetup.h"
 #include "platform/GridModel.h"
 
@@ -27,7 +30,7 @@ TItem_frm::TItem_frm(QWidget *parent)
     DBGrid1->rows()->setMoneyColumns({QStringLiteral("rate"), QStringLiteral("vat"), QStringLiteral("scharge")});
     QAction *exportAction = new QAction(QStringLiteral("Export"), this);
     exportAction->setObjectName(QStringLiteral("Export1"));
-    connect(exportAction, &QAction::triggered, this, &TItem_frm::Export1Click);
+    connect(exportAction, &QAction::triggered, this, [this] { FormHelper::runGuarded([this] { Export1Click(); }); });
     Function1->insertAction(Function1->actions().value(0), exportAction);
     refreshqry(QString());
 }
@@ -51,4 +54,11 @@ void TItem_frm::deleteRecord()
                   {QStringLiteral("pdetail.itemid"), QStringLiteral("odetail.itemid")});
 }
 
-void TItem_frm::Export1Click() {}
+void TItem_frm::Export1Click()
+{
+    ExportQueryToFile(
+        FirmName, CompanyAddress, QStringLiteral("Item List"), QString(), QString(), QStringLiteral("dcorvane"),
+        QStringLiteral(" select b.groupname, a.* from  pitem  a left join itemgroup b on a.grpid=b.grpid ") +
+            QStringLiteral(" order by b.groupname, ittype, particular "),
+        QString(), QString(), QString());
+}

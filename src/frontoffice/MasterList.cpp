@@ -67,7 +67,7 @@ MasterList::MasterList(const QString &caption, const QList<GridColumn> &columns,
     btnDelete = addButton(QStringLiteral("btnDelete"), QStringLiteral("&Delete"));
     buttons->addStretch();
     btnClose = addButton(QStringLiteral("btnClose"), QStringLiteral("&Close"));
-    connect(btnList, &QPushButton::clicked, this, [this] { printList(); });
+    connect(btnList, &QPushButton::clicked, this, [this] { FormHelper::runGuarded([this] { printList(); }); });
     connect(btnAdd, &QPushButton::clicked, this, &MasterList::addRecord);
     connect(btnEdit, &QPushButton::clicked, this, &MasterList::editRecord);
     connect(btnDelete, &QPushButton::clicked, this, [this] {
@@ -90,7 +90,8 @@ MasterList::MasterList(const QString &caption, const QList<GridColumn> &columns,
 
     FormHelper::install(this);
     Edit1->installEventFilter(this);
-    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString &text) { refreshqry(text); });
+    connect(Edit1, &QLineEdit::textEdited, this,
+            [this](const QString &text) { FormHelper::runGuarded([&] { refreshqry(text); }); });
 }
 
 void MasterList::refreshqry(const QString &Text)

@@ -24,7 +24,8 @@ MasterSeek::MasterSeek(const QString &caption, const QList<GridColumn> &columns,
     FormHelper::install(this);
     Edit1->installEventFilter(this);
     DBGrid1->installEventFilter(this);
-    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString &text) { reload(text); });
+    connect(Edit1, &QLineEdit::textEdited, this,
+            [this](const QString &text) { FormHelper::runGuarded([&] { reload(text); }); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
         copyName();
         accept();

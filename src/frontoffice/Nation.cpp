@@ -2,6 +2,7 @@
 
 #include "frame/MyFunction.h"
 #include "frontoffice/Nationsetup.h"
+#include "layouts/Nation_qrp.h"
 
 TNation_frm::TNation_frm(QWidget *parent)
     : MasterList(QStringLiteral("National Master Setup"),
@@ -27,4 +28,9 @@ void TNation_frm::deleteRecord()
     deleteGuarded(QStringLiteral("nation"),
                   QStringLiteral("natid=") + SqlQuote(DBGrid1->current(QStringLiteral("natid")).toString()),
                   {QStringLiteral("register.natid")});
+}
+
+void TNation_frm::printList()
+{
+    previewMasterList<TNation_qrp>();
 }

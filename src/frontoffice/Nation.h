@@ -8,6 +8,7 @@ class TNation_frm : public MasterList {
 public:
     explicit TNation_frm(QWidget *parent = nullptr);
     void deleteRecord() override;
+    void printList() override;
 
 protected:
     QString listSql(const QString &Text) const override;

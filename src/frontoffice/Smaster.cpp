@@ -1,6 +1,7 @@
 #include "frontoffice/Smaster.h"
 
 #include "frontoffice/Smastersetup.h"
+#include "layouts/Smaster_qrp.h"
 
 Tsmaster_frm::Tsmaster_frm(QWidget *parent)
     : MasterList(QStringLiteral("Source Master Setup"),
@@ -27,4 +28,9 @@ void Tsmaster_frm::deleteRecord()
     deleteGuarded(QStringLiteral("bsource"),
                   QStringLiteral("sourceid=") + QString::number(DBGrid1->current(QStringLiteral("sourceid")).toInt()),
                   {QStringLiteral("inhouse.sourceid"), QStringLiteral("posbook.sourceid")});
+}
+
+void Tsmaster_frm::printList()
+{
+    previewMasterList<TSmaster_qrp>();
 }

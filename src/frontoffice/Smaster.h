@@ -8,6 +8,7 @@ class Tsmaster_frm : public MasterList {
 public:
     explicit Tsmaster_frm(QWidget *parent = nullptr);
     void deleteRecord() override;
+    void printList() override;
 
 protected:
     QString listSql(const QString &Text) const override;

@@ -1,4 +1,6 @@
+#include "ReportText.h"
 #include "TestEnv.h"
+#include "frame/Export_File.h"
 #include "frame/MenuCommands.h"
 #include "frame/login.h"
 #include "frontoffice/FrontOfficeCommands.h"
@@ -14,7 +16,10 @@
 #include "frontoffice/Smastersetup.h"
 #include "frontoffice/Sourceseek.h"
 #include "platform/Database.h"
+#include "platform/Shell.h"
+#include "platform/report/ReportLayout.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -430,6 +435,72 @@ private slots:
         TItemGroupSetup_frm second;
         second.show();
         QCOMPARE(second.txtgrpid->text(), QString("2"));
+    }
+
+    void listReportsPrintEveryRowUnderTheCommonHeader_data()
+    {
+        QTest::addColumn<bool>("nations");
+        QTest::addColumn<bool>("demo");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList sourceHead = {"Source List", "Code", "Source Name", "Page 1 of 1", "Date: 2026/12/12"};
+        const QStringList nationHead = {"Nationality List", "Code", "Nationality", "Page 1 of 1", "Date: 2026/12/12"};
+        QTest::newRow("sources") << false << true << sourceHead + QStringList{"103", "EVEREST TOURS & TRAVELS"};
+        QTest::newRow("no sources") << false << false << sourceHead;
+        QTest::newRow("nationalities") << true << true << nationHead + QStringList{"GB", "BRITISH"};
+        QTest::newRow("no nationalities") << true << false << nationHead;
+    }
+    void listReportsPrintEveryRowUnderTheCommonHeader()
+    {
+        QFETCH(bool, nations);
+        QFETCH(bool, demo);
+        QFETCH(QStringList, expected);
+        TestEnv env(demo);
+        if (!demo)
+            run("delete from nation");
+        QStringList pages;
+        QString mode;
+        ReportOutput::setSink([&](Report &report, const QString &how) {
+            pages = reportPages(report);
+            mode = how;
+        });
+        std::unique_ptr<MasterList> list;
+        if (nations)
+            list = std::make_unique<TNation_frm>();
+        else
+            list = std::make_unique<Tsmaster_frm>();
+        QTest::keyClicks(list->Edit1, "zzz"); // the printed list ignores the search box
+        list->btnList->click();
+        ReportOutput::setSink({});
+        QCOMPARE(mode, QString("Preview"));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages[0].contains(FirmName));
+        QVERIFY(pages[0].contains(AdToBsDate(QDate(2026, 12, 12))));
+        for (const QString &text : expected)
+            QVERIFY2(pages[0].contains(text), qPrintable(text + "\n" + pages[0]));
+    }
+
+    void itemListExport()
+    {
+        TestEnv env(true);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("items.html");
+        ExportDialog::setChooser([=] { return ExportDialog::Choice{file, ExportDialog::Html}; });
+        Shell::setOpenProgram("true");
+        TItem_frm items;
+        QTest::keyClicks(items.Edit1, "momo"); // the export ignores the search box
+        items.findChild<QAction *>("Export1")->trigger();
+        ExportDialog::setChooser({});
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString page = QString::fromLatin1(f.readAll());
+        QVERIFY(page.contains("<p align=\"center\">Item List</font></b></p>"));
+        QVERIFY(page.contains("Groupname"));
+        // Grouped by name: items without a group first, then BREAKFAST before HARD DRINKS.
+        const int cigarette = page.indexOf("CIGARETTE PACKET");
+        const int breakfast = page.indexOf("AMERICAN BREAKFAST");
+        const int beer = page.indexOf("EVEREST BEER");
+        QVERIFY(cigarette > 0 && cigarette < breakfast && breakfast < beer);
+        QCOMPARE(page.count("<TR>"), 12);
     }
 
     void menuOpensTheMasters_data()
