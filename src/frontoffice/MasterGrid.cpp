@@ -24,6 +24,7 @@ MasterGrid::MasterGrid(const QList<GridColumn> &columns, QWidget *parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->installEventFilter(this);
     viewport()->installEventFilter(this);
     connect(m_model, &QAbstractItemModel::modelReset, this, &MasterGrid::arrange);
