@@ -5,7 +5,6 @@
 #include "platform/Prompts.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <memory>
@@ -30,10 +29,10 @@ TMasterPw_frm::TMasterPw_frm(QWidget *parent) : QDialog(parent)
     Edit1->setMinimumWidth(220);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 16);
-    layout->addWidget(new QLabel(QStringLiteral("Master password")));
     layout->addWidget(Edit1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(Edit1, &QLineEdit::returnPressed, this, &TMasterPw_frm::Edit1KeyPress);
+    FormHelper::install(this);
+    FormHelper::onEnter(Edit1, [this] { Edit1KeyPress(); });
 }
 
 void TMasterPw_frm::showEvent(QShowEvent *event)

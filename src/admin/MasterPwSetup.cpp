@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -99,7 +98,7 @@ TMasterPwSetup_frm::TMasterPwSetup_frm(QWidget *parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     FormHelper::install(this);
-    Edit3->installEventFilter(this); // after the helper's filter, so it sees Enter first
+    FormHelper::onEnter(Edit3, [this] { Edit3KeyPress(); });
 }
 
 void TMasterPwSetup_frm::showEvent(QShowEvent *event)
@@ -115,18 +114,6 @@ void TMasterPwSetup_frm::showEvent(QShowEvent *event)
         cboPassword->setCurrentIndex(0);
     });
     QDialog::showEvent(event);
-}
-
-bool TMasterPwSetup_frm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Edit3 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Edit3KeyPress();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TMasterPwSetup_frm::Edit3KeyPress()

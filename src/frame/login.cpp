@@ -285,15 +285,21 @@ TLoginfrm::TLoginfrm(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Security Check"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto *banner = new QLabel(QStringLiteral("Corvane"));
+    auto *banner = new QWidget;
     banner->setObjectName(QStringLiteral("banner"));
-    banner->setStyleSheet(QStringLiteral("QLabel#banner { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
-                                         " stop:0 #1f3b5c, stop:1 #3f6f9f); color: white; font-size: 18pt;"
-                                         " font-weight: bold; padding: 14px 18px; }"));
+    banner->setAttribute(Qt::WA_StyledBackground);
+    banner->setStyleSheet(QStringLiteral(
+        "QWidget#banner { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #1f3b5c, stop:1 #3f6f9f); }"
+        "QLabel { color: white; background: transparent; }"));
+    auto *title = new QLabel(QStringLiteral("Corvane"));
+    title->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
     auto *subtitle = new QLabel(QStringLiteral("Hotel and Restaurant Front Office"));
-    subtitle->setObjectName(QStringLiteral("subtitle"));
-    subtitle->setStyleSheet(
-        QStringLiteral("QLabel#subtitle { background: #3f6f9f; color: #dde8f3; padding: 0 18px 8px 18px; }"));
+    subtitle->setStyleSheet(QStringLiteral("color: #dde8f3;"));
+    auto *bannerLayout = new QVBoxLayout(banner);
+    bannerLayout->setContentsMargins(18, 12, 18, 10);
+    bannerLayout->setSpacing(2);
+    bannerLayout->addWidget(title);
+    bannerLayout->addWidget(subtitle);
 
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -303,6 +309,7 @@ TLoginfrm::TLoginfrm(QWidget *parent) : QDialog(parent)
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setMinimumDate(QDate(1900, 1, 1));
+    DateTimePicker1->setDate(Clock::today());
     DateTimePicker1->setEnabled(false);
     edtUserName = new QLineEdit;
     edtUserName->setObjectName(QStringLiteral("edtUserName"));
@@ -339,7 +346,6 @@ TLoginfrm::TLoginfrm(QWidget *parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(banner);
-    layout->addWidget(subtitle);
     layout->addLayout(fields);
     layout->addWidget(rule);
     layout->addLayout(buttonRow);
