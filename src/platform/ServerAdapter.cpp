@@ -25,13 +25,14 @@ void EmbeddedServer::sp_update_firms(const QString &name, bool active, const QSt
                                      const QString &shortName, bool store, int acCode, int firmNo,
                                      int, int)
 {
-    // A missing firm row is created with the first firm type no other firm uses.
+    // A missing firm row is created with the first firm type no other firm uses; an
+    // existing row keeps its own type (the insert row must hold one before the upsert).
     Query q(m_connection);
     q.add(QStringLiteral("insert into firms (firm, firmname, firmtype, regno, shortfirm, active, store, ac_code)"));
-    q.add(QStringLiteral("select :firm, :name, (select substr(t.types, n.i, 1) from"));
+    q.add(QStringLiteral("select :firm, :name, coalesce((select firmtype from firms where firm=:firm), (select substr(t.types, n.i, 1) from"));
     q.add(QStringLiteral("  (select 'HABCDEFGIJKLMNOPQRSTUVWXYZ' as types) t,"));
     q.add(QStringLiteral("  (with recursive k(i) as (select 1 union all select i+1 from k where i<26) select i from k) n"));
-    q.add(QStringLiteral("  where substr(t.types, n.i, 1) not in (select firmtype from firms) order by n.i limit 1),"));
+    q.add(QStringLiteral("  where substr(t.types, n.i, 1) not in (select firmtype from firms) order by n.i limit 1)),"));
     q.add(QStringLiteral("  :regno, :short, :active, :store, :ac_code"));
     q.add(QStringLiteral("on conflict(firm) do update set firmname=excluded.firmname, regno=excluded.regno,"));
     q.add(QStringLiteral("  shortfirm=excluded.shortfirm, active=excluded.active, store=excluded.store, ac_code=excluded.ac_code"));
