@@ -13,7 +13,6 @@ public:
         explicit Link(const QString &connectionName) : name(connectionName) {}
         QString name;             // the connection's name in the database layer
         QString aliasName;        // the alias it was last connected to
-        bool loginPrompt = false; // never: the credentials come from the local settings file
         QString userName;         // parameter "USER NAME" (not set with Windows authentication)
         QString password;         // parameter "PASSWORD"
         QString connectionString; // the connection string of an OLE DB connection

@@ -101,7 +101,6 @@ bool connectNamed(const QString &database, const QString &alias, bool withErrorT
     try {
         Database::close(database);
         if (TDM::Link *link = DM ? DM->link(database) : nullptr) {
-            link->loginPrompt = false;
             link->aliasName = alias;
             const bool credentials = auth != QLatin1String("WINDOWS");
             link->userName = credentials ? userName : QString();
@@ -172,7 +171,6 @@ bool ConnectAdo(const QString &Conn, const QString &Alias, const QString &Server
             ReadLocalSetting(QStringLiteral("PASSWORD"), Alias, QStringLiteral("sa")), Alias,
             ReadLocalSetting(QStringLiteral("SERVER"), Alias, QStringLiteral("sa")), instanceName);
         if (TDM::Link *link = DM ? DM->link(Conn) : nullptr) {
-            link->loginPrompt = false;
             link->aliasName = Alias;
             link->connectionString = connectionString;
         }

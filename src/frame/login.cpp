@@ -494,6 +494,8 @@ void TLoginfrm::edtUserNameExit()
 
 void TLoginfrm::Button1Click()
 {
+    // A click by its shortcut leaves the box the user was in, as a mouse click does.
+    Button1->setFocus(Qt::ShortcutFocusReason);
     FormHelper::runGuarded([this] { logIn(); });
 }
 

@@ -20,14 +20,14 @@ QStringList &recorded()
     return sections;
 }
 
-} // namespace
-
-namespace Registry {
-
 QString filePath()
 {
     return SettingsFolder::path(QStringLiteral("registry.ini"));
 }
+
+} // namespace
+
+namespace Registry {
 
 QString readString(const QString &key, const QString &name)
 {

@@ -11,5 +11,4 @@ QString readString(const QString &key, const QString &name);                    
 void writeString(const QString &key, const QString &name, const QString &value); // creates the key
 void broadcastSettingChange(const QString &section);
 QStringList broadcasts(); // the sections broadcast during this run, in order
-QString filePath();
 } // namespace Registry

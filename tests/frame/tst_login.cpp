@@ -323,6 +323,23 @@ private slots:
         QCOMPARE(form.mainWindowShown, 1);
     }
 
+    void loginByItsShortcutLeavesTheUserNameBoxFirst()
+    {
+        TestEnv env;
+        LoginForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.ComboBox1Exit();
+        form.LoginDate = QDate();
+        form.edtUserName->setFocus();
+        QTest::keyClicks(form.edtUserName, QStringLiteral("adm"));
+        form.Edit1->setText(QStringLiteral("ADMIN"));
+        form.Button1->click(); // as its shortcut clicks it: the focus stays in the box
+        QCOMPARE(form.mainWindowShown, 1);
+        QCOMPARE(form.edtUserName->text(), QStringLiteral("ADMIN"));
+        QCOMPARE(form.LoginDate, QDate(2026, 12, 12));
+    }
+
     void cancelEndsTheProgram()
     {
         TestEnv env;
