@@ -43,8 +43,9 @@ int main(int argc, char *argv[])
     // Creating a database needs no screen.
     std::unique_ptr<QCoreApplication> app(wantsCreate(argc, argv) ? new QCoreApplication(argc, argv)
                                                                   : new QApplication(argc, argv));
-    QCoreApplication::setApplicationName(QStringLiteral("corvane"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
+    // The name captions plain message boxes. No display name: the platform would add it
+    // to every window's caption, and the captions are the forms' own.
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
 
     QCommandLineParser parser;
     parser.addHelpOption();
