@@ -1,0 +1,225 @@
+#pragma once
+// The banded report engine. A report is a layout of bands (page header, title, column
+// header, groups, detail, sub-details, summary, page footer) fed by a query. prepare()
+// reads the rows once and lays out every page; the pages are then painted into the
+// preview, onto a printer or into a PDF file as often as needed without reading again.
+//
+// Coordinates and sizes are millimetres from the top-left corner of the band; fonts are
+// in points, so a page looks the same on screen, on paper and in a PDF file.
+
+#include <QFont>
+#include <QLineF>
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Query;
+class QPagedPaintDevice;
+class QPainter;
+class QWidget;
+
+// One row as the report read it. A sub-detail row also sees the columns of its master
+// row, so a band may show fields of both.
+class ReportRow {
+public:
+    QVariant value(const QString &field) const; // own columns first, then the master's; null when absent
+    QString str(const QString &field) const;    // as the report shows a value without a mask
+    double number(const QString &field) const;  // NULL and text that is no number give 0
+    int lineNumber() const { return m_line; }   // 1 for the first row of its query
+    const ReportRow *master() const { return m_master.get(); }
+
+private:
+    friend class ReportWalker;
+    std::shared_ptr<const QStringList> m_columns; // lower case
+    std::vector<QVariant> m_values;
+    std::shared_ptr<const ReportRow> m_master;
+    int m_line = 0;
+};
+using ReportRowPtr = std::shared_ptr<const ReportRow>;
+
+// A computed text, such as "if(query1.guestid>0, query1.guestid,'')".
+using ReportExpression = std::function<QString(const ReportRow &row)>;
+
+namespace ReportFormat {
+// A value through a display mask: "###,##0.00" groups thousands with "," and shows two
+// decimals after "."; "0.00" shows two decimals; an empty mask shows the value as is.
+QString apply(const QVariant &value, const QString &mask);
+QString text(const QVariant &value); // a value without a mask; NULL is empty
+} // namespace ReportFormat
+
+namespace ReportData {
+// Binds a parameter by the type of its value (a master row's column, a caller's value).
+void bind(Query &query, const QString &name, const QVariant &value);
+} // namespace ReportData
+
+class ReportElement {
+public:
+    enum Kind { Label, Field, Expression, Sum, Count, PageNumber, Line, Box };
+
+    Kind kind = Label;
+    QString name; // how the program finds the element (labels: company1, address, page ...)
+    QRectF rect;  // millimetres from the band's top-left corner
+    QLineF line;  // Line only
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QFont font;
+    QString caption;               // Label: its text; PageNumber: the page count that follows "Page N of "
+    QString field;                 // Field, Sum
+    QString mask;                  // Field, Sum, Count
+    ReportExpression expression;   // Expression
+    const Query *source = nullptr; // Sum, Count: the rows of this query (null: the report's own)
+    double penWidth = 0.3;         // Line, Box, in millimetres
+
+    void setCaption(const QString &text) { caption = text; }
+    void setBold(bool bold = true) { font.setBold(bold); }
+    void setPointSize(double size) { font.setPointSizeF(size); }
+};
+
+class ReportBand {
+public:
+    enum Kind {
+        PageHeader,
+        Title,
+        ColumnHeader,
+        Detail,
+        GroupHeader,
+        GroupFooter,
+        SubDetailHeader,
+        SubDetail,
+        SubDetailFooter,
+        Summary,
+        PageFooter
+    };
+    explicit ReportBand(Kind kind) : m_kind(kind) {}
+    Kind kind() const { return m_kind; }
+
+    double height = 0; // millimetres; a band of height 0 is not printed
+    QFont font;        // the font of elements added from now on
+
+    ReportElement *addLabel(const QString &name, const QString &caption, const QRectF &rect,
+                            Qt::Alignment alignment = Qt::AlignLeft);
+    ReportElement *addField(const QString &field, const QRectF &rect, const QString &mask = QString(),
+                            Qt::Alignment alignment = Qt::AlignLeft);
+    ReportElement *addExpression(const QString &name, const ReportExpression &expression, const QRectF &rect,
+                                 Qt::Alignment alignment = Qt::AlignLeft);
+    // sum(query.field) over the rows since this band last started: a group footer sums its
+    // group, a sub-detail footer the sub-detail rows of one master row, the summary all rows.
+    ReportElement *addSum(const QString &field, const QRectF &rect, const QString &mask = QStringLiteral("###,##0.00"),
+                          const Query *source = nullptr);
+    ReportElement *addCount(const QRectF &rect, const Query *source = nullptr);
+    // "'Page '+pagenumber+' of '" followed by the page count prepare() writes into its caption.
+    ReportElement *addPageNumber(const QString &name, const QRectF &rect, Qt::Alignment alignment = Qt::AlignRight);
+    ReportElement *addLine(const QLineF &line, double penWidth = 0.3);
+    ReportElement *addBox(const QRectF &rect, double penWidth = 0.3);
+
+    const std::vector<std::unique_ptr<ReportElement>> &elements() const { return m_elements; }
+
+private:
+    ReportElement *add(ReportElement::Kind kind, const QString &name, const QRectF &rect, Qt::Alignment alignment);
+
+    Kind m_kind;
+    std::vector<std::unique_ptr<ReportElement>> m_elements;
+};
+
+// Rows of a group share the text of the group expression; the header prints before the
+// first row of each group, the footer after its last.
+class ReportGroup {
+public:
+    explicit ReportGroup(ReportExpression expression) : expression(std::move(expression)) {}
+    ReportExpression expression;
+    ReportBand header{ReportBand::GroupHeader};
+    ReportBand footer{ReportBand::GroupFooter};
+};
+
+// The rows of one query, printed through the detail band. The report's own rows are one;
+// a sub-detail runs its query again for every row of its master, binding each named
+// parameter to the master row's column of the same name.
+class ReportSubDetail {
+public:
+    ReportSubDetail(Query *query, QStringList params, ReportBand::Kind detailKind)
+        : query(query), params(std::move(params)), detail(detailKind)
+    {
+    }
+
+    Query *query;
+    QStringList params;
+    ReportBand header{ReportBand::SubDetailHeader}; // before the rows of one master row
+    ReportBand detail;
+    ReportBand footer{ReportBand::SubDetailFooter}; // after them
+    bool printIfEmpty = false;                      // header and footer also without rows
+
+    ReportGroup *addGroup(const ReportExpression &expression);
+    ReportGroup *addGroup(const QString &field);
+    ReportSubDetail *addSubDetail(Query &query, const QStringList &params);
+
+    const std::vector<std::unique_ptr<ReportGroup>> &groups() const { return m_groups; }
+    const std::vector<std::unique_ptr<ReportSubDetail>> &subDetails() const { return m_subDetails; }
+
+private:
+    std::vector<std::unique_ptr<ReportGroup>> m_groups;
+    std::vector<std::unique_ptr<ReportSubDetail>> m_subDetails;
+};
+
+class Report {
+public:
+    Report();
+    ~Report();
+    Report(const Report &) = delete;
+    Report &operator=(const Report &) = delete;
+
+    void setDataSet(Query *query) { m_rows.query = query; }
+    Query *dataSet() const { return m_rows.query; }
+
+    ReportBand pageHeader{ReportBand::PageHeader};
+    ReportBand title{ReportBand::Title};
+    ReportBand columnHeader{ReportBand::ColumnHeader};
+    ReportBand &detail() { return m_rows.detail; }
+    ReportBand summary{ReportBand::Summary};
+    ReportBand pageFooter{ReportBand::PageFooter};
+
+    ReportGroup *addGroup(const ReportExpression &expression) { return m_rows.addGroup(expression); }
+    ReportGroup *addGroup(const QString &field) { return m_rows.addGroup(field); }
+    ReportSubDetail *addSubDetail(Query &query, const QStringList &params)
+    {
+        return m_rows.addSubDetail(query, params);
+    }
+
+    // The options every layout has.
+    bool firstPageHeader = true; // the page header also on the first page
+    bool lastPageFooter = true;  // the page footer also on the last page
+    bool printIfEmpty = false;   // without rows: headers, title and summary instead of nothing
+
+    QPageLayout pageLayout() const { return m_pageLayout; }
+    void setPageLayout(const QPageLayout &layout); // lays the prepared report out again
+
+    ReportElement *element(const QString &name) const; // by name ignoring case; null when none
+    ReportElement &label(const QString &name) const;   // throws when the layout has no such element
+
+    // Reads the rows of the data set (opened by the caller) once, lays out every page and
+    // writes the page count into the page-number elements. Returns the page count.
+    int prepare();
+    int pageCount() const;
+
+    void paintPage(QPainter &painter, int page) const; // in the painter's device coordinates
+    bool print(QPagedPaintDevice &device) const;       // every page; false when the device fails
+    bool exportPdf(const QString &fileName) const;
+    void preview(QWidget *parent = nullptr); // the modal preview window
+
+private:
+    friend class ReportWalker;
+    struct Placed;
+    struct Page;
+    void paginate();
+    std::vector<ReportBand *> allBands();
+
+    ReportSubDetail m_rows{nullptr, {}, ReportBand::Detail};
+    QPageLayout m_pageLayout;
+    std::vector<Placed> m_stream;
+    std::vector<Page> m_pages;
+    bool m_prepared = false;
+    bool m_hasRows = false;
+};

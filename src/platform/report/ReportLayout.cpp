@@ -1,0 +1,60 @@
+#include "platform/report/ReportLayout.h"
+
+#include "platform/Prompts.h"
+
+#include <QCoreApplication>
+#include <QPrinter>
+
+ReportLayout::ReportLayout(const QString &connectionName) : Query1(connectionName)
+{
+    QuickRep1.setDataSet(&Query1);
+}
+
+namespace {
+ReportOutput::Sink &sink()
+{
+    static ReportOutput::Sink s;
+    return s;
+}
+} // namespace
+
+void RunLayout(ReportLayout &layout, const LayoutRun &run, const std::function<void()> &fill)
+{
+    if (!run.sql.isEmpty())
+        layout.Query1.setText(run.sql);
+    for (const auto &[name, value] : run.params)
+        ReportData::bind(layout.Query1, name, value);
+    layout.Query1.open();
+    for (const auto &[name, caption] : run.captions)
+        layout.QuickRep1.label(name).setCaption(caption);
+    if (fill)
+        fill();
+    layout.QuickRep1.prepare();
+    ReportOutput::deliver(layout.QuickRep1, run.mode);
+}
+
+namespace ReportOutput {
+
+void setSink(Sink s)
+{
+    sink() = std::move(s);
+}
+
+void deliver(Report &report, const QString &mode)
+{
+    if (sink()) {
+        sink()(report, mode);
+        return;
+    }
+    if (report.pageCount() == 0)
+        return; // an empty report prints nothing
+    if (mode == QLatin1String("Preview")) {
+        report.preview();
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (!report.print(printer))
+        Prompts::current().error(QCoreApplication::translate("Report", "The report could not be printed."));
+}
+
+} // namespace ReportOutput

@@ -1,0 +1,129 @@
+#include "platform/report/ReportPreview.h"
+
+#include "platform/Prompts.h"
+#include "platform/report/Report.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+ReportPreview::ReportPreview(Report &report, QWidget *parent)
+    : QDialog(parent), m_report(report), m_printer(QPrinter::HighResolution)
+{
+    setWindowTitle(QStringLiteral("Print Preview"));
+    m_printer.setPageLayout(report.pageLayout());
+    m_view = new QPrintPreviewWidget(&m_printer, this);
+    m_view->setObjectName(QStringLiteral("previewView"));
+    connect(m_view, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
+        QPainter painter(printer);
+        for (int page = 0; page < m_report.pageCount(); ++page) {
+            if (page > 0)
+                printer->newPage();
+            m_report.paintPage(painter, page);
+        }
+    });
+    connect(m_view, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::updateStatus);
+
+    auto *bar = new QToolBar(this);
+    auto addAction = [&](const QString &name, const QString &text, auto slot) {
+        QAction *action = bar->addAction(text, this, slot);
+        action->setObjectName(name);
+        return action;
+    };
+    addAction(QStringLiteral("zoomToFit"), tr("Zoom to Fit"), [this] { m_view->fitInView(); });
+    addAction(QStringLiteral("zoom100"), tr("100 %"), [this] {
+        m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        m_view->setZoomFactor(1.0);
+    });
+    addAction(QStringLiteral("zoomToWidth"), tr("Zoom to Width"), [this] { m_view->fitToWidth(); });
+    bar->addSeparator();
+    addAction(QStringLiteral("firstPage"), tr("First Page"), &ReportPreview::firstPage);
+    addAction(QStringLiteral("previousPage"), tr("Previous Page"), &ReportPreview::previousPage);
+    addAction(QStringLiteral("nextPage"), tr("Next Page"), &ReportPreview::nextPage);
+    addAction(QStringLiteral("lastPage"), tr("Last Page"), &ReportPreview::lastPage);
+    bar->addSeparator();
+    addAction(QStringLiteral("pageSetup"), tr("Page Setup"), &ReportPreview::pageSetup);
+    addAction(QStringLiteral("print"), tr("Print"), &ReportPreview::printReport);
+    addAction(QStringLiteral("close"), tr("Close"), &QDialog::accept);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("pageStatus"));
+    bar->addSeparator();
+    bar->addWidget(m_status);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(m_view);
+    m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
+    m_view->fitInView();
+    resize(900, 700);
+    m_view->updatePreview();
+}
+
+int ReportPreview::pageCount() const
+{
+    return m_view->pageCount();
+}
+
+int ReportPreview::currentPage() const
+{
+    return m_view->currentPage();
+}
+
+void ReportPreview::showPage(int page)
+{
+    m_view->setCurrentPage(qBound(1, page, qMax(1, pageCount())));
+    updateStatus();
+}
+
+void ReportPreview::firstPage()
+{
+    showPage(1);
+}
+
+void ReportPreview::previousPage()
+{
+    showPage(currentPage() - 1);
+}
+
+void ReportPreview::nextPage()
+{
+    showPage(currentPage() + 1);
+}
+
+void ReportPreview::lastPage()
+{
+    showPage(pageCount());
+}
+
+void ReportPreview::updateStatus()
+{
+    m_status->setText(tr("Page %1 of %2").arg(currentPage()).arg(pageCount()));
+}
+
+void ReportPreview::pageSetup()
+{
+    QPageSetupDialog dialog(&m_printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The prepared bands flow onto the new paper without reading the rows again.
+    m_report.setPageLayout(m_printer.pageLayout());
+    m_view->updatePreview();
+    updateStatus();
+}
+
+void ReportPreview::printReport()
+{
+    QPrintDialog dialog(&m_printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_report.setPageLayout(m_printer.pageLayout());
+    if (!m_report.print(m_printer))
+        Prompts::current().error(tr("The report could not be printed."));
+    m_view->updatePreview();
+}

@@ -1,0 +1,52 @@
+#include "ReportText.h"
+#include "TestEnv.h"
+
+#include "frame/login.h"
+#include "layouts/ListHeader.h"
+#include "platform/report/ReportLayout.h"
+
+#include <QtTest>
+
+namespace {
+class TNationList_Qrp : public ReportLayout {
+public:
+    TNationList_Qrp()
+    {
+        Query1.setText("select * from nation order by nationality");
+        ListHeader::build(QuickRep1, "Nationality List");
+        const auto places = ListHeader::addColumns(
+            QuickRep1, {{"Code", "natid", 20, {}, Qt::AlignRight}, {"Nationality", "nationality", 80}});
+        QuickRep1.summary.height = 6;
+        QuickRep1.summary.addCount(places[0].translated(0, 1));
+    }
+};
+} // namespace
+
+class TestListHeader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ReportOutput::setSink({}); }
+
+    void headerCarriesFirmDatesTitleAndPages()
+    {
+        TestEnv env(true);
+        CompanyAddress = "Lakeside, Pokhara";
+        QStringList pages;
+        ReportOutput::setSink([&](Report &r, const QString &) { pages = reportPages(r); });
+        LayoutRun run;
+        run.captions = ListHeader::captions("From: 2083/08/01 To 2083/08/26");
+        RunLayout<TNationList_Qrp>(run);
+        QCOMPARE(pages.size(), 1);
+        const QString page = pages[0];
+        QVERIFY(!FirmName.isEmpty());
+        for (const QString &text :
+             {FirmName, QString("Lakeside, Pokhara"), QString("Nationality List"),
+              QString("From: 2083/08/01 To 2083/08/26"), QString("Date: 2026/12/12"), AdToBsDate(QDate(2026, 12, 12)),
+              QString("Page 1 of 1"), QString("Code"), QString("Nationality")})
+            QVERIFY2(page.contains(text), qPrintable(text + "\n" + page));
+    }
+};
+
+QTEST_MAIN(TestListHeader)
+#include "tst_listheader.moc"

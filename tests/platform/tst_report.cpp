@@ -1,0 +1,341 @@
+#include "ReportText.h"
+#include "TestEnv.h"
+
+#include "platform/Database.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPreview.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QPrintPreviewWidget>
+#include <QtTest>
+
+namespace {
+
+// rows (id, grp, name, amount): id 1..n, grp "G" + (id-1)/per, amount id + 0.25
+void fillRows(int n, int perGroup = 1000000)
+{
+    Connection &c = Database::connection("dCorvane");
+    c.execute("create table if not exists t (id integer, grp varchar(10), name varchar(30), amount double precision)");
+    c.execute("delete from t");
+    Transaction tr;
+    Query ins;
+    ins.add("insert into t (id, grp, name, amount) values (:id, :grp, :name, :amount)");
+    for (int i = 1; i <= n; ++i) {
+        ins.bind("id", i).bind("grp", QString("G%1").arg((i - 1) / perGroup + 1));
+        ins.bind("name", QString("Name %1").arg(i)).bind("amount", i + 0.25);
+        ins.exec();
+    }
+    tr.commit();
+}
+
+// A small list layout: header labels, page number, one detail line per row, summary sum.
+class TList_Qrp : public ReportLayout {
+public:
+    TList_Qrp()
+    {
+        Query1.setText("select * from t order by id");
+        QuickRep1.pageHeader.height = 8;
+        QuickRep1.pageHeader.addPageNumber("pageno", {140, 0, 50, 6});
+        QuickRep1.title.height = 10;
+        QuickRep1.title.addLabel("company1", "Company", {0, 0, 190, 8}, Qt::AlignHCenter);
+        QuickRep1.columnHeader.height = 6;
+        QuickRep1.columnHeader.addLabel("h1", "Code", {0, 0, 20, 6});
+        QuickRep1.columnHeader.addLabel("h2", "Amount", {120, 0, 40, 6}, Qt::AlignRight);
+        QuickRep1.columnHeader.addLine({0, 6, 190, 6});
+        ReportBand &d = QuickRep1.detail();
+        d.height = 6;
+        d.addField("id", {0, 0, 20, 6});
+        d.addField("name", {25, 0, 60, 6});
+        d.addField("amount", {120, 0, 40, 6}, "###,##0.00", Qt::AlignRight);
+        QuickRep1.summary.height = 8;
+        QuickRep1.summary.addLabel("total", "Total :", {80, 0, 30, 6});
+        QuickRep1.summary.addSum("amount", {120, 0, 40, 6});
+        QuickRep1.pageFooter.height = 6;
+        QuickRep1.pageFooter.addLabel("foot", "Footer line", {0, 0, 60, 6});
+    }
+};
+
+int rowsPerPage()
+{
+    // A4 with 10 mm margins: 277 mm, less the page header, column header and page footer.
+    return int((277.0 - 8 - 6 - 6) / 6);
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ReportOutput::setSink({}); }
+
+    void listOfThreePagesNumbersEveryPage()
+    {
+        TestEnv env;
+        fillRows(rowsPerPage() * 2 + 5);
+        TList_Qrp layout;
+        layout.Query1.open();
+        QCOMPARE(layout.QuickRep1.prepare(), 3);
+        QCOMPARE(layout.QuickRep1.label("pageno").caption, QString("3"));
+        const QStringList pages = reportPages(layout.QuickRep1);
+        QCOMPARE(pages.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(pages[i].contains(QString("Page %1 of 3").arg(i + 1)), qPrintable(pages[i]));
+            QVERIFY(pages[i].contains("Code"));        // column header on every page
+            QVERIFY(pages[i].contains("Footer line")); // page footer on every page
+        }
+        QCOMPARE(pages[0].count("Company"), 1); // the title once, on the first page
+        QVERIFY(!pages[1].contains("Company"));
+        QVERIFY(pages[0].contains("Name 1 "));
+        QVERIFY(pages[2].contains(QString("Name %1").arg(rowsPerPage() * 2 + 5)));
+        QVERIFY(pages[2].contains("Total :"));
+    }
+
+    void firstPageHeaderAndLastPageFooterOptions()
+    {
+        TestEnv env;
+        fillRows(rowsPerPage() + 3);
+        TList_Qrp layout;
+        layout.QuickRep1.firstPageHeader = false;
+        layout.QuickRep1.lastPageFooter = false;
+        layout.Query1.open();
+        QCOMPARE(layout.QuickRep1.prepare(), 2);
+        const QStringList pages = reportPages(layout.QuickRep1);
+        QVERIFY(!pages[0].contains("Page 1 of 2"));
+        QVERIFY(pages[1].contains("Page 2 of 2"));
+        QVERIFY(pages[0].contains("Footer line"));
+        QVERIFY(!pages[1].contains("Footer line"));
+    }
+
+    void masksAndSummaryOverAllRows()
+    {
+        TestEnv env;
+        fillRows(0);
+        Database::connection("dCorvane")
+            .execute("insert into t values (1, 'A', 'big', 1234567.5), "
+                     "(2, 'A', 'neg', -1234.5), (3, 'A', 'nul', null)");
+        TList_Qrp layout;
+        layout.Query1.open();
+        layout.QuickRep1.prepare();
+        const QString page = reportPages(layout.QuickRep1).value(0);
+        QVERIFY2(page.contains("1,234,567.50"), qPrintable(page));
+        QVERIFY(page.contains("-1,234.50"));
+        QVERIFY(page.contains("1,233,333.00")); // the sum, NULL counting 0
+    }
+
+    void maskFormats_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("money") << QVariant(1234567.5) << "###,##0.00"
+                               << "1,234,567.50";
+        QTest::newRow("negative") << QVariant(-0.005) << "###,##0.00"
+                                  << "-0.01";
+        QTest::newRow("integer money") << QVariant(qlonglong(100)) << "###,##0.00"
+                                       << "100.00";
+        QTest::newRow("no grouping") << QVariant(1234.5) << "0.00"
+                                     << "1234.50";
+        QTest::newRow("whole") << QVariant(1234.5) << "###,##0"
+                               << "1,235";
+        QTest::newRow("text stays") << QVariant("abc") << "###,##0.00"
+                                    << "abc";
+        QTest::newRow("null is blank") << QVariant() << "###,##0.00"
+                                       << "";
+        QTest::newRow("no mask") << QVariant(12.5) << ""
+                                 << "12.5";
+    }
+    void maskFormats()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, mask);
+        QFETCH(QString, text);
+        QCOMPARE(ReportFormat::apply(value, mask), text);
+    }
+
+    void groupHeadersFootersAndGroupSums()
+    {
+        TestEnv env;
+        fillRows(6, 3); // G1: 1..3, G2: 4..6
+        TList_Qrp layout;
+        ReportGroup *g = layout.QuickRep1.addGroup("grp");
+        g->header.height = 6;
+        g->header.addField("grp", {0, 0, 30, 6});
+        g->footer.height = 6;
+        g->footer.addExpression("gname", [](const ReportRow &r) { return "End of " + r.str("grp"); }, {0, 0, 40, 6});
+        g->footer.addSum("amount", {120, 0, 40, 6});
+        g->footer.addCount({170, 0, 15, 6});
+        layout.Query1.open();
+        layout.QuickRep1.prepare();
+        const QString page = reportPages(layout.QuickRep1).value(0);
+        // G1: 1.25+2.25+3.25 = 6.75; G2: 4.25+5.25+6.25 = 15.75; all: 22.50
+        static const QRegularExpression order("G1.*Name 1 .*Name 3 .*End of G1 +6\\.75 +3.*G2.*Name 4 .*"
+                                              "End of G2 +15\\.75 +3.*Total : +22\\.50",
+                                              QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(page.contains(order), qPrintable(page));
+    }
+
+    void subDetailRunsItsQueryPerMasterRow()
+    {
+        TestEnv env;
+        fillRows(5, 2); // G1: 1,2  G2: 3,4  G3: 5
+        Connection &c = Database::connection("dCorvane");
+        c.execute("create table m (grp varchar(10), title varchar(20))");
+        c.execute("insert into m values ('G1', 'First'), ('G2', 'Second'), ('G9', 'Empty')");
+        ReportLayout layout;
+        layout.Query1.setText("select * from m order by grp");
+        Query lines;
+        lines.setText("select name, amount from t where grp=:grp order by id");
+        Report &r = layout.QuickRep1;
+        r.detail().height = 6;
+        r.detail().addField("title", {0, 0, 40, 6});
+        ReportSubDetail *sub = r.addSubDetail(lines, {"grp"});
+        sub->detail.height = 6;
+        sub->detail.addExpression(
+            "line",
+            [](const ReportRow &row) {
+                return QString("%1. %2 of %3").arg(row.lineNumber()).arg(row.str("name"), row.str("title"));
+            },
+            {10, 0, 80, 6});
+        sub->footer.height = 6;
+        sub->footer.addLabel("sub", "Sub Total :", {10, 0, 30, 6});
+        sub->footer.addSum("amount", {120, 0, 40, 6}, "###,##0.00", &lines);
+        sub->printIfEmpty = true;
+        r.summary.height = 6;
+        r.summary.addSum("amount", {120, 0, 40, 6}, "###,##0.00", &lines);
+        layout.Query1.open();
+        QCOMPARE(r.prepare(), 1);
+        const QString page = reportPages(r).value(0);
+        static const QRegularExpression order(
+            "First.*1\\. Name 1 of First.*2\\. Name 2 of First.*Sub Total : +3\\.50.*"
+            "Second.*1\\. Name 3 of Second.*2\\. Name 4 of Second.*Sub Total : +7\\.50.*"
+            "Empty.*Sub Total : +0\\.00.*11\\.00",
+            QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(page.contains(order), qPrintable(page));
+        QVERIFY(!page.contains("Name 5"));
+    }
+
+    void emptyQueryPrintsNothingUnlessFlagged()
+    {
+        TestEnv env;
+        fillRows(0);
+        {
+            TList_Qrp layout;
+            layout.Query1.open();
+            QCOMPARE(layout.QuickRep1.prepare(), 0);
+            QTemporaryDir dir;
+            QVERIFY(layout.QuickRep1.exportPdf(dir.filePath("x.pdf")));
+            QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
+        }
+        TList_Qrp layout;
+        layout.QuickRep1.printIfEmpty = true;
+        layout.Query1.open();
+        QCOMPARE(layout.QuickRep1.prepare(), 1);
+        const QString page = reportPages(layout.QuickRep1).value(0);
+        QVERIFY(page.contains("Company"));
+        QVERIFY(page.contains("Code"));
+        QVERIFY(page.contains("Page 1 of 1"));
+        QVERIFY(page.contains("Total :"));
+        QVERIFY(page.contains("0.00"));
+    }
+
+    void pageSetupReflowsWithoutReadingAgain()
+    {
+        TestEnv env;
+        fillRows(rowsPerPage() * 2);
+        TList_Qrp layout;
+        layout.Query1.open();
+        QCOMPARE(layout.QuickRep1.prepare(), 3); // the summary spills onto a third page
+        Database::connection("dCorvane").execute("delete from t");
+        layout.QuickRep1.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                                   QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        QVERIFY(layout.QuickRep1.pageCount() > 3);
+        const QStringList pages = reportPages(layout.QuickRep1);
+        QCOMPARE(pages.size(), layout.QuickRep1.pageCount());
+        QVERIFY(pages.last().contains(QString("Page %1 of %1").arg(pages.size())));
+        QVERIFY(pages.join("").contains(QString("Name %1").arg(rowsPerPage() * 2)));
+    }
+
+    void runLayoutBindsCaptionsAndDelivers()
+    {
+        TestEnv env;
+        fillRows(10);
+        QString mode;
+        QString text;
+        ReportOutput::setSink([&](Report &r, const QString &m) {
+            mode = m;
+            text = reportPages(r).join("\f");
+        });
+        LayoutRun run;
+        run.sql = "select * from t where id>=:first and name<>:skip order by id";
+        run.params = {{"first", 4}, {"skip", "Name 5"}};
+        run.captions = {{"COMPANY1", "Hotel & Co"}};
+        run.mode = "Print";
+        RunLayout<TList_Qrp>(run);
+        QCOMPARE(mode, QString("Print"));
+        QVERIFY(text.contains("Hotel & Co"));
+        QVERIFY(text.contains("Name 4"));
+        QVERIFY(!text.contains("Name 5"));
+        QVERIFY(!text.contains("Name 3 "));
+
+        run.captions = {{"nosuchlabel", "x"}};
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunLayout<TList_Qrp>(run));
+    }
+
+    void previewShowsPagesAndNavigates()
+    {
+        TestEnv env;
+        fillRows(rowsPerPage() * 2 + 5);
+        TList_Qrp layout;
+        layout.Query1.open();
+        layout.QuickRep1.prepare();
+        ReportPreview preview(layout.QuickRep1);
+        preview.show();
+        QCOMPARE(preview.pageCount(), 3);
+        QCOMPARE(preview.currentPage(), 1);
+        auto trigger = [&](const char *name) { preview.findChild<QAction *>(name)->trigger(); };
+        trigger("lastPage");
+        QCOMPARE(preview.currentPage(), 3);
+        trigger("nextPage");
+        QCOMPARE(preview.currentPage(), 3);
+        trigger("previousPage");
+        QCOMPARE(preview.currentPage(), 2);
+        trigger("firstPage");
+        QCOMPARE(preview.currentPage(), 1);
+        trigger("previousPage");
+        QCOMPARE(preview.currentPage(), 1);
+        trigger("zoom100");
+        QCOMPARE(preview.view()->zoomFactor(), 1.0);
+        trigger("zoomToWidth");
+        QCOMPARE(preview.view()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        trigger("zoomToFit");
+        QCOMPARE(preview.view()->zoomMode(), QPrintPreviewWidget::FitInView);
+    }
+
+    void twoThousandRowsRenderUnderASecond()
+    {
+        TestEnv env;
+        fillRows(2000, 100);
+        QTemporaryDir dir;
+        QElapsedTimer timer;
+        timer.start();
+        TList_Qrp layout;
+        ReportGroup *g = layout.QuickRep1.addGroup("grp");
+        g->footer.height = 6;
+        g->footer.addSum("amount", {120, 0, 40, 6});
+        layout.Query1.open();
+        const int pages = layout.QuickRep1.prepare();
+        QVERIFY(layout.QuickRep1.exportPdf(dir.filePath("big.pdf")));
+        const qint64 ms = timer.elapsed();
+        qInfo() << pages << "pages in" << ms << "ms";
+        QVERIFY(pages >= 45);
+        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+        const QStringList text = pdfPages(dir.filePath("big.pdf"));
+        QCOMPARE(text.size(), pages);
+        QVERIFY(text.last().contains(QString("Page %1 of %1").arg(pages)));
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
