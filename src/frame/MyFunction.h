@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <functional>
 
+class QComboBox;
 class QTableView;
 class QWidget;
 class SqlDialect;
@@ -78,6 +79,20 @@ QString TimeWithAmPm(const QTime &T); // "14:05:09 PM"
 // ---- stored passwords: every character's code in decimal followed by ","
 QString TextToCharCodes(const QString &S);
 QString CharCodesToText(const QString &Codes); // throws on a part that is not an integer
+
+// ---- connections, the local settings file, the alias list and the login log
+// The install folder is SettingsFolder::root(); its fall-back copies come from
+// SettingsFolder::systemFolder(). File errors reach the caller as std::runtime_error.
+QString ReadLocalSetting(const QString &Key, const QString &Alias, const QString &Default);
+void EnsureWorkDirs(const QString &Name);
+// Database is the name of a connection of the data module ("dCorvane", ignoring case).
+bool ConnectBde(const QString &Database, const QString &Alias);
+bool ConnectBdeFromFile(const QString &Database, const QString &Alias);
+bool ConnectAdo(const QString &Conn, const QString &Alias, const QString &ServerType, const QString &ShowError);
+void LoadAliasList(QComboBox *Combo);
+void LogLogin(const QString &Db, int Sno, int UserId);
+QString ComputerName();
+QString WindowsUserName();
 
 // ---- numbers and numeric edit boxes
 double ParseAmount(const QString &Text);
