@@ -1,11 +1,14 @@
+#include "admin/AdminCommands.h"
 #include "frame/DatabaseSetup.h"
+#include "frame/Startup.h"
+#include "frontoffice/FrontOfficeCommands.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/SettingsFolder.h"
+#include "pos/PosCommands.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMainWindow>
 #include <cstdio>
 #include <memory>
 
@@ -39,19 +42,24 @@ int main(int argc, char *argv[])
 {
     // Creating a database needs no screen.
     std::unique_ptr<QCoreApplication> app(wantsCreate(argc, argv) ? new QCoreApplication(argc, argv)
-                                                                   : new QApplication(argc, argv));
-    QCoreApplication::setApplicationName(QStringLiteral("corvane"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
+                                                                  : new QApplication(argc, argv));
+    // The name captions plain message boxes. No display name: the platform would add it
+    // to every window's caption, and the captions are the forms' own.
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("create-database"), QStringLiteral("Create the database of an alias."), QStringLiteral("alias")});
+    parser.addOption({QStringLiteral("create-database"), QStringLiteral("Create the database of an alias."),
+                      QStringLiteral("alias")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("With --create-database: add demonstration data.")});
     parser.process(*app);
     if (parser.isSet(QStringLiteral("create-database")))
-        return createDatabase(parser.value(QStringLiteral("create-database")).toUpper(), parser.isSet(QStringLiteral("demo")));
+        return createDatabase(parser.value(QStringLiteral("create-database")).toUpper(),
+                              parser.isSet(QStringLiteral("demo")));
 
-    QMainWindow w;
-    w.show();
-    return app->exec();
+    ForceShortDateFormat();
+    RegisterAdminCommands();
+    RegisterFrontOfficeCommands();
+    RegisterPosCommands();
+    return RunProgram();
 }

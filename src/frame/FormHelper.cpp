@@ -27,6 +27,8 @@ void paint(QWidget *w, const QColor &colour)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, colour);
+    if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isEditable())
+        p.setColor(QPalette::Button, colour); // a drop-down list shows no edit field
     w->setPalette(p);
 }
 
@@ -83,6 +85,25 @@ private:
     QAbstractButton *m_main;
 };
 
+class EnterAction : public QObject {
+public:
+    EnterAction(QWidget *control, std::function<void()> action) : QObject(control), m_action(std::move(action)) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 } // namespace
 
 namespace FormHelper {
@@ -95,6 +116,12 @@ void install(QWidget *form, QAbstractButton *mainButton)
         if (isInput(w) && !qobject_cast<QLineEdit *>(w->parentWidget()) && !qobject_cast<QComboBox *>(w->parentWidget())
             && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
             w->installEventFilter(keys);
+}
+
+void onEnter(QWidget *control, std::function<void()> action)
+{
+    // Filters installed later see the key first: this one runs before the move-on.
+    control->installEventFilter(new EnterAction(control, std::move(action)));
 }
 
 bool confirm(const QString &text, const QString &caption)

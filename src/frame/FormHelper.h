@@ -17,6 +17,9 @@ namespace FormHelper {
 // mainButton (may be null) is pressed when Enter leaves the last control before it.
 void install(QWidget *form, QAbstractButton *mainButton = nullptr);
 
+// Enter in control runs action instead of moving on (call after install).
+void onEnter(QWidget *control, std::function<void()> action);
+
 // "Are You Sure"-style question, No by default.
 bool confirm(const QString &text, const QString &caption);
 

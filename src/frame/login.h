@@ -5,9 +5,15 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QDialog>
 #include <QString>
+#include <optional>
 
 class Query;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
 
 // The logged-in user's state. The login form (TLoginfrm) carries these public fields;
 // routines and tests reach them through Loginfrm, which also works before any form exists.
@@ -51,6 +57,67 @@ protected:
 };
 
 extern LoginFields *Loginfrm;
+
+// The login form "Security Check": the alias, the business date, the user and the password.
+// Leaving the alias box connects the data module to the alias; the login records the
+// login in userlog, loads the configuration and shows the main window modally. The form
+// closing (finished) ends the program. While it exists, Loginfrm is this form.
+class TLoginfrm : public QDialog, public LoginFields {
+    Q_OBJECT
+public:
+    explicit TLoginfrm(QWidget *parent = nullptr);
+    ~TLoginfrm() override;
+
+    QString aliasText() const override;
+    void setAliasText(const QString &alias) override;
+    QString userNameText() const override;
+    void setUserNameText(const QString &name) override;
+    QString passwordText() const override;
+    QDate todayDate() const override;
+    void setTodayDate(const QDate &date) override;
+
+    QComboBox *ComboBox1;
+    QDateEdit *DateTimePicker1;
+    QLineEdit *edtUserName;
+    QLineEdit *Edit1;
+    QPushButton *Button1;
+    QPushButton *Button2;
+
+public slots:
+    void ComboBox1Exit();
+    void edtUserNameExit();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    // Shows the main window modally and returns when it closes.
+    virtual void ShowMainWindow();
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void logIn();
+    void wrongPassword();
+    void endProgram();
+};
+
+// A row of userlist as the login finds it by name.
+struct LoginUser {
+    int userId = 0;
+    QString userName;
+    QString password; // as stored: scrambled character codes
+};
+
+// The user a typed name stands for: the name equal to it ignoring case, otherwise the
+// first name in table order that begins with it; nothing for an empty name.
+std::optional<LoginUser> FindLoginUser(const QString &typedName);
+
+// Stored user and master passwords: XOR with the key byte 0xB7, then character codes.
+QString ScramblePassword(const QString &text);
+QString UnscramblePassword(const QString &codes); // throws on a damaged value
+
+// The login's comparison: only the letters a to z count as their capitals.
+bool LoginPasswordMatches(const QString &typed, const QString &storedCodes); // throws on a damaged value
 
 // Process-wide values of unit login.
 extern int CurrentFirm;

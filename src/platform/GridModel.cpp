@@ -25,6 +25,11 @@ void GridModel::load(const QString &connectionName, const QString &sql, const Bi
             row << q.value(i);
         rows.push_back(std::move(row));
     }
+    setRows(fields, std::move(rows));
+}
+
+void GridModel::setRows(const QStringList &fields, std::vector<QVariantList> rows)
+{
     beginResetModel();
     m_fields = fields;
     m_loaded = std::move(rows);

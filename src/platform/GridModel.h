@@ -19,6 +19,8 @@ public:
     // Runs the statement on the named connection and keeps its rows; titles default to
     // the column names. A statement error propagates as DbError and keeps the old rows.
     void load(const QString &connectionName, const QString &sql, const Binder &bind = {});
+    // Rows that come from elsewhere than one statement (a stored procedure's result).
+    void setRows(const QStringList &fields, std::vector<QVariantList> rows);
     void setTitles(const QStringList &titles) { m_titles = titles; }
     void setMoneyColumns(const QStringList &fields) { m_moneyFields = fields; } // shown "###,##0.00"
 

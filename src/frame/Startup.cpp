@@ -1,0 +1,47 @@
+#include "frame/Startup.h"
+
+#include "frame/Corvane_DM.h"
+#include "frame/MainMenu.h"
+#include "frame/UptoDate.h"
+#include "frame/daterange.h"
+#include "frame/login.h"
+#include "platform/Database.h"
+#include "platform/Registry.h"
+
+#include <QApplication>
+#include <memory>
+
+bool ForceShortDateFormat()
+{
+    const QString key = QStringLiteral("\\Control Panel\\International\\");
+    const QString name = QStringLiteral("sShortDate");
+    const QString wanted = QStringLiteral("yyyy/MM/dd");
+    if (Registry::readString(key, name) == wanted)
+        return false;
+    Registry::writeString(key, name, wanted);
+    Registry::broadcastSettingChange(QStringLiteral("intl"));
+    return true;
+}
+
+int RunProgram()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto login = std::make_unique<TLoginfrm>();
+    auto dataModule = std::make_unique<TDM>();
+    auto dateRange = std::make_unique<TDateRangeFrm>();
+    DateRangeFrm = dateRange.get();
+    auto uptoDate = std::make_unique<TUptoDate_Frm>();
+    UptoDate_Frm = uptoDate.get();
+    auto mainMenu = std::make_unique<TMainMenufrm>();
+    MainMenufrm = mainMenu.get();
+
+    QObject::connect(login.get(), &QDialog::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    login->show();
+    const int result = QApplication::exec();
+
+    MainMenufrm = nullptr;
+    UptoDate_Frm = nullptr;
+    DateRangeFrm = nullptr;
+    Database::closeAll();
+    return result;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Unit ItemGroup: the item-group list "Item Group". Item groups are read and written only
+// through the database's stored procedures; they are never deleted and have no printed list.
+
+#include "frontoffice/MasterList.h"
+
+// Fills grid with the groups whose name matches Text (sp_ItemGroupSelect).
+void loadItemGroups(MasterGrid *grid, const QString &Text);
+QList<GridColumn> itemGroupColumns();
+
+class TItemGroup_frm : public MasterList {
+    Q_OBJECT
+public:
+    explicit TItemGroup_frm(QWidget *parent = nullptr);
+    QLineEdit *txtsearch;
+
+protected:
+    QString listSql(const QString &) const override { return QString(); }
+    void loadRows(const QString &Text) override;
+    QString reloadTextAfterSave() const override;
+    MasterSetup *createSetup() override;
+};

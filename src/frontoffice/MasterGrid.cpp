@@ -1,0 +1,117 @@
+#include "frontoffice/MasterGrid.h"
+
+#include "frame/MyFunction.h"
+
+#include <QEvent>
+#include <QHeaderView>
+
+QString nameSearchSql(const QString &table, const QString &field, const QString &Text)
+{
+    return QStringLiteral("select * from  ") + table + QStringLiteral(" ") + QStringLiteral(" where (") + field +
+           QStringLiteral(" like '%") + EscapeQuotes(Text) + QStringLiteral("%") + QStringLiteral("'") +
+           QStringLiteral(")") + QStringLiteral(" order by ") + field;
+}
+
+MasterGrid::MasterGrid(const QList<GridColumn> &columns, QWidget *parent)
+    : QTableView(parent), m_columns(columns), m_model(new GridModel(this))
+{
+    setObjectName(QStringLiteral("DBGrid1"));
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAlternatingRowColors(true);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->installEventFilter(this);
+    viewport()->installEventFilter(this);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &MasterGrid::arrange);
+}
+
+void MasterGrid::load(const QString &connectionName, const QString &sql)
+{
+    m_model->load(connectionName, sql);
+}
+
+void MasterGrid::makeSortable()
+{
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { SortGridByTitle(this, column); });
+}
+
+void MasterGrid::arrange()
+{
+    QHeaderView *header = horizontalHeader();
+    if (!m_columns.isEmpty()) {
+        QStringList titles;
+        for (int c = 0; c < m_model->columnCount(); ++c) {
+            titles << m_model->fieldName(c);
+            setColumnHidden(c, true);
+        }
+        int visual = 0;
+        for (const GridColumn &column : std::as_const(m_columns)) {
+            const int logical = m_model->fieldIndex(column.field);
+            if (logical < 0)
+                continue;
+            setColumnHidden(logical, false);
+            header->moveSection(header->visualIndex(logical), visual++);
+            titles[logical] = column.title;
+        }
+        m_model->setTitles(titles);
+    }
+    resizeColumnsToContents();
+    if (m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(0, header->logicalIndex(0)));
+}
+
+int MasterGrid::currentRowIndex() const
+{
+    const int row = currentIndex().row();
+    if (row >= 0)
+        return row;
+    return m_model->rowCount() > 0 ? 0 : -1;
+}
+
+QVariant MasterGrid::current(const QString &field) const
+{
+    return m_model->valueAt(currentRowIndex(), field);
+}
+
+bool MasterGrid::locate(const QString &field, const QVariant &value)
+{
+    const QString wanted = value.toString();
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (m_model->valueAt(row, field).toString().compare(wanted, Qt::CaseInsensitive) == 0) {
+            setCurrentIndex(m_model->index(row, horizontalHeader()->logicalIndex(0)));
+            return true;
+        }
+    return false;
+}
+
+void MasterGrid::moveBy(int rows)
+{
+    const int row = qBound(0, currentRowIndex() + rows, m_model->rowCount() - 1);
+    if (row >= 0)
+        setCurrentIndex(m_model->index(row, horizontalHeader()->logicalIndex(0)));
+}
+
+void MasterGrid::moveTo(bool last)
+{
+    if (m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(last ? m_model->rowCount() - 1 : 0, horizontalHeader()->logicalIndex(0)));
+}
+
+bool MasterGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    // The pointer shows a hand after a click on the titles (they sort), the arrow after one on the rows.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == horizontalHeader() && horizontalHeader()->sectionsClickable())
+            setCursor(Qt::PointingHandCursor);
+        else if (watched == viewport())
+            unsetCursor();
+    }
+    return QTableView::eventFilter(watched, event);
+}

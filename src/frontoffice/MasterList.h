@@ -1,0 +1,61 @@
+#pragma once
+// The list form every master shares: a search box that reloads the read-only grid on
+// every key release, a navigator, and the buttons "&List", "&Add", "&Edit", "&Delete"
+// and "&Close". A master describes its query, its columns, its dialog, its delete guard
+// and its printed list; the form does the rest.
+
+#include "frontoffice/MasterGrid.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class MasterSetup;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+class MasterList : public QDialog {
+    Q_OBJECT
+public:
+    QLineEdit *Edit1;
+    MasterGrid *DBGrid1;
+    QPushButton *btnList;
+    QPushButton *btnAdd;
+    QPushButton *btnEdit;
+    QPushButton *btnDelete;
+    QPushButton *btnClose;
+    QMenu *Function1; // the form's menu: "Exit" (Esc), and what a master adds before it
+
+    // Rebuilds and reopens the grid's query for the search text.
+    void refreshqry(const QString &Text);
+    // After a save from this list: reload and move to the saved key.
+    void showSaved(const QVariant &key);
+
+    void addRecord();              // "&Add"
+    void editRecord();             // "&Edit": the current row in the dialog
+    virtual void deleteRecord() {} // "&Delete", for the current row
+    virtual void printList() {}
+
+protected:
+    // keyField names the column the list moves to after a save.
+    MasterList(const QString &caption, const QList<GridColumn> &columns, const QString &keyField, QWidget *parent);
+
+    // The grid's statement on aCorvane for the search text.
+    virtual QString listSql(const QString &Text) const = 0;
+    // Masters whose rows do not come from one statement load the grid themselves.
+    virtual void loadRows(const QString &Text);
+    virtual QString reloadTextAfterSave() const { return QString(); }
+    virtual MasterSetup *createSetup() = 0;
+
+    // Deletes the current row of `table` where `condition` holds, unless a row of one of
+    // the dependent "table.column"s matches the same condition ("Record Found").
+    void deleteGuarded(const QString &table, const QString &condition, const QStringList &dependents,
+                       const QString &caption = QStringLiteral("Record Delete"));
+
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void openSetup(const QString &mode);
+    QString m_keyField;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The lookup every master shares: a search box above a read-only grid. The caller
+// creates it, shows it modally and reads its result fields, which are filled from the
+// grid's current row every time it closes (Enter, double-click and Esc alike; an empty
+// grid gives 0 and empty texts).
+
+#include "frontoffice/MasterGrid.h"
+
+#include <QDialog>
+
+class MasterSetup;
+class QLineEdit;
+
+class MasterSeek : public QDialog {
+    Q_OBJECT
+public:
+    QLineEdit *Edit1; // named as the lookup names its search box
+    MasterGrid *DBGrid1;
+
+    void done(int result) override;
+
+protected:
+    struct Behaviour {
+        QString searchBoxName = QStringLiteral("Edit1");
+        QString nameField;           // copied into the search box on a double-click and on moving in the grid
+        bool escapeSwitches = false; // Esc moves between box and grid instead of closing
+    };
+    MasterSeek(const QString &caption, const QList<GridColumn> &columns, const Behaviour &behaviour, QWidget *parent);
+
+    // Loads the grid for the search text.
+    virtual void reload(const QString &Text) = 0;
+    // Fills the result fields from the current row (-1: the grid is empty).
+    virtual void takeRow(int row) = 0;
+    // The master's dialog for F6, which adds a row; none by default.
+    virtual MasterSetup *createSetup() { return nullptr; }
+
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void addThroughDialog();
+    void copyName();
+
+    Behaviour m_behaviour;
+    bool m_shown = false;
+};

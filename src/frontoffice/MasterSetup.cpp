@@ -1,0 +1,125 @@
+#include "frontoffice/MasterSetup.h"
+
+#include "frame/FormHelper.h"
+#include "frame/MyFunction.h"
+#include "frontoffice/MasterList.h"
+
+#include <QDialogButtonBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+MasterSetup::MasterSetup(const QString &caption, const Question &question, QWidget *parent, const QString &saveText,
+                         const QString &cancelText)
+    : QDialog(parent), m_question(question), m_fields(new QFormLayout)
+{
+    setWindowTitle(caption);
+    btnSave = new QPushButton(saveText, this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnCancel = new QPushButton(cancelText, this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnSave->setDefault(false);
+    btnSave->setAutoDefault(true);
+    btnCancel->setAutoDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_fields);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    connect(btnSave, &QPushButton::clicked, this, &MasterSetup::save);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QLineEdit *MasterSetup::addLineEdit(const QString &name, const QString &label, bool upperCase)
+{
+    auto *box = new QLineEdit(this);
+    box->setObjectName(name);
+    if (upperCase)
+        keepUpperCase(box);
+    m_fields->addRow(label, box);
+    return box;
+}
+
+void MasterSetup::keepUpperCase(QLineEdit *box)
+{
+    connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
+        const int at = box->cursorPosition();
+        box->setText(text.toUpper());
+        box->setCursorPosition(at);
+    });
+}
+
+int MasterSetup::nextMasterKey(const QString &table, const QString &column)
+{
+    const int next = NextCode(QStringLiteral("dCorvane"), table, column, QString());
+    return next == 1 ? 101 : next;
+}
+
+void MasterSetup::save()
+{
+    if (!canSave() || !FormHelper::confirm(m_question.text, m_question.caption))
+        return;
+    if (!FormHelper::runTransaction([this] { saveRecord(); }))
+        return;
+    if (FromList == 1 && list)
+        list->showSaved(savedKey());
+    accept();
+}
+
+void MasterSetup::enterMoves(QWidget *from, QWidget *to)
+{
+    m_enterMoves.insert(from, to);
+}
+
+void MasterSetup::lookupOnEntry(QLineEdit *box, std::function<void()> open, QWidget *next)
+{
+    m_lookups.insert(box, {std::move(open), next});
+}
+
+void MasterSetup::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    // Installed after the shared keys, so the moves of this dialog are seen first.
+    FormHelper::install(this);
+    for (QWidget *w : m_enterMoves.keys())
+        w->installEventFilter(this);
+    for (QWidget *w : m_lookups.keys())
+        w->installEventFilter(this);
+    prepare();
+}
+
+bool MasterSetup::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::KeyPress && m_enterMoves.contains(w)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_enterMoves.value(w)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn && m_lookups.contains(w) && !m_inLookup) {
+        // Focus that comes back when a window closes is no entry by the user.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason) {
+            m_inLookup = true;
+            QTimer::singleShot(0, this, [this, w] {
+                const Lookup lookup = m_lookups.value(w);
+                lookup.open();
+                lookup.next->setFocus(Qt::OtherFocusReason);
+                m_inLookup = false;
+            });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

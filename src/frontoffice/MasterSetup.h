@@ -1,0 +1,81 @@
+#pragma once
+// The add/edit dialog every master shares: run in Mode "Insert" or "Edit", it writes
+// nothing until its save question is answered Yes; one save is one transaction, and on
+// an error the dialog stays open as the user left it. Opened from the master's list
+// (FromList 1) it refreshes that list and moves it to the saved row; opened from a
+// lookup (FromList 0) it leaves the refresh to the lookup.
+
+#include <QDialog>
+#include <QHash>
+#include <QVariant>
+#include <functional>
+
+class MasterGrid;
+class MasterList;
+class QFormLayout;
+class QLineEdit;
+class QPushButton;
+
+class MasterSetup : public QDialog {
+    Q_OBJECT
+public:
+    QString Mode = QStringLiteral("Insert");
+    int FromList = 0;
+    MasterList *list = nullptr; // the list form that opened the dialog
+
+    QPushButton *btnSave;
+    QPushButton *btnCancel;
+
+    // Copies the list's current row into the boxes, for Mode "Edit".
+    virtual void loadRow(const MasterGrid &grid) = 0;
+    // The text of the name box (a lookup reloads with it after adding).
+    virtual QString nameText() const = 0;
+
+    void save(); // "&Save && Exit"
+
+    // The 101 rule of the drawn keys: the highest stored key + 1, and 101 for the first.
+    static int nextMasterKey(const QString &table, const QString &column);
+
+protected:
+    struct Question {
+        QString text;
+        QString caption;
+    };
+    MasterSetup(const QString &caption, const Question &question, QWidget *parent,
+                const QString &saveText = QStringLiteral("&Save && Exit"),
+                const QString &cancelText = QStringLiteral("&Cancel &&Exit"));
+
+    QFormLayout *fields() const { return m_fields; }
+    QLineEdit *addLineEdit(const QString &name, const QString &label, bool upperCase = false);
+    static void keepUpperCase(QLineEdit *box);
+
+    // Runs once, when the dialog is first shown: the Insert defaults and drawn key, the
+    // first focus. A lookup or message box closing over the dialog does not run it again.
+    virtual void prepare() {}
+    // Checks made before the question; false keeps the dialog open.
+    virtual bool canSave() { return true; }
+    // The writes of one save, inside the transaction on dCorvane.
+    virtual void saveRecord() = 0;
+    // The key the list moves to after a save.
+    virtual QVariant savedKey() const = 0;
+
+    // Enter in `from` moves the focus to `to` (where it differs from the tab order).
+    void enterMoves(QWidget *from, QWidget *to);
+    // Entering `box` (by Tab, Enter or the mouse) runs the lookup `open`, then moves on to `next`.
+    void lookupOnEntry(QLineEdit *box, std::function<void()> open, QWidget *next);
+
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Question m_question;
+    QFormLayout *m_fields;
+    QHash<QWidget *, QWidget *> m_enterMoves;
+    struct Lookup {
+        std::function<void()> open;
+        QWidget *next;
+    };
+    QHash<QWidget *, Lookup> m_lookups;
+    bool m_prepared = false;
+    bool m_inLookup = false;
+};
