@@ -38,8 +38,10 @@ void MasterGrid::load(const QString &connectionName, const QString &sql)
 void MasterGrid::makeSortable()
 {
     horizontalHeader()->setSectionsClickable(true);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { SortGridByTitle(this, column); });
+    // Queued: the header finishes its click before the rows and the sections are laid out anew.
+    connect(
+        horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortGridByTitle(this, column); },
+        Qt::QueuedConnection);
 }
 
 void MasterGrid::arrange()
@@ -63,6 +65,9 @@ void MasterGrid::arrange()
         m_model->setTitles(titles);
     }
     resizeColumnsToContents();
+    // Sizing to the new rows leaves the last column at its content width: stretch it again.
+    header->setStretchLastSection(false);
+    header->setStretchLastSection(true);
     if (m_model->rowCount() > 0)
         setCurrentIndex(m_model->index(0, header->logicalIndex(0)));
 }

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -501,6 +502,25 @@ private slots:
         const int beer = page.indexOf("EVEREST BEER");
         QVERIFY(cigarette > 0 && cigarette < breakfast && breakfast < beer);
         QCOMPARE(page.count("<TR>"), 12);
+    }
+
+    void gridFillsItsWidthAfterEveryReload()
+    {
+        TestEnv env(true);
+        Tsmaster_frm list;
+        list.resize(900, 500);
+        showActive(&list);
+        QHeaderView *header = list.DBGrid1->horizontalHeader();
+        const auto fillsWidth = [&] { return header->length() == list.DBGrid1->viewport()->width(); };
+        QTRY_VERIFY(fillsWidth());
+        QTest::keyClicks(list.Edit1, "ev");
+        QTRY_VERIFY(fillsWidth());
+        list.Edit1->clear();
+        list.refreshqry("");
+        QTRY_VERIFY(fillsWidth());
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, 5));
+        QTRY_COMPARE(list.DBGrid1->current("sourceid").toInt(), 101); // sorted by the id
+        QTRY_VERIFY(fillsWidth());
     }
 
     void menuOpensTheMasters_data()
