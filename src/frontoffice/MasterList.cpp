@@ -68,11 +68,14 @@ MasterList::MasterList(const QString &caption, const QList<GridColumn> &columns,
     buttons->addStretch();
     btnClose = addButton(QStringLiteral("btnClose"), QStringLiteral("&Close"));
     connect(btnList, &QPushButton::clicked, this, [this] { FormHelper::runGuarded([this] { printList(); }); });
-    connect(btnAdd, &QPushButton::clicked, this, &MasterList::addRecord);
-    connect(btnEdit, &QPushButton::clicked, this, &MasterList::editRecord);
+    // A database error of a command is shown and the list stays open.
+    connect(btnAdd, &QPushButton::clicked, this, [this] { FormHelper::runGuarded([this] { addRecord(); }); });
+    connect(btnEdit, &QPushButton::clicked, this, [this] { FormHelper::runGuarded([this] { editRecord(); }); });
     connect(btnDelete, &QPushButton::clicked, this, [this] {
-        if (DBGrid1->currentRowIndex() >= 0)
-            deleteRecord();
+        FormHelper::runGuarded([this] {
+            if (DBGrid1->currentRowIndex() >= 0)
+                deleteRecord();
+        });
     });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 

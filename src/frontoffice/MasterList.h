@@ -32,7 +32,7 @@ public:
     void showSaved(const QVariant &key);
 
     void addRecord();              // "&Add"
-    void editRecord();             // "&Edit": the current row in the dialog
+    virtual void editRecord();     // "&Edit": the current row in the dialog (a master may refuse some rows)
     virtual void deleteRecord() {} // "&Delete", for the current row
     virtual void printList() {}
 

@@ -24,8 +24,7 @@ MasterSeek::MasterSeek(const QString &caption, const QList<GridColumn> &columns,
     FormHelper::install(this);
     Edit1->installEventFilter(this);
     DBGrid1->installEventFilter(this);
-    connect(Edit1, &QLineEdit::textEdited, this,
-            [this](const QString &text) { FormHelper::runGuarded([&] { reload(text); }); });
+    connect(Edit1, &QLineEdit::textEdited, this, &MasterSeek::load);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
         copyName();
         accept();
@@ -45,8 +44,13 @@ void MasterSeek::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     Edit1->clear();
-    reload(QString());
+    load(QString());
     Edit1->setFocus();
+}
+
+void MasterSeek::load(const QString &Text)
+{
+    FormHelper::runGuarded([&] { reload(Text); });
 }
 
 void MasterSeek::copyName()
@@ -63,7 +67,7 @@ void MasterSeek::addThroughDialog()
     setup->Mode = QStringLiteral("Insert");
     setup->FromList = 0;
     setup->exec();
-    reload(setup->nameText());
+    load(setup->nameText());
 }
 
 bool MasterSeek::eventFilter(QObject *watched, QEvent *event)

@@ -38,6 +38,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void load(const QString &Text); // reload, with a database error shown in a message box
     void addThroughDialog();
     void copyName();
 

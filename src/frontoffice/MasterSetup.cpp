@@ -64,12 +64,15 @@ int MasterSetup::nextMasterKey(const QString &table, const QString &column)
 
 void MasterSetup::save()
 {
-    if (!canSave() || !FormHelper::confirm(m_question.text, m_question.caption))
+    bool checked = false;
+    FormHelper::runGuarded([&] { checked = canSave(); });
+    if (!checked || !FormHelper::confirm(m_question.text, m_question.caption))
         return;
     if (!FormHelper::runTransaction([this] { saveRecord(); }))
         return;
+    // The row is saved: a list that cannot reload shows why, and the dialog closes all the same.
     if (FromList == 1 && list)
-        list->showSaved(savedKey());
+        FormHelper::runGuarded([this] { list->showSaved(savedKey()); });
     accept();
 }
 
@@ -95,7 +98,7 @@ void MasterSetup::showEvent(QShowEvent *event)
         w->installEventFilter(this);
     for (QWidget *w : m_lookups.keys())
         w->installEventFilter(this);
-    prepare();
+    FormHelper::runGuarded([this] { prepare(); });
 }
 
 bool MasterSetup::eventFilter(QObject *watched, QEvent *event)

@@ -523,6 +523,35 @@ private slots:
         QTRY_VERIFY(fillsWidth());
     }
 
+    void databaseErrorsAreShownAndTheFormStaysOpen()
+    {
+        TestEnv env(true);
+        Tsmaster_frm sources;
+        showActive(&sources);
+        run("alter table inhouse rename to inhouse_gone");
+        sources.btnDelete->click(); // the guard cannot read its table
+        QCOMPARE(env.prompts().shown.back().kind, QString("error"));
+        QVERIFY(env.prompts().last().contains("inhouse"));
+        QVERIFY(sources.isVisible());
+        QCOMPARE(count("select count(*) from bsource"), 3);
+
+        run("alter table bsource rename to bsource_gone");
+        whenModal([](QWidget *dialog) { child<QPushButton>(dialog, "btnCancel")->click(); });
+        sources.btnAdd->click(); // no key can be drawn
+        QVERIFY(env.prompts().last().contains("bsource"));
+        QVERIFY(sources.isVisible());
+
+        TNationseek_frm nations;
+        run("alter table nation rename to nation_gone");
+        env.prompts().shown.clear();
+        nations.show(); // the lookup cannot load its rows
+        QVERIFY(env.prompts().last().contains("nation"));
+        whenModal([](QWidget *dialog) { child<QPushButton>(dialog, "btnCancel")->click(); });
+        QTest::keyClick(nations.Edit1, Qt::Key_F6);
+        QCOMPARE(env.prompts().shown.size(), 2);
+        QVERIFY(nations.isVisible());
+    }
+
     void menuOpensTheMasters_data()
     {
         QTest::addColumn<QString>("item");
