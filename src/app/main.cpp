@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
 {
     // Creating a database or its calendar needs no screen.
     std::unique_ptr<QCoreApplication> app(wantsNoScreen(argc, argv) ? new QCoreApplication(argc, argv)
-                                                                  : new QApplication(argc, argv));
+                                                                    : new QApplication(argc, argv));
     // The name captions plain message boxes. No display name: the platform would add it
     // to every window's caption, and the captions are the forms' own.
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
@@ -75,7 +75,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("alias")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("With --create-database: add demonstration data.")});
     parser.addOption({QStringLiteral("update-calendar"),
-                      QStringLiteral("Bring the calendar of an alias's database up to date."), QStringLiteral("alias")});
+                      QStringLiteral("Bring the calendar of an alias's database up to date."),
+                      QStringLiteral("alias")});
     parser.process(*app);
     if (parser.isSet(QStringLiteral("create-database")))
         return createDatabase(parser.value(QStringLiteral("create-database")).toUpper(),

@@ -80,11 +80,13 @@ void seedFiscalYears(Connection &c, const QDate &installDate)
     // The current fiscal year ends the day before the next one starts: without that day
     // in the calendar every date of the new database would be outside the fiscal year.
     Query next(c);
-    next.add(QStringLiteral("select ad_date from calendar where bs_date=:bs")).bind(QStringLiteral("bs"), bsText(year + 1, 4, 1));
+    next.add(QStringLiteral("select ad_date from calendar where bs_date=:bs"))
+        .bind(QStringLiteral("bs"), bsText(year + 1, 4, 1));
     next.open();
     if (next.eof())
-        throw DbError(QStringLiteral("The calendar does not reach the end of the fiscal year that holds the install date ") +
-                      DbDate::toText(installDate));
+        throw DbError(
+            QStringLiteral("The calendar does not reach the end of the fiscal year that holds the install date ") +
+            DbDate::toText(installDate));
     Query ins(c);
     ins.add(QStringLiteral("insert into FiscalYr (StartDate, prefix, fiscalyear) values (:start, :prefix, :label)"));
     for (int i = 0; i < 3; ++i) {
@@ -129,13 +131,15 @@ int loadCalendar(Connection &c)
     // by its first AD day and its length, so days moved between months count as a change
     // even when the year keeps its length.
     Query stored(c);
-    stored.add(QStringLiteral("select substr(bs_date,1,4) as y, substr(bs_date,6,2) as m, min(ad_date) as first_ad, count(*) as n"));
+    stored.add(QStringLiteral(
+        "select substr(bs_date,1,4) as y, substr(bs_date,6,2) as m, min(ad_date) as first_ad, count(*) as n"));
     stored.add(QStringLiteral("from calendar group by substr(bs_date,1,7) order by 1, 2"));
     stored.open();
     QMap<int, QString> signature;
     for (; !stored.eof(); stored.next())
-        signature[stored.str(QStringLiteral("y")).toInt()] += monthSignature(
-            stored.str(QStringLiteral("m")), stored.str(QStringLiteral("first_ad")), stored.integer(QStringLiteral("n")));
+        signature[stored.str(QStringLiteral("y")).toInt()] +=
+            monthSignature(stored.str(QStringLiteral("m")), stored.str(QStringLiteral("first_ad")),
+                           stored.integer(QStringLiteral("n")));
 
     std::vector<int> changed;
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)

@@ -129,11 +129,16 @@ private slots:
                                      << "posbook_settled";
         QTest::newRow("in-house stays") << "select a.chkinid from inhouse a where a.checkout=0 order by a.roomno"
                                         << "inhouse_checkout";
-        QTest::newRow("checks of a guest") << "select * from posbook where guestid=101" << "posbook_guestid";
-        QTest::newRow("checks of a room") << "select * from posbook where roomno=101" << "posbook_roomno";
-        QTest::newRow("checks of a source") << "select * from posbook where sourceid=101" << "posbook_sourceid";
-        QTest::newRow("stays of a guest") << "select * from inhouse where guestid=101" << "inhouse_guestid";
-        QTest::newRow("stays of a source") << "select * from inhouse where sourceid=101" << "inhouse_sourceid";
+        QTest::newRow("checks of a guest") << "select * from posbook where guestid=101"
+                                           << "posbook_guestid";
+        QTest::newRow("checks of a room") << "select * from posbook where roomno=101"
+                                          << "posbook_roomno";
+        QTest::newRow("checks of a source") << "select * from posbook where sourceid=101"
+                                            << "posbook_sourceid";
+        QTest::newRow("stays of a guest") << "select * from inhouse where guestid=101"
+                                          << "inhouse_guestid";
+        QTest::newRow("stays of a source") << "select * from inhouse where sourceid=101"
+                                           << "inhouse_sourceid";
     }
     void listQueriesUseIndexes()
     {

@@ -522,8 +522,12 @@ private slots:
     void sortGridOrdersNullsAndMixedValues()
     {
         auto *model = new GridModel;
-        model->setRows({"v"}, {{QVariant(QStringLiteral("b"))}, {QVariant()}, {QVariant(qlonglong(10))},
-                                {QVariant(QStringLiteral("a"))}, {QVariant(qlonglong(9))}, {QVariant()}});
+        model->setRows({"v"}, {{QVariant(QStringLiteral("b"))},
+                               {QVariant()},
+                               {QVariant(qlonglong(10))},
+                               {QVariant(QStringLiteral("a"))},
+                               {QVariant(qlonglong(9))},
+                               {QVariant()}});
         QTableView grid;
         grid.setModel(model);
         model->setParent(&grid);
