@@ -278,6 +278,7 @@ CREATE TABLE password_bank (
 CREATE INDEX posbook_doc      ON posbook (firm, fy, printed, inv_no);
 CREATE INDEX posbook_sourceid ON posbook (sourceid);
 CREATE INDEX posbook_roomno   ON posbook (roomno);
+CREATE INDEX posbook_settled  ON posbook (settled, tblno);         -- the open checks, by table
 CREATE INDEX checkout_doc     ON checkout (firm, fy, chkoutid);
 CREATE INDEX checkout_guestid ON checkout (guestid);
 CREATE INDEX receipt_doc      ON receipt (firm, fy, r_no);

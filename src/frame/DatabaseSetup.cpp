@@ -77,6 +77,16 @@ void seedFiscalYears(Connection &c, const QDate &installDate)
     int year = today.left(4).toInt();
     if (today.mid(5, 2).toInt() < 4)
         --year;
+    // The current fiscal year ends the day before the next one starts: without that day
+    // in the calendar every date of the new database would be outside the fiscal year.
+    Query next(c);
+    next.add(QStringLiteral("select ad_date from calendar where bs_date=:bs"))
+        .bind(QStringLiteral("bs"), bsText(year + 1, 4, 1));
+    next.open();
+    if (next.eof())
+        throw DbError(
+            QStringLiteral("The calendar does not reach the end of the fiscal year that holds the install date ") +
+            DbDate::toText(installDate));
     Query ins(c);
     ins.add(QStringLiteral("insert into FiscalYr (StartDate, prefix, fiscalyear) values (:start, :prefix, :label)"));
     for (int i = 0; i < 3; ++i) {
@@ -86,6 +96,12 @@ void seedFiscalYears(Connection &c, const QDate &installDate)
         ins.bind(QStringLiteral("label"), QStringLiteral("%1/%2").arg(y).arg((y + 1) % 1000, 3, 10, QLatin1Char('0')));
         ins.exec();
     }
+}
+
+// How a stored or expected BS month is compared: its first AD day and its length.
+QString monthSignature(const QString &month, const QString &firstAd, int days)
+{
+    return month + QLatin1Char(' ') + firstAd + QLatin1Char(' ') + QString::number(days) + QLatin1Char(';');
 }
 
 } // namespace
@@ -100,31 +116,35 @@ int loadCalendar(Connection &c)
         QString ad, bs;
     };
     QMap<int, std::vector<Day>> byYear;
+    QMap<int, QString> expected; // per year: each month's first AD day and length
     for (const BsYear &y : monthLengths())
-        for (int m = 0; m < 12; ++m)
+        for (int m = 0; m < 12; ++m) {
+            expected[y.year] += monthSignature(bsText(y.year, m + 1, 1).mid(5, 2), DbDate::toText(ad), y.months[m]);
             for (int d = 1; d <= y.months[m]; ++d) {
                 byYear[y.year].push_back({DbDate::toText(ad), bsText(y.year, m + 1, d)});
                 ad = ad.addDays(1);
             }
+        }
 
-    // A year is written again when its stored days differ from the table (a provisional
-    // year replaced by the published one, or a year not stored yet).
+    // A year is written again when its stored months differ from the table (a provisional
+    // year replaced by the published one, or a year not stored yet). Each month is compared
+    // by its first AD day and its length, so days moved between months count as a change
+    // even when the year keeps its length.
     Query stored(c);
-    stored.add(QStringLiteral("select substr(bs_date,1,4) as y, count(*) as n, min(ad_date) as first_ad, max(ad_date) as last_ad"));
-    stored.add(QStringLiteral("from calendar group by substr(bs_date,1,4)"));
+    stored.add(QStringLiteral(
+        "select substr(bs_date,1,4) as y, substr(bs_date,6,2) as m, min(ad_date) as first_ad, count(*) as n"));
+    stored.add(QStringLiteral("from calendar group by substr(bs_date,1,7) order by 1, 2"));
     stored.open();
     QMap<int, QString> signature;
     for (; !stored.eof(); stored.next())
-        signature[stored.str(QStringLiteral("y")).toInt()] =
-            stored.str(QStringLiteral("n")) + stored.str(QStringLiteral("first_ad")) + stored.str(QStringLiteral("last_ad"));
+        signature[stored.str(QStringLiteral("y")).toInt()] +=
+            monthSignature(stored.str(QStringLiteral("m")), stored.str(QStringLiteral("first_ad")),
+                           stored.integer(QStringLiteral("n")));
 
     std::vector<int> changed;
-    for (auto it = byYear.cbegin(); it != byYear.cend(); ++it) {
-        const auto &days = it.value();
-        const QString expected = QString::number(days.size()) + days.front().ad + days.back().ad;
-        if (signature.value(it.key()) != expected)
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        if (signature.value(it.key()) != it.value())
             changed.push_back(it.key());
-    }
     if (changed.empty())
         return 0;
 

@@ -187,14 +187,12 @@ Cell cellKind(const QString &declared, const QVariant &value)
     return Cell::Text;
 }
 
+// A date-time as "yyyy/mm/dd", with the time only when it is not midnight; a text that is
+// no date stays as it is.
 QString dateText(const QVariant &value)
 {
     const QDateTime dt = DbDate::fromText(value.toString());
-    if (!dt.isValid())
-        return value.toString();
-    if (dt.time() == QTime(0, 0))
-        return dt.date().toString(QStringLiteral("yyyy/MM/dd"));
-    return dt.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return dt.isValid() ? DbDate::toText(dt) : html(value.toString());
 }
 
 QString cellLine(Cell kind, const QVariant &v)

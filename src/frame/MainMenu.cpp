@@ -379,7 +379,6 @@ void TMainMenufrm::ShowModal()
 {
     QEventLoop loop;
     QPointer<TMainMenufrm> self(this);
-    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     // Where no window manager maximises, the window still covers the desktop.
     if (QScreen *desktop = screen())
         setGeometry(desktop->availableGeometry());

@@ -9,7 +9,24 @@
 #include "platform/Registry.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <memory>
+
+namespace {
+
+// Password boxes show a "*" for every character typed, whatever the desktop's style.
+class ProgramStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 bool ForceShortDateFormat()
 {
@@ -23,9 +40,15 @@ bool ForceShortDateFormat()
     return true;
 }
 
+void InstallProgramStyle()
+{
+    QApplication::setStyle(new ProgramStyle);
+}
+
 int RunProgram()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallProgramStyle();
     auto login = std::make_unique<TLoginfrm>();
     auto dataModule = std::make_unique<TDM>();
     auto dateRange = std::make_unique<TDateRangeFrm>();

@@ -6,6 +6,9 @@
 // counts) and broadcasts the change; returns true when it had to change it.
 bool ForceShortDateFormat();
 
+// The program's look that no desktop style may change: password boxes show "*".
+void InstallProgramStyle();
+
 // Creates the login form, the data module, the two date dialogs and the main window, in
 // this order, shows the login form and runs the event loop until the login form closes.
 int RunProgram();

@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -359,9 +360,11 @@ TLoginfrm::TLoginfrm(QWidget *parent) : QDialog(parent)
 
     connect(Button1, &QPushButton::clicked, this, &TLoginfrm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TLoginfrm::Button2Click);
-    FormHelper::install(this, Button1);
+    // Installed before the form's keys and colours, so a box left gets its normal colour
+    // before its step runs (the later filter sees the event first).
     ComboBox1->installEventFilter(this);
     edtUserName->installEventFilter(this);
+    FormHelper::install(this, Button1);
 
     Loginfrm = this;
     NormalColor = QColor(255, 255, 255);
@@ -422,12 +425,15 @@ void TLoginfrm::showEvent(QShowEvent *event)
 }
 
 // Leaving the alias box or the user-name box runs its step; a focus lost to the box's
-// own drop-down list or to another window is not leaving it.
+// own drop-down list or to another window is not leaving it. Nor is going to Cancel: it
+// ends the program whatever the box holds, and an alias that cannot be connected must
+// not keep it from doing so.
 bool TLoginfrm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+            QApplication::focusWidget() != Button2) {
             if (watched == ComboBox1)
                 ComboBox1Exit();
             else if (watched == edtUserName)

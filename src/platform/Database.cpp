@@ -107,10 +107,18 @@ Connection::Connection(const QString &name, const QString &filePath)
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_qtName);
     m_db.setDatabaseName(filePath);
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
-    if (!m_db.open())
-        throw DbError(m_db.lastError().text());
-    execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-    execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    try {
+        if (!m_db.open())
+            throw DbError(m_db.lastError().text());
+        execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+        execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    } catch (...) {
+        // No destructor runs for a connection that failed to open: release the file here.
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_qtName);
+        throw;
+    }
     m_server = std::make_unique<EmbeddedServer>(*this);
 }
 

@@ -54,11 +54,30 @@ void GridModel::applySort()
     if (col < 0)
         return;
     const bool descending = m_sort.contains(QLatin1String(" DESC"), Qt::CaseInsensitive);
+    // A total order even where the engine stored mixed values in one column: NULL first,
+    // then numbers, then everything else (by text where the types do not compare).
+    const auto rank = [](const QVariant &v) {
+        if (v.isNull())
+            return 0;
+        const QMetaType t = v.metaType();
+        return t == QMetaType::fromType<qlonglong>() || t == QMetaType::fromType<int>() ||
+                       t == QMetaType::fromType<double>()
+                   ? 1
+                   : 2;
+    };
+    const auto less = [&](const QVariant &x, const QVariant &y) {
+        const int rx = rank(x), ry = rank(y);
+        if (rx != ry || rx == 0)
+            return rx < ry;
+        const QPartialOrdering c = QVariant::compare(x, y);
+        if (c == QPartialOrdering::Unordered)
+            return x.toString() < y.toString();
+        return c == QPartialOrdering::Less;
+    };
     std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
         const QVariant &x = m_loaded[a][col];
         const QVariant &y = m_loaded[b][col];
-        const QPartialOrdering c = QVariant::compare(x, y);
-        return descending ? c == QPartialOrdering::Greater : c == QPartialOrdering::Less;
+        return descending ? less(y, x) : less(x, y);
     });
 }
 

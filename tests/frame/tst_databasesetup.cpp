@@ -75,6 +75,83 @@ private slots:
         QVERIFY(DatabaseSetup::loadCalendar(c) >= 365);
         QCOMPARE(AdToBsDate(QDate(2027, 7, 17)), QString("2084/04/01"));
         QCOMPARE(DatabaseSetup::loadCalendar(c), 0);
+
+        // A day moved from one month to the next keeps the year's length, first and last day.
+        const QString moved = AdToBsDate(BsToAdDate("2085/01/31"));
+        QCOMPARE(moved, QString("2085/01/31"));
+        c.execute("update calendar set bs_date='2085/02/00' where bs_date='2085/01/31'");
+        QVERIFY(DatabaseSetup::loadCalendar(c) >= 365);
+        QCOMPARE(AdToBsDate(BsToAdDate("2085/01/31")), QString("2085/01/31"));
+        QVERIFY(!IsValidBsDate("2085/02/00"));
+        QCOMPARE(DatabaseSetup::loadCalendar(c), 0);
+    }
+
+    void installDateNeedsTheNextFiscalYearInTheCalendar()
+    {
+        TestEnv env;
+        const QString file = env.home() + "/late.db";
+        // BS 2086/08: its fiscal year ends the day before 2087/04/01, which the calendar lacks.
+        QVERIFY_THROWS_EXCEPTION(DbError, DatabaseSetup::createDatabase(file, false, QDate(2029, 12, 1)));
+        QVERIFY(!QFile::exists(file));
+        DatabaseSetup::createDatabase(file, false, QDate(2029, 7, 1)); // BS 2086/03: year 2085/86
+    }
+
+    // The list and report statements seek through an index instead of reading a whole table.
+    void listQueriesUseIndexes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("check number") << "select max(inv_no) from posbook where printed=0 and firm=1 and fy='A'"
+                                      << "posbook_doc";
+        QTest::newRow("check-out number") << "select max(chkoutid) from checkout where firm=1 and fy='A'"
+                                          << "checkout_doc";
+        QTest::newRow("receipt number") << "select max(r_no) from receipt where firm=1 and fy='A'"
+                                        << "receipt_doc";
+        QTest::newRow("room change number") << "select max(inv_no) from roomrec where firm=1 and fy='A'"
+                                            << "roomrec_doc";
+        QTest::newRow("check lines of a bill") << "select * from pdetail a where a.inv_no='AHSP0000001'"
+                                               << "pdetail_inv_no";
+        QTest::newRow("lines of a day") << "select a.kot from pdetail a where a.orddate='2026/12/12' group by a.kot"
+                                        << "pdetail_orddate";
+        QTest::newRow("checks of a period")
+            << "select * from posbook a where a.printed=1 and a.ddate>='2026/12/01' and a.ddate<='2026/12/12'"
+            << "posbook_ddate";
+        QTest::newRow("receipts of a period")
+            << "select * from receipt a where a.ddate>='2026/12/01' and a.ddate<='2026/12/12'"
+            << "receipt_ddate";
+        QTest::newRow("arrivals of a period")
+            << "select * from inhouse a where a.arrdate>='2026/12/01' and a.arrdate<='2026/12/12'"
+            << "inhouse_arrdate";
+        QTest::newRow("departures of a period")
+            << "select * from checkout a where a.depdate>='2026/12/01' and a.depdate<='2026/12/12'"
+            << "checkout_depdate";
+        QTest::newRow("open checks") << "select a.inv_no from posbook a where a.settled=0 order by a.tblno"
+                                     << "posbook_settled";
+        QTest::newRow("in-house stays") << "select a.chkinid from inhouse a where a.checkout=0 order by a.roomno"
+                                        << "inhouse_checkout";
+        QTest::newRow("checks of a guest") << "select * from posbook where guestid=101"
+                                           << "posbook_guestid";
+        QTest::newRow("checks of a room") << "select * from posbook where roomno=101"
+                                          << "posbook_roomno";
+        QTest::newRow("checks of a source") << "select * from posbook where sourceid=101"
+                                            << "posbook_sourceid";
+        QTest::newRow("stays of a guest") << "select * from inhouse where guestid=101"
+                                          << "inhouse_guestid";
+        QTest::newRow("stays of a source") << "select * from inhouse where sourceid=101"
+                                           << "inhouse_sourceid";
+    }
+    void listQueriesUseIndexes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, index);
+        static TestEnv env;
+        Query q;
+        q.add("explain query plan " + sql);
+        q.open();
+        QStringList plan;
+        for (; !q.eof(); q.next())
+            plan << q.str("detail");
+        QVERIFY2(plan.join('\n').contains("INDEX " + index), qPrintable(plan.join('\n')));
     }
 
     void creationIsQuick()

@@ -182,6 +182,13 @@ private slots:
         QVERIFY(lines.contains("<TD><FONT size = \"2\">&#2344;&#2375;&#2346;&#2366;&#2354; &#8364;"));
     }
 
+    void aDateColumnHoldingTextIsEscaped()
+    {
+        Database::connection("dCorvane").execute("insert into x (arrdate) values ('soon & <later>')");
+        const QStringList lines = fileLines(exportSql("select arrdate from x"));
+        QVERIFY(lines.contains("<TD><FONT size = \"2\">soon &amp; &lt;later&gt;"));
+    }
+
     void capitalizeWords_data()
     {
         QTest::addColumn<QString>("in");

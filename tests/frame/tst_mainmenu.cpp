@@ -106,19 +106,69 @@ private slots:
             top << a->text();
         QCOMPARE(top, QStringList({"&Firm", "Reception", "Point of Sales", "House keeping", "Reception Report",
                                    "POS-Report", "Catalogue", "Maintaince && Utility", "&Setup", "E&xit"}));
-        QStringList report;
-        for (QAction *a : w.item("_14")->menu()->actions())
-            report << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(report, QStringList({"_15", "_16", "CheckOutList1", "_17", "_18", "-", "_19", "_20"}));
-        QStringList utility;
-        for (QAction *a : w.item("_36")->menu()->actions())
-            utility << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(utility, QStringList({"_37", "_38", "_39", "_40", "-", "_41", "_42", "_43", "-", "_44"}));
-        QCOMPARE(w.item("_38")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F10));
-        QCOMPARE(w.item("_42")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Z));
+        QCOMPARE(w.item("_50")->shortcut(), QKeySequence(Qt::Key_Escape));
         QVERIFY(w.findChild<QAction *>(QStringLiteral("FIRM7")));
         QVERIFY(w.findChild<QAction *>(QStringLiteral("FIRM13")));
         QVERIFY(w.findChild<QAction *>(QStringLiteral("firm26")));
+    }
+
+    // Each submenu in order: "name caption [shortcut]", "-" for a separator.
+    void submenus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("Reception") << "_2" << QStringList{"_3 Guest Check-In", "_4 Guest Check-Out"};
+        QTest::newRow("Point of Sales") << "_5"
+                                        << QStringList{"_6 Check Entry", "_7 Edit Printed Check", "_8 Allowance Check",
+                                                       "_9 Display Check"};
+        QTest::newRow("House keeping") << "_10"
+                                       << QStringList{"_11 Room Change", "_12 Room Maintaince", "_13 Room Stock"};
+        QTest::newRow("Reception Report")
+            << "_14"
+            << QStringList{"_15 Checkin List",   "_16 Checked Out List", "CheckOutList1 Expected Check Out List",
+                           "_17 Room Rack List", "_18 Room VD List",     "-",
+                           "_19 Inhouse List",   "_20 Guest Trial"};
+        QTest::newRow("POS-Report") << "_21" << QStringList{"_22 Sales Book",     "_23 Income Summary",
+                                                            "_24 Invoice Detail", "_25 Source Summary",
+                                                            "_26 Source Detail",  "-",
+                                                            "_27 Cash Register",  "_28 Transfer to Source Summary"};
+        QTest::newRow("Catalogue") << "_29" << QStringList{"_30 Room Group Master Setup",
+                                                           "_31 Room Master Setup",
+                                                           "_32 Source Master Setup",
+                                                           "_33 Nationality Master",
+                                                           "ItemGroupMaster1 Item Group Master",
+                                                           "_34 Item Master",
+                                                           "_35 Guest Master"};
+        QTest::newRow("Maintaince && Utility") << "_36"
+                                               << QStringList{"_37 Day Close",
+                                                              "_38 Year Closing [Ctrl+F10]",
+                                                              "_39 Fiscal Year Close",
+                                                              "_40 Fiscal Year Re-Open",
+                                                              "-",
+                                                              "_41 Calculator [F8]",
+                                                              "_42 Change Effective Date [Alt+Z]",
+                                                              "_43 Date Convertor [F12]",
+                                                              "-",
+                                                              "_44 Backup Database"};
+        QTest::newRow("Setup") << "_45"
+                               << QStringList{"_46 &User Setup", "_47 Master Password Change", "_48 Menu Control", "-",
+                                              "_49 Company Setup"};
+    }
+
+    void submenus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, entries);
+        TestEnv env;
+        TMainMenufrm w;
+        QStringList actual;
+        for (QAction *a : w.item(menu)->menu()->actions()) {
+            QString entry = a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char(' ') + a->text();
+            if (!a->shortcut().isEmpty())
+                entry += QStringLiteral(" [") + a->shortcut().toString(QKeySequence::PortableText) + QLatin1Char(']');
+            actual << entry;
+        }
+        QCOMPARE(actual, entries);
     }
 
     void userWithoutRowsSeesOnlyExit()
@@ -399,6 +449,28 @@ private slots:
         q.add(QStringLiteral("select OutDate from userlog where sno=7"));
         q.open();
         QCOMPARE(q.str(QStringLiteral("OutDate")), QStringLiteral("2026/12/12 10:00:00"));
+    }
+
+    // Yes with the database out of reach: the connection message, and the window stays.
+    void failedReconnectKeepsWindowOpen()
+    {
+        TestEnv env;
+        TMainMenufrm w;
+        w.show();
+        w.FormActivate();
+        const QString file = env.databaseFile();
+        QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
+        env.prompts().answers.push_back(Prompts::Yes);
+        w.item("_50")->trigger();
+        QVERIFY(w.isVisible());
+        QVERIFY(env.prompts().shown.back().text.startsWith(QStringLiteral("Connection Failed!!!")));
+        QVERIFY(!Database::isOpen(QStringLiteral("dCorvane")));
+
+        // Back within reach, E&xit runs the close steps again.
+        QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
+        env.prompts().answers.push_back(Prompts::Yes);
+        w.item("_50")->trigger();
+        QVERIFY(!w.isVisible());
     }
 
     void failedStampClosesAllTheSame()

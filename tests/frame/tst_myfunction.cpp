@@ -414,6 +414,62 @@ private slots:
         QCOMPARE(StripTime(QDateTime(QDate(2026, 12, 12), QTime(23, 59))), QDate(2026, 12, 12));
     }
 
+    void loginLookups()
+    {
+        TestEnv env;
+        QCOMPARE(AdToBsDate(QDateTime(QDate(2026, 12, 12), QTime(0, 0))), QString("2083/08/26"));
+        QCOMPARE(AdToBsDate(QDateTime(QDate(2026, 12, 12), QTime(10, 0))), QString()); // midnights only
+        QCOMPARE(BsToAdDate("2083/08/26"), QDate(2026, 12, 12));
+        QCOMPARE(BsToAdDate("2083/08/32"), ZeroDate());
+        QVERIFY(IsValidBsDate("2083/08/26"));
+        QVERIFY(!IsValidBsDate(""));
+        QCOMPARE(BsMonthName(QDate(2026, 12, 12)), QString("Mangsir"));
+        QCOMPARE(BsMonthName(QDate(1900, 1, 1)), QString()); // no calendar row
+        QCOMPARE(DateOnly(QDateTime(QDate(2026, 12, 12), QTime(23, 59, 59))), QDate(2026, 12, 12));
+
+        Database::connection("dcorvane").execute("update config set value='YES ' where item='FOUR-DIGIT'");
+        QCOMPARE(GetConfigValue("FOUR-DIGIT"), QString("YES "));
+        QCOMPARE(GetConfigValue("NO-SUCH-ITEM"), QString(""));
+
+        Database::connection("dcorvane").execute("update firms set regno='R-7' where firm=3");
+        QCOMPARE(GetFirmName(3), QString("PROVISION 3"));
+        QCOMPARE(FirmName, QString("PROVISION 3"));
+        QCOMPARE(GetFirmType(3), QString("B"));
+        QCOMPARE(FirmType, QString("B"));
+        QCOMPARE(GetFirmRegNo(3), QString("R-7"));
+        QCOMPARE(LookupFirmName(1), QString("HOTEL"));
+        QCOMPARE(FirmName, QString("PROVISION 3")); // the plain lookup stores nothing
+        QCOMPARE(GetFirmName(99), QString());
+        QCOMPARE(FirmName, QString());
+        QCOMPARE(GetFirmType(99), QString());
+        QCOMPARE(FirmType, QString());
+        QVERIFY(LookupQuery == nullptr);
+        QVERIFY(env.prompts().shown.empty());
+    }
+
+    void checkFiscalPeriod_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<bool>("inside");
+        const QDateTime start(QDate(2026, 7, 17), QTime(0, 0)); // fiscal year 2083/84
+        const QDateTime end(QDate(2027, 7, 16), QTime(0, 0));
+        QTest::newRow("first day") << start << true;
+        QTest::newRow("last day") << end << true;
+        QTest::newRow("day before") << start.addDays(-1) << false;
+        QTest::newRow("day after") << end.addDays(1) << false;
+        QTest::newRow("last day after midnight") << end.addSecs(1) << false;
+    }
+    void checkFiscalPeriod()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(bool, inside);
+        TestEnv env;
+        QCOMPARE(CheckFiscalPeriod(date), inside);
+        QCOMPARE(env.prompts().texts(), inside ? QStringList() : QStringList{"The Date Is Beyond Fiscal Period"});
+        if (!inside)
+            QCOMPARE(env.prompts().shown.back().kind, QString("warn"));
+    }
+
     void dateRanges()
     {
         TestEnv env; // fiscal year 2026-07-17 .. 2027-07-16
@@ -461,6 +517,30 @@ private slots:
 
         SortGridByTitle(&grid, 7); // no such column: left alone
         QCOMPARE(model->sortText(), QString("firmname ASC"));
+    }
+
+    void sortGridOrdersNullsAndMixedValues()
+    {
+        auto *model = new GridModel;
+        model->setRows({"v"}, {{QVariant(QStringLiteral("b"))},
+                               {QVariant()},
+                               {QVariant(qlonglong(10))},
+                               {QVariant(QStringLiteral("a"))},
+                               {QVariant(qlonglong(9))},
+                               {QVariant()}});
+        QTableView grid;
+        grid.setModel(model);
+        model->setParent(&grid);
+        const auto column = [&] {
+            QStringList shown;
+            for (int r = 0; r < model->rowCount(); ++r)
+                shown << (model->valueAt(r, "v").isNull() ? "NULL" : model->valueAt(r, "v").toString());
+            return shown;
+        };
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(column(), (QStringList{"NULL", "NULL", "9", "10", "a", "b"}));
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(column(), (QStringList{"b", "a", "10", "9", "NULL", "NULL"}));
     }
 
     void sortGridLeavesOtherModelsAlone()

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QtTest>
 
 namespace {
@@ -106,6 +107,59 @@ private slots:
         QVERIFY(pages[1].contains("Page 2 of 2"));
         QVERIFY(pages[0].contains("Footer line"));
         QVERIFY(!pages[1].contains("Footer line"));
+    }
+
+    void bandsAroundThePageShowTheRowsOfThatPage()
+    {
+        TestEnv env;
+        fillRows(rowsPerPage() * 2);
+        TList_Qrp layout;
+        Report &r = layout.QuickRep1;
+        r.title.addExpression("first", [](const ReportRow &row) { return "Title of " + row.str("name"); },
+                              {0, 0, 60, 8});
+        r.columnHeader.addExpression("from", [](const ReportRow &row) { return "Rows from " + row.str("id"); },
+                                     {40, 0, 40, 6});
+        r.pageFooter.addExpression("to", [](const ReportRow &row) { return "Rows to " + row.str("id"); },
+                                   {100, 0, 40, 6});
+        layout.Query1.open();
+        QCOMPARE(r.prepare(), 3);
+        const QStringList pages = reportPages(r);
+        QVERIFY2(pages[0].contains(QRegularExpression("Title of Name 1\\b")), qPrintable(pages[0]));
+        int from = 1;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(pages[i].contains(QString("Rows from %1 ").arg(from)), qPrintable(pages[i]));
+            static const QRegularExpression to("Rows to (\\d+)");
+            const int last = to.match(pages[i]).captured(1).toInt();
+            QVERIFY(pages[i].contains(QString("Name %1 ").arg(last)));
+            QVERIFY(!pages[i].contains(QString("Name %1 ").arg(last + 1)));
+            from = last + 1;
+        }
+        QVERIFY(!pages[1].contains("Title of"));
+    }
+
+    void printsThePageRangeThePrintDialogChose()
+    {
+        TestEnv env;
+        fillRows(rowsPerPage() * 2 + 5);
+        TList_Qrp layout;
+        layout.Query1.open();
+        QCOMPARE(layout.QuickRep1.prepare(), 3);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("range.pdf"));
+        printer.setFromTo(2, 3);
+        printer.setPrintRange(QPrinter::PageRange);
+        QVERIFY(layout.QuickRep1.print(printer));
+        QStringList pages = pdfPages(dir.filePath("range.pdf"));
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages[0].contains("Page 2 of 3"));
+        QVERIFY(pages[1].contains("Page 3 of 3"));
+
+        printer.setPrintRange(QPrinter::AllPages); // the range left from before no longer counts
+        printer.setOutputFileName(dir.filePath("all.pdf"));
+        QVERIFY(layout.QuickRep1.print(printer));
+        QCOMPARE(pdfPages(dir.filePath("all.pdf")).size(), 3);
     }
 
     void masksAndSummaryOverAllRows()

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -196,6 +197,7 @@ struct Report::Placed {
     const ReportBand *band = nullptr;
     std::vector<QString> texts; // per element; Label, PageNumber, Line and Box are painted from the layout
     double y = 0;               // millimetres from the top of the page's printable area
+    ReportRowPtr row;           // the row the band printed with; the bands around a page show its fields
 };
 
 struct Report::Page {
@@ -265,8 +267,8 @@ public:
         reset(rows.footer);
         if (query.eof()) {
             if (master && rows.printIfEmpty) {
-                place(rows.header, master.get());
-                place(rows.footer, master.get());
+                place(rows.header, master);
+                place(rows.footer, master);
             }
             return;
         }
@@ -301,13 +303,13 @@ public:
                 keys[g] = key;
             }
             if (!previous)
-                place(rows.header, row.get());
+                place(rows.header, row);
             else
                 for (size_t g = groups.size(); g-- > changed;)
-                    place(groups[g]->footer, previous.get());
+                    place(groups[g]->footer, previous);
             for (size_t g = changed; g < groups.size(); ++g) {
                 reset(groups[g]->footer);
-                place(groups[g]->header, row.get());
+                place(groups[g]->header, row);
             }
 
             for (ReportElement *e : sums) {
@@ -316,14 +318,14 @@ public:
                     t.sum += row->number(e->field);
                 ++t.count;
             }
-            place(rows.detail, row.get());
+            place(rows.detail, row);
             for (const auto &sub : rows.subDetails())
                 walk(*sub, row);
             previous = row;
         }
         for (size_t g = groups.size(); g-- > 0;)
-            place(groups[g]->footer, previous.get());
-        place(rows.footer, previous.get());
+            place(groups[g]->footer, previous);
+        place(rows.footer, previous);
         if (!master)
             m_last = previous;
     }
@@ -331,14 +333,14 @@ public:
     void finish()
     {
         if (m_report.m_hasRows || m_report.printIfEmpty)
-            place(m_report.summary, m_last.get());
+            place(m_report.summary, m_last);
     }
 
 private:
-    void place(const ReportBand &band, const ReportRow *row)
+    void place(const ReportBand &band, const ReportRowPtr &row)
     {
         if (band.height > 0)
-            m_report.m_stream.push_back({&band, resolveTexts(band, row, m_totals), 0});
+            m_report.m_stream.push_back({&band, resolveTexts(band, row.get(), m_totals), 0, row});
     }
 
     void reset(const ReportBand &band)
@@ -429,14 +431,17 @@ void Report::paginate()
     const double pageHeight = m_pageLayout.paintRect(QPageLayout::Millimeter).height();
     const double bodyBottom = pageHeight - pageFooter.height;
     double y = 0;
+    // The page header, title and column header show the fields of the row the page starts
+    // with, the page footer those of the row it ends with.
+    ReportRowPtr current = m_stream.empty() ? nullptr : m_stream.front().row;
 
     auto place = [&](const ReportBand &band, std::vector<QString> texts) {
-        m_pages.back().bands.push_back({&band, std::move(texts), y});
+        m_pages.back().bands.push_back({&band, std::move(texts), y, current});
         y += band.height;
     };
     auto placeFixed = [&](const ReportBand &band) {
         if (band.height > 0)
-            place(band, resolveTexts(band, nullptr, noTotals));
+            place(band, resolveTexts(band, current.get(), noTotals));
     };
     auto startPage = [&] {
         m_pages.emplace_back();
@@ -459,9 +464,11 @@ void Report::paginate()
     for (const Placed &item : m_stream) {
         if (onPage > 0 && y + item.band->height > bodyBottom + 1e-6) {
             endPage(false);
+            current = item.row;
             startPage();
             onPage = 0;
         }
+        current = item.row;
         place(*item.band, item.texts);
         ++onPage;
     }
@@ -514,18 +521,33 @@ void Report::paintPage(QPainter &painter, int page) const
     painter.restore();
 }
 
+namespace {
+// A printer keeps the last range its dialog offered; it counts only while "Pages" is chosen.
+QPageRanges requestedPages(const QPagedPaintDevice &device)
+{
+    if (const auto *printer = dynamic_cast<const QPrinter *>(&device))
+        return printer->printRange() == QPrinter::PageRange ? printer->pageRanges() : QPageRanges();
+    return device.pageRanges();
+}
+} // namespace
+
 bool Report::print(QPagedPaintDevice &device) const
 {
-    if (pageCount() == 0)
+    std::vector<int> pages;
+    const QPageRanges ranges = requestedPages(device);
+    for (int page = 1; page <= pageCount(); ++page)
+        if (ranges.isEmpty() || ranges.contains(page))
+            pages.push_back(page - 1);
+    if (pages.empty())
         return true; // nothing to print
     device.setPageLayout(m_pageLayout);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (int page = 0; page < pageCount(); ++page) {
-        if (page > 0)
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
             device.newPage();
-        paintPage(painter, page);
+        paintPage(painter, pages[i]);
     }
     return painter.end();
 }

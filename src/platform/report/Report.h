@@ -31,7 +31,6 @@ public:
     QString str(const QString &field) const;    // as the report shows a value without a mask
     double number(const QString &field) const;  // NULL and text that is no number give 0
     int lineNumber() const { return m_line; }   // 1 for the first row of its query
-    const ReportRow *master() const { return m_master.get(); }
 
 private:
     friend class ReportWalker;
@@ -205,7 +204,8 @@ public:
     int pageCount() const;
 
     void paintPage(QPainter &painter, int page) const; // in the painter's device coordinates
-    bool print(QPagedPaintDevice &device) const;       // every page; false when the device fails
+    // Every page, or the page range a print dialog chose; false when the device fails.
+    bool print(QPagedPaintDevice &device) const;
     bool exportPdf(const QString &fileName) const;
     void preview(QWidget *parent = nullptr); // the modal preview window
 

@@ -120,6 +120,7 @@ void ReportPreview::pageSetup()
 void ReportPreview::printReport()
 {
     QPrintDialog dialog(&m_printer, this);
+    dialog.setMinMax(1, pageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_report.setPageLayout(m_printer.pageLayout());
