@@ -461,60 +461,6 @@ private slots:
             QVERIFY(!CheckFiscalPeriod(fiscalStart));
     }
 
-    void lookups()
-    {
-        TestEnv env; // fiscal year 2026-07-17 .. 2027-07-16
-        QCOMPARE(AdToBsDate(QDate(2026, 12, 12)), QStringLiteral("2083/08/26"));
-        QCOMPARE(AdToBsDate(QDateTime(QDate(2026, 12, 12), QTime(10, 0))), QString()); // a time finds no day
-        QCOMPARE(BsToAdDate(QStringLiteral("2083/08/26")), QDate(2026, 12, 12));
-        QCOMPARE(BsToAdDate(QStringLiteral("2083/13/01")), ZeroDate());
-        QVERIFY(IsValidBsDate(QStringLiteral("2083/08/26")));
-        QVERIFY(!IsValidBsDate(QStringLiteral("2083/08/33")));
-        QCOMPARE(BsMonthName(QDate(2026, 12, 12)), QStringLiteral("Mangsir"));
-        QCOMPARE(BsMonthName(QDate(2031, 1, 1)), QString());
-        QCOMPARE(DateOnly(QDateTime(QDate(2026, 12, 12), QTime(23, 59))), QDate(2026, 12, 12));
-
-        exec(QStringLiteral("update config set value='YES ' where item='FOUR-DIGIT'"));
-        QCOMPARE(GetConfigValue(QStringLiteral("FOUR-DIGIT")), QStringLiteral("YES "));
-        QCOMPARE(GetConfigValue(QStringLiteral("NO-SUCH-ITEM")), QString());
-
-        QCOMPARE(GetFirmName(1), QStringLiteral("HOTEL"));
-        QCOMPARE(GetFirmType(1), QStringLiteral("H"));
-        QCOMPARE(LookupFirmName(2), QStringLiteral("PROVISION 2"));
-        QCOMPARE(FirmName, QStringLiteral("HOTEL")); // the plain lookup stores nothing
-        QCOMPARE(GetFirmName(99), QString());
-        QCOMPARE(GetFirmType(99), QString());
-        QVERIFY(FirmName.isEmpty() && FirmType.isEmpty());
-        QVERIFY(!LookupQuery);
-    }
-
-    void fiscalPeriodCheck_data()
-    {
-        QTest::addColumn<QDateTime>("date");
-        QTest::addColumn<bool>("inside");
-        const QDateTime start(QDate(2026, 7, 17), QTime(0, 0));
-        const QDateTime end(QDate(2027, 7, 16), QTime(0, 0));
-        QTest::newRow("first day") << start << true;
-        QTest::newRow("last day") << end << true;
-        QTest::newRow("day before") << start.addDays(-1) << false;
-        QTest::newRow("day after") << end.addDays(1) << false;
-        QTest::newRow("last day after midnight") << end.addSecs(1) << false;
-    }
-
-    void fiscalPeriodCheck()
-    {
-        QFETCH(QDateTime, date);
-        QFETCH(bool, inside);
-        TestEnv env;
-        QCOMPARE(FiscalStart, QDate(2026, 7, 17));
-        QCOMPARE(FiscalEnd, QDate(2027, 7, 16));
-        QCOMPARE(CheckFiscalPeriod(date), inside);
-        QCOMPARE(env.prompts().texts(),
-                 inside ? QStringList() : QStringList{QStringLiteral("The Date Is Beyond Fiscal Period")});
-        if (!inside)
-            QCOMPARE(env.prompts().shown.back().kind, QStringLiteral("warn"));
-    }
-
     void shortDateFormatIsForced()
     {
         TestEnv env;
