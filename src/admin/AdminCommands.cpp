@@ -1,14 +1,9 @@
 #include "admin/AdminCommands.h"
 
-#include "admin/MasterPwSetup.h"
+#include "admin/MasterPasswordChangeDialog.h"
 #include "frame/MenuCommands.h"
-
-#include <memory>
 
 void RegisterAdminCommands()
 {
-    MenuCommands::add(QStringLiteral("_47"), [] {
-        auto form = std::make_unique<TMasterPwSetup_frm>();
-        form->exec();
-    });
+    MenuCommands::add(QStringLiteral("_47"), MenuCommands::showForm<MasterPasswordChangeDialog>());
 }

@@ -1,6 +1,6 @@
 #include "frame/FormHelper.h"
 
-#include "frame/login.h"
+#include "frame/Session.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 
@@ -19,8 +19,8 @@ namespace {
 
 bool isInput(QWidget *w)
 {
-    return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
-           || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w);
+    return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
+           qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w);
 }
 
 void paint(QWidget *w, const QColor &colour)
@@ -43,15 +43,15 @@ public:
             return false;
         switch (event->type()) {
         case QEvent::FocusIn:
-            paint(w, Loginfrm->FocusColor);
+            paint(w, Session::current().focusColor);
             break;
         case QEvent::FocusOut:
-            paint(w, Loginfrm->NormalColor);
+            paint(w, Session::current().normalColor);
             break;
         case QEvent::KeyPress: {
             auto *key = static_cast<QKeyEvent *>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier
-                && !qobject_cast<QPlainTextEdit *>(w) && !qobject_cast<QTextEdit *>(w)) {
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier &&
+                !qobject_cast<QPlainTextEdit *>(w) && !qobject_cast<QTextEdit *>(w)) {
                 if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->view() && combo->view()->isVisible())
                     return false;
                 moveOn(w);
@@ -69,9 +69,9 @@ private:
     void moveOn(QWidget *from)
     {
         QWidget *next = from->nextInFocusChain();
-        while (next && next != from
-               && (!next->isVisible() || !next->isEnabled() || next->focusPolicy() == Qt::NoFocus
-                   || !m_form->isAncestorOf(next)))
+        while (next && next != from &&
+               (!next->isVisible() || !next->isEnabled() || next->focusPolicy() == Qt::NoFocus ||
+                !m_form->isAncestorOf(next)))
             next = next->nextInFocusChain();
         if (!next || next == from)
             return;
@@ -113,8 +113,8 @@ void install(QWidget *form, QAbstractButton *mainButton)
     auto *keys = new FormKeys(form, mainButton);
     const QList<QWidget *> children = form->findChildren<QWidget *>();
     for (QWidget *w : children)
-        if (isInput(w) && !qobject_cast<QLineEdit *>(w->parentWidget()) && !qobject_cast<QComboBox *>(w->parentWidget())
-            && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+        if (isInput(w) && !qobject_cast<QLineEdit *>(w->parentWidget()) &&
+            !qobject_cast<QComboBox *>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
             w->installEventFilter(keys);
 }
 
@@ -132,7 +132,7 @@ bool confirm(const QString &text, const QString &caption)
 bool runTransaction(const std::function<void()> &work)
 {
     try {
-        Transaction tx(QStringLiteral("dCorvane"));
+        Transaction tx(ConnectionName::Main);
         work();
         tx.commit();
         return true;

@@ -22,12 +22,12 @@ bool has(const QString &itemName)
     return commands().contains(itemName);
 }
 
-bool run(const QString &itemName)
+bool run(const QString &itemName, const CommandContext &context)
 {
     const auto it = commands().constFind(itemName);
     if (it == commands().cend())
         return false;
-    it.value()();
+    it.value()(context);
     return true;
 }
 

@@ -1,16 +1,38 @@
 #pragma once
-// The main window's commands whose forms live in the administration, front-office and
-// point-of-sale libraries. Each library registers its commands at start-up under the
-// menu item's name ("_32", "ItemGroupMaster1"); the main window offers an item only
-// when a command is registered for it.
+// The main window's commands whose forms live in the other libraries. Each library
+// registers its commands at start-up under the menu item's name ("_32",
+// "itemGroupMaster"); the main window offers an item only when a command is registered
+// for it.
 
 #include <QString>
 #include <functional>
 
+class CutoffDateDialog;
+class DateRangeDialog;
+class QWidget;
+
+// What a command may need besides its own form: the window that opens it and the date
+// dialogs that live for the whole run.
+struct CommandContext {
+    QWidget *owner = nullptr;
+    DateRangeDialog *dateRange = nullptr;
+    CutoffDateDialog *cutoffDate = nullptr;
+};
+
 namespace MenuCommands {
-using Command = std::function<void()>;
+using Command = std::function<void(const CommandContext &context)>;
 void add(const QString &itemName, Command command);
 bool has(const QString &itemName);
 // Runs the command; false when none is registered.
-bool run(const QString &itemName);
+bool run(const QString &itemName, const CommandContext &context = {});
+
+// The command of a form opened from the menu: created over the window that opens it,
+// shown modally and released when it closes.
+template <class Form> Command showForm()
+{
+    return [](const CommandContext &context) {
+        Form form(context.owner);
+        form.exec();
+    };
 }
+} // namespace MenuCommands

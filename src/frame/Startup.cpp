@@ -1,16 +1,14 @@
 #include "frame/Startup.h"
 
-#include "frame/Corvane_DM.h"
-#include "frame/MainMenu.h"
-#include "frame/UptoDate.h"
-#include "frame/daterange.h"
-#include "frame/login.h"
+#include "frame/CutoffDateDialog.h"
+#include "frame/DateRangeDialog.h"
+#include "frame/LoginDialog.h"
+#include "frame/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Registry.h"
 
 #include <QApplication>
 #include <QProxyStyle>
-#include <memory>
 
 namespace {
 
@@ -49,22 +47,14 @@ int RunProgram()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallProgramStyle();
-    auto login = std::make_unique<TLoginfrm>();
-    auto dataModule = std::make_unique<TDM>();
-    auto dateRange = std::make_unique<TDateRangeFrm>();
-    DateRangeFrm = dateRange.get();
-    auto uptoDate = std::make_unique<TUptoDate_Frm>();
-    UptoDate_Frm = uptoDate.get();
-    auto mainMenu = std::make_unique<TMainMenufrm>();
-    MainMenufrm = mainMenu.get();
+    DateRangeDialog dateRange;
+    CutoffDateDialog cutoffDate;
+    MainWindow mainWindow(&dateRange, &cutoffDate);
+    LoginDialog login(&mainWindow);
 
-    QObject::connect(login.get(), &QDialog::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    login->show();
+    QObject::connect(&login, &QDialog::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    login.show();
     const int result = QApplication::exec();
-
-    MainMenufrm = nullptr;
-    UptoDate_Frm = nullptr;
-    DateRangeFrm = nullptr;
     Database::closeAll();
     return result;
 }

@@ -1,30 +1,15 @@
 #include "frontoffice/FrontOfficeCommands.h"
 
 #include "frame/MenuCommands.h"
-#include "frontoffice/Item.h"
-#include "frontoffice/ItemGroup.h"
-#include "frontoffice/Nation.h"
-#include "frontoffice/Smaster.h"
-
-#include <QApplication>
-
-namespace {
-
-// A form opened from the menu is shown modally and released when it closes.
-template <class Form> MenuCommands::Command showForm()
-{
-    return [] {
-        Form form(QApplication::activeWindow());
-        form.exec();
-    };
-}
-
-} // namespace
+#include "frontoffice/ItemGroupList.h"
+#include "frontoffice/ItemList.h"
+#include "frontoffice/NationalityList.h"
+#include "frontoffice/SourceList.h"
 
 void RegisterFrontOfficeCommands()
 {
-    MenuCommands::add(QStringLiteral("_32"), showForm<Tsmaster_frm>());
-    MenuCommands::add(QStringLiteral("_33"), showForm<TNation_frm>());
-    MenuCommands::add(QStringLiteral("_34"), showForm<TItem_frm>());
-    MenuCommands::add(QStringLiteral("ItemGroupMaster1"), showForm<TItemGroup_frm>());
+    MenuCommands::add(QStringLiteral("_32"), MenuCommands::showForm<SourceList>());
+    MenuCommands::add(QStringLiteral("_33"), MenuCommands::showForm<NationalityList>());
+    MenuCommands::add(QStringLiteral("_34"), MenuCommands::showForm<ItemList>());
+    MenuCommands::add(QStringLiteral("itemGroupMaster"), MenuCommands::showForm<ItemGroupList>());
 }

@@ -1,20 +1,19 @@
 #include "frontoffice/ItemGroupSeek.h"
 
-#include "frontoffice/ItemGroup.h"
+#include "frontoffice/ItemGroupList.h"
 
-TItemGroupSeek_frm::TItemGroupSeek_frm(QWidget *parent)
-    : MasterSeek(QStringLiteral("Item Group Search"), itemGroupColumns(),
-                 {QStringLiteral("txtsearch"), QString(), false}, parent)
+ItemGroupSeek::ItemGroupSeek(QWidget *parent)
+    : MasterSeek(QStringLiteral("Item Group Search"), itemGroupColumns(), {QString(), false}, parent)
 {
 }
 
-void TItemGroupSeek_frm::reload(const QString &Text)
+void ItemGroupSeek::reload(const QString &text)
 {
-    loadItemGroups(DBGrid1, Text);
+    loadItemGroups(grid, text);
 }
 
-void TItemGroupSeek_frm::takeRow(int row)
+void ItemGroupSeek::takeRow(int row)
 {
-    GrpId = row < 0 ? 0 : DBGrid1->current(QStringLiteral("grpid")).toInt();
-    GroupName = row < 0 ? QString() : DBGrid1->current(QStringLiteral("groupname")).toString();
+    groupId = row < 0 ? 0 : grid->current(QStringLiteral("grpid")).toInt();
+    groupName = row < 0 ? QString() : grid->current(QStringLiteral("groupname")).toString();
 }

@@ -1,17 +1,17 @@
 #pragma once
-// Unit ItemGroupSeek: the item-group lookup.
+// The item-group lookup.
 
 #include "frontoffice/MasterSeek.h"
 
-class TItemGroupSeek_frm : public MasterSeek {
+class ItemGroupSeek : public MasterSeek {
     Q_OBJECT
 public:
-    explicit TItemGroupSeek_frm(QWidget *parent = nullptr);
+    explicit ItemGroupSeek(QWidget *parent = nullptr);
 
-    int GrpId = 0;
-    QString GroupName;
+    int groupId = 0;
+    QString groupName;
 
 protected:
-    void reload(const QString &Text) override;
+    void reload(const QString &text) override;
     void takeRow(int row) override;
 };

@@ -1,8 +1,8 @@
 #include "frontoffice/ItemGroupSetup.h"
 
-#include "frame/MyFunction.h"
-#include "frontoffice/Hotel_function.h"
+#include "frame/SqlRoutines.h"
 #include "frontoffice/MasterGrid.h"
+#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
 #include <QLineEdit>
@@ -11,52 +11,52 @@ namespace {
 
 int nextGroupKey()
 {
-    return NextCode(QStringLiteral("dCorvane"), QStringLiteral("itemgroup"), QStringLiteral("grpid"), QString());
+    return NextCode(ConnectionName::Main, QStringLiteral("itemgroup"), QStringLiteral("grpid"), QString());
 }
 
 } // namespace
 
-TItemGroupSetup_frm::TItemGroupSetup_frm(QWidget *parent)
+ItemGroupSetup::ItemGroupSetup(QWidget *parent)
     : MasterSetup(QStringLiteral("Item Group Setup"),
                   {QStringLiteral("All Information Correct"), QStringLiteral("Item Group Setup")}, parent,
                   QStringLiteral("&Save"), QStringLiteral("&Close"))
 {
-    txtgrpid = addLineEdit(QStringLiteral("txtgrpid"), QStringLiteral("Group Id"));
-    txtgrpid->setReadOnly(true);
-    txtgrpid->setFocusPolicy(Qt::NoFocus);
-    txtgroupname = addLineEdit(QStringLiteral("txtgroupname"), QStringLiteral("Group Name"), true);
-    txtgroupname->setMaxLength(100);
-    txtgroupname->setMinimumWidth(300);
+    txtGroupId = addLineEdit(QStringLiteral("txtGroupId"), QStringLiteral("Group Id"));
+    txtGroupId->setReadOnly(true);
+    txtGroupId->setFocusPolicy(Qt::NoFocus);
+    txtGroupName = addLineEdit(QStringLiteral("txtGroupName"), QStringLiteral("Group Name"), true);
+    txtGroupName->setMaxLength(100);
+    txtGroupName->setMinimumWidth(300);
 }
 
-void TItemGroupSetup_frm::loadRow(const MasterGrid &grid)
+void ItemGroupSetup::loadRow(const MasterGrid &grid)
 {
-    GrpId = grid.current(QStringLiteral("grpid")).toInt();
-    txtgrpid->setText(QString::number(GrpId));
-    txtgroupname->setText(grid.current(QStringLiteral("groupname")).toString());
+    groupId = grid.current(QStringLiteral("grpid")).toInt();
+    txtGroupId->setText(QString::number(groupId));
+    txtGroupName->setText(grid.current(QStringLiteral("groupname")).toString());
 }
 
-QString TItemGroupSetup_frm::nameText() const
+QString ItemGroupSetup::nameText() const
 {
-    return txtgroupname->text();
+    return txtGroupName->text();
 }
 
-void TItemGroupSetup_frm::prepare()
+void ItemGroupSetup::prepare()
 {
-    if (Mode == QLatin1String("Insert")) {
-        GrpId = nextGroupKey();
-        txtgrpid->setText(QString::number(GrpId));
+    if (mode == Mode::Insert) {
+        groupId = nextGroupKey();
+        txtGroupId->setText(QString::number(groupId));
     }
-    txtgroupname->setFocus();
+    txtGroupName->setFocus();
 }
 
-void TItemGroupSetup_frm::saveRecord()
+void ItemGroupSetup::saveRecord()
 {
-    ServerAdapter &server = Database::connection(QStringLiteral("dCorvane")).server();
-    if (isInsertMode(Mode)) {
-        GrpId = nextGroupKey();
-        server.sp_ItemGroupInsert(GrpId, txtgroupname->text());
+    ServerAdapter &server = Database::connection(ConnectionName::Main).server();
+    if (mode == Mode::Insert) {
+        groupId = nextGroupKey();
+        server.sp_ItemGroupInsert(groupId, txtGroupName->text());
     } else {
-        server.sp_ItemGroupUpdate(GrpId, txtgroupname->text());
+        server.sp_ItemGroupUpdate(groupId, txtGroupName->text());
     }
 }

@@ -1,18 +1,18 @@
 #pragma once
-// Unit ItemGroupSetup: the item-group dialog. Its key is drawn: 1 for the first group.
+// The item-group dialog. Its key is drawn: 1 for the first group.
 
 #include "frontoffice/MasterSetup.h"
 
 class QLineEdit;
 
-class TItemGroupSetup_frm : public MasterSetup {
+class ItemGroupSetup : public MasterSetup {
     Q_OBJECT
 public:
-    explicit TItemGroupSetup_frm(QWidget *parent = nullptr);
+    explicit ItemGroupSetup(QWidget *parent = nullptr);
 
-    QLineEdit *txtgrpid;
-    QLineEdit *txtgroupname;
-    int GrpId = 0; // the key being edited or drawn
+    QLineEdit *txtGroupId;
+    QLineEdit *txtGroupName;
+    int groupId = 0; // the key being edited or drawn
 
     void loadRow(const MasterGrid &grid) override;
     QString nameText() const override;
@@ -20,5 +20,5 @@ public:
 protected:
     void prepare() override;
     void saveRecord() override;
-    QVariant savedKey() const override { return GrpId; }
+    QVariant savedKey() const override { return groupId; }
 };

@@ -1,21 +1,21 @@
 #include "frontoffice/MasterGrid.h"
 
-#include "frame/MyFunction.h"
+#include "frame/SqlRoutines.h"
 
 #include <QEvent>
 #include <QHeaderView>
 
-QString nameSearchSql(const QString &table, const QString &field, const QString &Text)
+QString nameSearchSql(const QString &table, const QString &field, const QString &text)
 {
     return QStringLiteral("select * from  ") + table + QStringLiteral(" ") + QStringLiteral(" where (") + field +
-           QStringLiteral(" like '%") + EscapeQuotes(Text) + QStringLiteral("%") + QStringLiteral("'") +
+           QStringLiteral(" like '%") + EscapeQuotes(text) + QStringLiteral("%") + QStringLiteral("'") +
            QStringLiteral(")") + QStringLiteral(" order by ") + field;
 }
 
 MasterGrid::MasterGrid(const QList<GridColumn> &columns, QWidget *parent)
     : QTableView(parent), m_columns(columns), m_model(new GridModel(this))
 {
-    setObjectName(QStringLiteral("DBGrid1"));
+    setObjectName(QStringLiteral("grid"));
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -10,7 +10,7 @@
 
 // "select * from <table> where (<field> like '%<text>%') order by <field>": the query of
 // the master lists and lookups that search one name column.
-QString nameSearchSql(const QString &table, const QString &field, const QString &Text);
+QString nameSearchSql(const QString &table, const QString &field, const QString &text);
 
 struct GridColumn {
     QString field;

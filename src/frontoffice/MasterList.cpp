@@ -1,8 +1,9 @@
 #include "frontoffice/MasterList.h"
 
 #include "frame/FormHelper.h"
-#include "frame/MyFunction.h"
+#include "frame/SqlRoutines.h"
 #include "frontoffice/MasterSetup.h"
+#include "platform/Database.h"
 #include "platform/Prompts.h"
 
 #include <QAction>
@@ -33,25 +34,25 @@ MasterList::MasterList(const QString &caption, const QList<GridColumn> &columns,
 {
     setWindowTitle(caption);
     resize(720, 480);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setPlaceholderText(tr("Search"));
-    DBGrid1 = new MasterGrid(columns, this);
-    DBGrid1->makeSortable();
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setPlaceholderText(tr("Search"));
+    grid = new MasterGrid(columns, this);
+    grid->makeSortable();
 
     auto *top = new QHBoxLayout;
     QToolButton *first = navigatorButton(this, QStringLiteral("navFirst"), QStyle::SP_MediaSkipBackward);
     QToolButton *prior = navigatorButton(this, QStringLiteral("navPrior"), QStyle::SP_MediaSeekBackward);
     QToolButton *next = navigatorButton(this, QStringLiteral("navNext"), QStyle::SP_MediaSeekForward);
     QToolButton *last = navigatorButton(this, QStringLiteral("navLast"), QStyle::SP_MediaSkipForward);
-    connect(first, &QToolButton::clicked, this, [this] { DBGrid1->moveTo(false); });
-    connect(prior, &QToolButton::clicked, this, [this] { DBGrid1->moveBy(-1); });
-    connect(next, &QToolButton::clicked, this, [this] { DBGrid1->moveBy(1); });
-    connect(last, &QToolButton::clicked, this, [this] { DBGrid1->moveTo(true); });
+    connect(first, &QToolButton::clicked, this, [this] { grid->moveTo(false); });
+    connect(prior, &QToolButton::clicked, this, [this] { grid->moveBy(-1); });
+    connect(next, &QToolButton::clicked, this, [this] { grid->moveBy(1); });
+    connect(last, &QToolButton::clicked, this, [this] { grid->moveTo(true); });
     for (QToolButton *b : {first, prior, next, last})
         top->addWidget(b);
     top->addSpacing(12);
-    top->addWidget(Edit1, 1);
+    top->addWidget(txtSearch, 1);
 
     auto *buttons = new QHBoxLayout;
     const auto addButton = [&](const QString &name, const QString &text) {
@@ -73,72 +74,71 @@ MasterList::MasterList(const QString &caption, const QList<GridColumn> &columns,
     connect(btnEdit, &QPushButton::clicked, this, [this] { FormHelper::runGuarded([this] { editRecord(); }); });
     connect(btnDelete, &QPushButton::clicked, this, [this] {
         FormHelper::runGuarded([this] {
-            if (DBGrid1->currentRowIndex() >= 0)
+            if (grid->currentRowIndex() >= 0)
                 deleteRecord();
         });
     });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *menuBar = new QMenuBar(this);
-    Function1 = menuBar->addMenu(tr("Function"));
-    QAction *exit = Function1->addAction(QStringLiteral("Exit"), this, &QDialog::reject);
-    exit->setObjectName(QStringLiteral("Exit1"));
+    menuFunction = menuBar->addMenu(tr("Function"));
+    QAction *exit = menuFunction->addAction(QStringLiteral("Exit"), this, &QDialog::reject);
+    exit->setObjectName(QStringLiteral("actExit"));
     exit->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(top);
-    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(grid, 1);
     layout->addLayout(buttons);
 
     FormHelper::install(this);
-    Edit1->installEventFilter(this);
-    connect(Edit1, &QLineEdit::textEdited, this,
-            [this](const QString &text) { FormHelper::runGuarded([&] { refreshqry(text); }); });
+    txtSearch->installEventFilter(this);
+    connect(txtSearch, &QLineEdit::textEdited, this,
+            [this](const QString &text) { FormHelper::runGuarded([&] { reload(text); }); });
 }
 
-void MasterList::refreshqry(const QString &Text)
+void MasterList::reload(const QString &text)
 {
-    loadRows(Text);
+    loadRows(text);
 }
 
-void MasterList::loadRows(const QString &Text)
+void MasterList::loadRows(const QString &text)
 {
-    DBGrid1->load(QStringLiteral("aCorvane"), listSql(Text));
+    grid->load(ConnectionName::Grid, listSql(text));
 }
 
 void MasterList::showSaved(const QVariant &key)
 {
-    refreshqry(reloadTextAfterSave());
-    DBGrid1->locate(m_keyField, key);
+    reload(reloadTextAfterSave());
+    grid->locate(m_keyField, key);
 }
 
 void MasterList::addRecord()
 {
-    openSetup(QStringLiteral("Insert"));
+    openSetup(MasterSetup::Mode::Insert);
 }
 
 void MasterList::editRecord()
 {
-    if (DBGrid1->currentRowIndex() >= 0)
-        openSetup(QStringLiteral("Edit"));
+    if (grid->currentRowIndex() >= 0)
+        openSetup(MasterSetup::Mode::Edit);
 }
 
-void MasterList::openSetup(const QString &mode)
+void MasterList::openSetup(MasterSetup::Mode mode)
 {
     std::unique_ptr<MasterSetup> setup(createSetup());
-    setup->Mode = mode;
-    setup->FromList = 1;
+    setup->mode = mode;
     setup->list = this;
-    if (mode == QLatin1String("Edit"))
-        setup->loadRow(*DBGrid1);
+    if (mode == MasterSetup::Mode::Edit)
+        setup->loadRow(*grid);
     setup->exec();
 }
 
 void MasterList::deleteGuarded(const QString &table, const QString &condition, const QStringList &dependents,
                                const QString &caption)
 {
-    const QString db = QStringLiteral("dCorvane");
+    const QString db = ConnectionName::Main;
     for (const QString &dependent : dependents) {
         if (RowExists(db, dependent.section(QLatin1Char('.'), 0, 0), dependent.section(QLatin1Char('.'), 1),
                       condition)) {
@@ -149,23 +149,23 @@ void MasterList::deleteGuarded(const QString &table, const QString &condition, c
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), caption))
         return;
     if (FormHelper::runTransaction([&] { DeleteRows(table, db, condition); }))
-        refreshqry(QString());
+        reload(QString());
 }
 
 void MasterList::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    Edit1->clear();
-    Edit1->setFocus();
+    txtSearch->clear();
+    txtSearch->setFocus();
 }
 
 bool MasterList::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter in the search box goes to the grid.
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            DBGrid1->setFocus();
+            grid->setFocus();
             return true;
         }
     }

@@ -5,11 +5,11 @@
 // and its printed list; the form does the rest.
 
 #include "frontoffice/MasterGrid.h"
+#include "frontoffice/MasterSetup.h"
 
 #include <QDialog>
 #include <QStringList>
 
-class MasterSetup;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -17,17 +17,17 @@ class QPushButton;
 class MasterList : public QDialog {
     Q_OBJECT
 public:
-    QLineEdit *Edit1;
-    MasterGrid *DBGrid1;
+    QLineEdit *txtSearch;
+    MasterGrid *grid;
     QPushButton *btnList;
     QPushButton *btnAdd;
     QPushButton *btnEdit;
     QPushButton *btnDelete;
     QPushButton *btnClose;
-    QMenu *Function1; // the form's menu: "Exit" (Esc), and what a master adds before it
+    QMenu *menuFunction; // the form's menu: "Exit" (Esc), and what a master adds before it
 
     // Rebuilds and reopens the grid's query for the search text.
-    void refreshqry(const QString &Text);
+    void reload(const QString &text);
     // After a save from this list: reload and move to the saved key.
     void showSaved(const QVariant &key);
 
@@ -41,9 +41,9 @@ protected:
     MasterList(const QString &caption, const QList<GridColumn> &columns, const QString &keyField, QWidget *parent);
 
     // The grid's statement on aCorvane for the search text.
-    virtual QString listSql(const QString &Text) const = 0;
+    virtual QString listSql(const QString &text) const = 0;
     // Masters whose rows do not come from one statement load the grid themselves.
-    virtual void loadRows(const QString &Text);
+    virtual void loadRows(const QString &text);
     virtual QString reloadTextAfterSave() const { return QString(); }
     virtual MasterSetup *createSetup() = 0;
 
@@ -56,6 +56,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void openSetup(const QString &mode);
+    void openSetup(MasterSetup::Mode mode);
     QString m_keyField;
 };

@@ -14,18 +14,18 @@ MasterSeek::MasterSeek(const QString &caption, const QList<GridColumn> &columns,
 {
     setWindowTitle(caption);
     resize(560, 420);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(behaviour.searchBoxName);
-    DBGrid1 = new MasterGrid(columns, this);
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    grid = new MasterGrid(columns, this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Edit1);
-    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(txtSearch);
+    layout->addWidget(grid, 1);
 
     FormHelper::install(this);
-    Edit1->installEventFilter(this);
-    DBGrid1->installEventFilter(this);
-    connect(Edit1, &QLineEdit::textEdited, this, &MasterSeek::load);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
+    txtSearch->installEventFilter(this);
+    grid->installEventFilter(this);
+    connect(txtSearch, &QLineEdit::textEdited, this, &MasterSeek::load);
+    connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
         copyName();
         accept();
     });
@@ -33,7 +33,7 @@ MasterSeek::MasterSeek(const QString &caption, const QList<GridColumn> &columns,
 
 void MasterSeek::done(int result)
 {
-    takeRow(DBGrid1->currentRowIndex());
+    takeRow(grid->currentRowIndex());
     QDialog::done(result);
 }
 
@@ -43,20 +43,20 @@ void MasterSeek::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    Edit1->clear();
+    txtSearch->clear();
     load(QString());
-    Edit1->setFocus();
+    txtSearch->setFocus();
 }
 
-void MasterSeek::load(const QString &Text)
+void MasterSeek::load(const QString &text)
 {
-    FormHelper::runGuarded([&] { reload(Text); });
+    FormHelper::runGuarded([&] { reload(text); });
 }
 
 void MasterSeek::copyName()
 {
-    if (!m_behaviour.nameField.isEmpty() && DBGrid1->currentRowIndex() >= 0)
-        Edit1->setText(DBGrid1->current(m_behaviour.nameField).toString());
+    if (!m_behaviour.nameField.isEmpty() && grid->currentRowIndex() >= 0)
+        txtSearch->setText(grid->current(m_behaviour.nameField).toString());
 }
 
 void MasterSeek::addThroughDialog()
@@ -64,22 +64,21 @@ void MasterSeek::addThroughDialog()
     std::unique_ptr<MasterSetup> setup(createSetup());
     if (!setup)
         return;
-    setup->Mode = QStringLiteral("Insert");
-    setup->FromList = 0;
+    setup->mode = MasterSetup::Mode::Insert;
     setup->exec();
     load(setup->nameText());
 }
 
 bool MasterSeek::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyRelease && watched == DBGrid1) {
+    if (event->type() == QEvent::KeyRelease && watched == grid) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
             key == Qt::Key_Home || key == Qt::Key_End)
             copyName();
         return false;
     }
-    if (event->type() != QEvent::KeyPress || (watched != Edit1 && watched != DBGrid1))
+    if (event->type() != QEvent::KeyPress || (watched != txtSearch && watched != grid))
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
     switch (key) {
@@ -90,18 +89,18 @@ bool MasterSeek::eventFilter(QObject *watched, QEvent *event)
     case Qt::Key_Escape:
         if (!m_behaviour.escapeSwitches)
             return false;
-        if (watched == Edit1)
-            DBGrid1->setFocus();
+        if (watched == txtSearch)
+            grid->setFocus();
         else
-            Edit1->setFocus();
+            txtSearch->setFocus();
         return true;
     case Qt::Key_Down:
-        if (watched != Edit1)
+        if (watched != txtSearch)
             return false;
-        DBGrid1->setFocus();
+        grid->setFocus();
         return true;
     case Qt::Key_F6:
-        if (watched != Edit1)
+        if (watched != txtSearch)
             return false;
         addThroughDialog();
         return true;

@@ -14,21 +14,20 @@ class QLineEdit;
 class MasterSeek : public QDialog {
     Q_OBJECT
 public:
-    QLineEdit *Edit1; // named as the lookup names its search box
-    MasterGrid *DBGrid1;
+    QLineEdit *txtSearch; // what is left in it on closing is what the user chose; empty: nothing
+    MasterGrid *grid;
 
     void done(int result) override;
 
 protected:
     struct Behaviour {
-        QString searchBoxName = QStringLiteral("Edit1");
         QString nameField;           // copied into the search box on a double-click and on moving in the grid
         bool escapeSwitches = false; // Esc moves between box and grid instead of closing
     };
     MasterSeek(const QString &caption, const QList<GridColumn> &columns, const Behaviour &behaviour, QWidget *parent);
 
     // Loads the grid for the search text.
-    virtual void reload(const QString &Text) = 0;
+    virtual void reload(const QString &text) = 0;
     // Fills the result fields from the current row (-1: the grid is empty).
     virtual void takeRow(int row) = 0;
     // The master's dialog for F6, which adds a row; none by default.
@@ -38,7 +37,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void load(const QString &Text); // reload, with a database error shown in a message box
+    void load(const QString &text); // reload, with a database error shown in a message box
     void addThroughDialog();
     void copyName();
 

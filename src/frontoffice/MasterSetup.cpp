@@ -1,8 +1,9 @@
 #include "frontoffice/MasterSetup.h"
 
 #include "frame/FormHelper.h"
-#include "frame/MyFunction.h"
+#include "frame/SqlRoutines.h"
 #include "frontoffice/MasterList.h"
+#include "platform/Database.h"
 
 #include <QDialogButtonBox>
 #include <QFocusEvent>
@@ -58,7 +59,7 @@ void MasterSetup::keepUpperCase(QLineEdit *box)
 
 int MasterSetup::nextMasterKey(const QString &table, const QString &column)
 {
-    const int next = NextCode(QStringLiteral("dCorvane"), table, column, QString());
+    const int next = NextCode(ConnectionName::Main, table, column, QString());
     return next == 1 ? 101 : next;
 }
 
@@ -71,7 +72,7 @@ void MasterSetup::save()
     if (!FormHelper::runTransaction([this] { saveRecord(); }))
         return;
     // The row is saved: a list that cannot reload shows why, and the dialog closes all the same.
-    if (FromList == 1 && list)
+    if (list)
         FormHelper::runGuarded([this] { list->showSaved(savedKey()); });
     accept();
 }

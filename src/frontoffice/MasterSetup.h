@@ -1,9 +1,9 @@
 #pragma once
-// The add/edit dialog every master shares: run in Mode "Insert" or "Edit", it writes
+// The add/edit dialog every master shares: run to insert a row or to edit one, it writes
 // nothing until its save question is answered Yes; one save is one transaction, and on
 // an error the dialog stays open as the user left it. Opened from the master's list
-// (FromList 1) it refreshes that list and moves it to the saved row; opened from a
-// lookup (FromList 0) it leaves the refresh to the lookup.
+// it refreshes that list and moves it to the saved row; opened from a lookup it leaves
+// the refresh to the lookup.
 
 #include <QDialog>
 #include <QHash>
@@ -19,14 +19,14 @@ class QPushButton;
 class MasterSetup : public QDialog {
     Q_OBJECT
 public:
-    QString Mode = QStringLiteral("Insert");
-    int FromList = 0;
-    MasterList *list = nullptr; // the list form that opened the dialog
+    enum class Mode { Insert, Edit };
+    Mode mode = Mode::Insert;
+    MasterList *list = nullptr; // the list form that opened the dialog; none from a lookup
 
     QPushButton *btnSave;
     QPushButton *btnCancel;
 
-    // Copies the list's current row into the boxes, for Mode "Edit".
+    // Copies the list's current row into the boxes, for Mode::Edit.
     virtual void loadRow(const MasterGrid &grid) = 0;
     // The text of the name box (a lookup reloads with it after adding).
     virtual QString nameText() const = 0;
@@ -45,6 +45,8 @@ protected:
                 const QString &saveText = QStringLiteral("&Save && Exit"),
                 const QString &cancelText = QStringLiteral("&Cancel &&Exit"));
 
+    // The mode as the save routines take it: "Insert" or "Edit".
+    QString modeText() const { return mode == Mode::Edit ? QStringLiteral("Edit") : QStringLiteral("Insert"); }
     QFormLayout *fields() const { return m_fields; }
     QLineEdit *addLineEdit(const QString &name, const QString &label, bool upperCase = false);
     static void keepUpperCase(QLineEdit *box);

@@ -1,6 +1,6 @@
 #include "frontoffice/NumericEdit.h"
 
-#include "frame/MyFunction.h"
+#include "frame/NumberRoutines.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,7 +40,7 @@ private:
 
 } // namespace
 
-void makeNumericEdit(QLineEdit *box, const QString &Kind, const QString &Signed)
+void makeNumericEdit(QLineEdit *box, const QString &kind, const QString &Signed)
 {
-    box->installEventFilter(new NumericKeys(box, Kind, Signed));
+    box->installEventFilter(new NumericKeys(box, kind, Signed));
 }

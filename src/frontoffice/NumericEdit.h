@@ -6,4 +6,4 @@
 
 class QLineEdit;
 
-void makeNumericEdit(QLineEdit *box, const QString &Kind, const QString &Signed);
+void makeNumericEdit(QLineEdit *box, const QString &kind, const QString &Signed);

@@ -1,6 +1,7 @@
 #include "layouts/ListHeader.h"
 
-#include "frame/login.h"
+#include "frame/Lookups.h"
+#include "frame/Session.h"
 #include "platform/Database.h"
 
 namespace {
@@ -55,9 +56,10 @@ std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &co
 
 std::vector<std::pair<QString, QString>> captions(const QString &period)
 {
-    const QDate today = Loginfrm->LoginDate;
-    return {{QStringLiteral("company1"), FirmName},
-            {QStringLiteral("address"), CompanyAddress},
+    const Session &session = Session::current();
+    const QDate today = session.loginDate;
+    return {{QStringLiteral("company1"), session.firmName},
+            {QStringLiteral("address"), session.companyAddress},
             {QStringLiteral("init"), period},
             {QStringLiteral("adate"), QStringLiteral("Date: ") + DbDate::toText(today)},
             {QStringLiteral("bdate"), AdToBsDate(today)}};

@@ -32,7 +32,7 @@ void build(Report &report, const QString &title);
 // returns each column's place, so that totals in the summary can stand under their column.
 std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns);
 
-// The captions of the logged-in state: company1 = FirmName, address = CompanyAddress,
+// The captions of the session: company1 = the firm's name, address = the company's,
 // adate = "Date: " + the business date, bdate = its BS date, init = period.
 std::vector<std::pair<QString, QString>> captions(const QString &period = QString());
 

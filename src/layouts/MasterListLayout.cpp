@@ -2,8 +2,8 @@
 
 MasterListLayout::MasterListLayout(const QString &title, const QString &sql, const std::vector<ListColumn> &columns)
 {
-    Query1.setText(sql);
-    QuickRep1.printIfEmpty = true;
-    ListHeader::build(QuickRep1, title);
-    ListHeader::addColumns(QuickRep1, columns);
+    query.setText(sql);
+    report.printIfEmpty = true;
+    ListHeader::build(report, title);
+    ListHeader::addColumns(report, columns);
 }

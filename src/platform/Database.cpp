@@ -59,9 +59,12 @@ QString SqlDialect::lockHint() const
 QString SqlDialect::nullFunction() const
 {
     switch (m_kind) {
-    case SqlServer: return QStringLiteral("ISNULL");
-    case Oracle: return QStringLiteral("NVL");
-    case Embedded: break;
+    case SqlServer:
+        return QStringLiteral("ISNULL");
+    case Oracle:
+        return QStringLiteral("NVL");
+    case Embedded:
+        break;
     }
     return QStringLiteral("IFNULL");
 }
@@ -77,9 +80,12 @@ QString SqlDialect::dateLiteral(const QDate &d) const
 QString SqlDialect::serverTimeSql() const
 {
     switch (m_kind) {
-    case SqlServer: return QStringLiteral("select getdate() as servertime from config with (nolock) ");
-    case Oracle: return QStringLiteral("select sysdate as servertime from dual");
-    case Embedded: break;
+    case SqlServer:
+        return QStringLiteral("select getdate() as servertime from config with (nolock) ");
+    case Oracle:
+        return QStringLiteral("select sysdate as servertime from dual");
+    case Embedded:
+        break;
     }
     return QStringLiteral("select strftime('%Y/%m/%d %H:%M:%S','now','localtime') as servertime");
 }
@@ -89,13 +95,15 @@ QStringList SqlDialect::selectIntoWithIdentity(const QString &table, const QStri
     // select is "select <columns> from ..."; the copy gets a numbered first column sn.
     const QString columns = select.mid(select.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive) + 6);
     if (m_kind == SqlServer)
-        return {QStringLiteral("select identity(int,1,1) as sn,") + columns.section(QStringLiteral(" from "), 0, 0, QString::SectionCaseInsensitiveSeps)
-                + QStringLiteral(" into ") + table + QStringLiteral(" from ")
-                + columns.section(QStringLiteral(" from "), 1, -1, QString::SectionCaseInsensitiveSeps)};
+        return {QStringLiteral("select identity(int,1,1) as sn,") +
+                columns.section(QStringLiteral(" from "), 0, 0, QString::SectionCaseInsensitiveSeps) +
+                QStringLiteral(" into ") + table + QStringLiteral(" from ") +
+                columns.section(QStringLiteral(" from "), 1, -1, QString::SectionCaseInsensitiveSeps)};
     if (m_kind == Oracle)
-        return {QStringLiteral("create table ") + table + QStringLiteral(" as select rownum as sn, t.* from (") + select + QStringLiteral(") t")};
-    return {QStringLiteral("create table ") + table
-            + QStringLiteral(" as select row_number() over () as sn, t.* from (") + select + QStringLiteral(") t")};
+        return {QStringLiteral("create table ") + table + QStringLiteral(" as select rownum as sn, t.* from (") +
+                select + QStringLiteral(") t")};
+    return {QStringLiteral("create table ") + table +
+            QStringLiteral(" as select row_number() over () as sn, t.* from (") + select + QStringLiteral(") t")};
 }
 
 // ---------------------------------------------------------------- connections
@@ -313,8 +321,7 @@ Query &Query::bind(const QString &name, int value)
 }
 
 namespace {
-template <typename T>
-void setParam(std::vector<std::pair<QString, QVariant>> &params, const QString &name, const T &v)
+template <typename T> void setParam(std::vector<std::pair<QString, QVariant>> &params, const QString &name, const T &v)
 {
     const QString key = name.toLower();
     for (auto &p : params)
@@ -362,6 +369,30 @@ Query &Query::bindNull(const QString &name)
     return *this;
 }
 
+Query &Query::bindValue(const QString &name, const QVariant &value)
+{
+    if (value.isNull())
+        return bindNull(name);
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return bind(name, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return bind(name, value.toDouble());
+    case QMetaType::Bool:
+        return bind(name, value.toBool());
+    case QMetaType::QDate:
+        return bind(name, value.toDate());
+    case QMetaType::QDateTime:
+        return bind(name, value.toDateTime());
+    default:
+        return bind(name, value.toString());
+    }
+}
+
 // Replaces each :name outside quoted text by ? and binds the values in order, so a
 // parameter may be spelled in any case and used more than once.
 void Query::prepareAndBind()
@@ -384,9 +415,9 @@ void Query::prepareAndBind()
             out += c;
             continue;
         }
-        const bool startsName = c == QLatin1Char(':') && i + 1 < sql.size()
-                                && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))
-                                && (i == 0 || sql[i - 1] != QLatin1Char(':'));
+        const bool startsName = c == QLatin1Char(':') && i + 1 < sql.size() &&
+                                (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_')) &&
+                                (i == 0 || sql[i - 1] != QLatin1Char(':'));
         if (!startsName) {
             out += c;
             continue;

@@ -17,6 +17,13 @@
 
 struct sqlite3;
 
+// The program's named connections.
+namespace ConnectionName {
+inline const QString Main = QStringLiteral("dCorvane");        // every write and every transaction
+inline const QString Grid = QStringLiteral("aCorvane");        // read-only grids and report data
+inline const QString Users = QStringLiteral("dCorvane_login"); // the user administration's own transaction
+} // namespace ConnectionName
+
 // Every database failure reaches the caller as this exception; its text is what the user sees.
 class DbError : public std::runtime_error {
 public:
@@ -30,7 +37,7 @@ namespace DbDate {
 QString toText(const QDate &d);
 QString toText(const QDateTime &dt);
 QDateTime fromText(const QString &text); // invalid when the text is not a date
-}
+} // namespace DbDate
 
 // The places where the SQL text of the three engines differs.
 class SqlDialect {
@@ -39,17 +46,16 @@ public:
     explicit SqlDialect(Kind kind = Embedded) : m_kind(kind) {}
     Kind kind() const { return m_kind; }
 
-    QString lockHint() const;       // " with (nolock) " on SQL Server only
-    QString nullFunction() const;   // ISNULL, NVL, IFNULL
+    QString lockHint() const;                  // " with (nolock) " on SQL Server only
+    QString nullFunction() const;              // ISNULL, NVL, IFNULL
     QString dateLiteral(const QDate &d) const; // 'yyyy/mm/dd', or to_date(...) on Oracle
-    QString serverTimeSql() const;  // one row, column servertime
+    QString serverTimeSql() const;             // one row, column servertime
     // Statements that copy a select into a new table with a numbered first column sn.
     QStringList selectIntoWithIdentity(const QString &table, const QString &select) const;
 
 private:
     Kind m_kind;
 };
-
 
 // One named connection. The embedded engine keeps one database file per alias.
 class Connection {
@@ -59,8 +65,19 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
+    // How the program connected it: the alias and the credentials of the alias's local
+    // settings file, and the connection string of a grid connection. The embedded engine
+    // needs none of them to open its file.
+    struct Params {
+        QString alias;
+        QString userName;
+        QString password;
+        QString connectionString;
+    };
+
     QString name() const { return m_name; }
     QString filePath() const { return m_filePath; }
+    Params &params() { return m_params; }
     QSqlDatabase &db() { return m_db; }
     const SqlDialect &dialect() const { return m_dialect; }
     ServerAdapter &server();
@@ -79,6 +96,7 @@ private:
     QString m_name;
     QString m_filePath;
     QString m_qtName;
+    Params m_params;
     QSqlDatabase m_db;
     SqlDialect m_dialect;
     std::unique_ptr<ServerAdapter> m_server;
@@ -88,16 +106,16 @@ private:
 // The registry of named connections; names match ignoring case ("dcorvane" = "dCorvane").
 namespace Database {
 Connection &open(const QString &name, const QString &filePath); // replaces one of that name
-Connection &connection(const QString &name);                     // throws when not open
+Connection &connection(const QString &name);                    // throws when not open
 bool isOpen(const QString &name);
 void close(const QString &name);
 void closeAll();
-}
+} // namespace Database
 
 // A scoped transaction: rolls back unless committed, so an exception never leaves one open.
 class Transaction {
 public:
-    explicit Transaction(const QString &connectionName = QStringLiteral("dCorvane"));
+    explicit Transaction(const QString &connectionName = ConnectionName::Main);
     explicit Transaction(Connection &connection);
     ~Transaction();
     Transaction(const Transaction &) = delete;
@@ -113,7 +131,7 @@ private:
 // rows walked forward, columns read by name ignoring case.
 class Query {
 public:
-    explicit Query(const QString &connectionName = QStringLiteral("dCorvane"));
+    explicit Query(const QString &connectionName = ConnectionName::Main);
     explicit Query(Connection &connection);
     ~Query();
     Query(const Query &) = delete;
@@ -136,11 +154,13 @@ public:
     Query &bind(const QString &name, const QDate &value);
     Query &bind(const QString &name, const QDateTime &value);
     Query &bindNull(const QString &name);
+    // By the type the value holds (a row's column, a caller's value); null binds NULL.
+    Query &bindValue(const QString &name, const QVariant &value);
 
-    void open();      // runs a select and stands on its first row
-    int exec();       // runs a statement; returns the rows it changed
+    void open(); // runs a select and stands on its first row
+    int exec();  // runs a statement; returns the rows it changed
     bool eof() const { return m_eof; }
-    void next();      // moves to the next row; eof() after the last
+    void next(); // moves to the next row; eof() after the last
     bool isEmpty() const { return m_opened && m_rowCount == 0; }
 
     int columnCount() const;

@@ -1,7 +1,8 @@
 #include "TestEnv.h"
 
 #include "frame/DatabaseSetup.h"
-#include "frame/login.h"
+#include "frame/Lookups.h"
+#include "frame/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/SettingsFolder.h"
@@ -15,9 +16,8 @@ TestEnv::TestEnv(bool demo, const QDate &businessDate)
     Prompts::install(std::move(prompts));
     Database::closeAll();
     DatabaseSetup::createDatabase(databaseFile(), demo, businessDate);
-    Database::open(QStringLiteral("dCorvane"), databaseFile());
-    Database::open(QStringLiteral("aCorvane"), databaseFile());
-    Loginfrm->setAliasText(alias());
+    Database::open(ConnectionName::Main, databaseFile());
+    Database::open(ConnectionName::Grid, databaseFile());
     logIn(1, businessDate);
 }
 
@@ -26,6 +26,7 @@ TestEnv::~TestEnv()
     Database::closeAll();
     Clock::set(QDateTime());
     Prompts::install(std::make_unique<RecordingPrompts>());
+    Session::install(Session());
 }
 
 QString TestEnv::databaseFile() const
@@ -35,19 +36,36 @@ QString TestEnv::databaseFile() const
 
 void TestEnv::logIn(int userId, const QDate &businessDate)
 {
-    Loginfrm->UserId = userId;
-    Loginfrm->ServerType = GetConfigValue(QStringLiteral("DATABASE"));
-    Loginfrm->setTodayDate(businessDate);
-    Loginfrm->LoginDate = businessDate;
-    Loginfrm->setUserNameText(QStringLiteral("ADMIN"));
-    CurrentFirm = 1;
-    GetFirmName(1);
-    GetFirmType(1);
-    VatPercent = GetConfigValue(QStringLiteral("VAT")).toDouble();
-    ItemServiceChargePercent = GetConfigValue(QStringLiteral("SERVICECHARGE")).toDouble();
-    DateType = QStringLiteral("BS");
-    LoadFiscalYear();
-    LoadLoginConfig();
-    SetReportPeriod(businessDate);
-    MasterPwOk = 0;
+    Session session;
+    session.userId = userId;
+    session.userName = QStringLiteral("ADMIN");
+    session.alias = alias();
+    session.serverType = GetConfigValue(QStringLiteral("DATABASE"));
+    session.loginDate = businessDate;
+    session.selectFirm(1);
+    session.loadTaxPercents();
+    session.loadFiscalYear();
+    session.loadConfiguration();
+    session.setReportPeriod(businessDate);
+    Session::install(session);
+}
+
+void execSql(const QString &sql)
+{
+    Query q;
+    q.add(sql);
+    q.exec();
+}
+
+QVariant sqlValue(const QString &sql)
+{
+    Query q;
+    q.add(sql);
+    q.open();
+    return q.eof() ? QVariant() : q.value(0);
+}
+
+int countRows(const QString &sql)
+{
+    return sqlValue(sql).toInt();
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 
 class TestEnv {
 public:
@@ -17,14 +18,19 @@ public:
 
     RecordingPrompts &prompts() { return *m_prompts; }
     QString home() const { return m_dir.path(); }
-    QString alias() const { return QStringLiteral("CORVTEST"); }
+    static QString alias() { return QStringLiteral("CORVTEST"); }
     QString databaseFile() const;
 
-    // Sets the logged-in user's state as the login leaves it for user 1 on the business
-    // date: fiscal year, configuration, firm 1, report period.
+    // Installs the session the login leaves for the user on the business date: fiscal
+    // year, configuration, firm 1, report period.
     static void logIn(int userId, const QDate &businessDate);
 
 private:
     QTemporaryDir m_dir;
     RecordingPrompts *m_prompts = nullptr;
 };
+
+// Statements of the tests themselves, on the main connection.
+void execSql(const QString &sql);
+QVariant sqlValue(const QString &sql); // the first column of the first row; null without a row
+int countRows(const QString &sql);     // sqlValue as a whole number

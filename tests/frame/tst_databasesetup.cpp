@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 #include "frame/DatabaseSetup.h"
-#include "frame/login.h"
+#include "frame/Lookups.h"
+#include "frame/Session.h"
 #include "platform/Database.h"
 
 #include <QElapsedTimer>
@@ -47,17 +48,17 @@ private slots:
         QCOMPARE(q.integer("menus"), 50);
         QCOMPARE(q.str("today"), QString("2026/12/12"));
         QVERIFY(q.integer("rooms") > 0);
-        QCOMPARE(FiscalPrefix, QString("A"));
-        QCOMPARE(FiscalStart, QDate(2026, 7, 17));  // 2083/04/01
-        QCOMPARE(FiscalEnd, QDate(2027, 7, 16));    // the day before 2084/04/01
-        QCOMPARE(FromDate, QDate(2026, 11, 17));    // 2083/08/01
-        QCOMPARE(FirmType, QString("H"));
+        QCOMPARE(Session::current().fiscalPrefix, QString("A"));
+        QCOMPARE(Session::current().fiscalStart, QDate(2026, 7, 17)); // 2083/04/01
+        QCOMPARE(Session::current().fiscalEnd, QDate(2027, 7, 16));   // the day before 2084/04/01
+        QCOMPARE(Session::current().fromDate, QDate(2026, 11, 17));   // 2083/08/01
+        QCOMPARE(Session::current().firmType, QString("H"));
     }
 
     void fiscalYearsFollowTheInstallDate()
     {
         TestEnv env(false, QDate(2027, 3, 1)); // BS 2083/11: still fiscal year 2083/84
-        QCOMPARE(FiscalStart, QDate(2026, 7, 17));
+        QCOMPARE(Session::current().fiscalStart, QDate(2026, 7, 17));
         Query q;
         q.add("select fiscalyear from FiscalYr where prefix='A'");
         q.open();
@@ -161,7 +162,8 @@ private slots:
         t.start();
         DatabaseSetup::createDatabase(env.home() + "/quick.db", false, QDate(2026, 12, 12));
         QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
-        QVERIFY_THROWS_EXCEPTION(DbError, DatabaseSetup::createDatabase(env.home() + "/quick.db", false, QDate(2026, 12, 12)));
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 DatabaseSetup::createDatabase(env.home() + "/quick.db", false, QDate(2026, 12, 12)));
     }
 };
 

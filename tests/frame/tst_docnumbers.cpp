@@ -1,7 +1,7 @@
 #include "TestEnv.h"
 #include "frame/FormHelper.h"
-#include "frame/MyFunction.h"
-#include "frame/login.h"
+#include "frame/Session.h"
+#include "frame/SqlRoutines.h"
 #include "platform/Database.h"
 
 #include <QDir>
@@ -146,8 +146,10 @@ private slots:
             const QStringList f = row.split('|');
             store(f[0], f[1], f[2].toInt(), f[3], f.value(4).toInt());
         }
-        QCOMPARE(FiscalPrefix + FirmType, QString("AH"));
-        QCOMPARE(NextDocNumber(FiscalPrefix, FirmType, series, "DCORVANE", table, numberColumn(table), where), next);
+        QCOMPARE(Session::current().fiscalPrefix + Session::current().firmType, QString("AH"));
+        QCOMPARE(NextDocNumber(Session::current().fiscalPrefix, Session::current().firmType, series, "DCORVANE", table,
+                               numberColumn(table), where),
+                 next);
     }
 
     void prefixAndFirmTypeMustBeOneCharacter_data()
@@ -178,8 +180,10 @@ private slots:
         store("receipt", "AHRE9999999", 1, "A");
         const bool saved = FormHelper::runTransaction([] {
             store("checkout", "AHCO0000001", 1, "A");
-            store("receipt", NextDocNumber(FiscalPrefix, FirmType, "RE", "dcorvane", "receipt", "r_no", firmAndYear), 1,
-                  "A");
+            store("receipt",
+                  NextDocNumber(Session::current().fiscalPrefix, Session::current().firmType, "RE", "dcorvane",
+                                "receipt", "r_no", firmAndYear),
+                  1, "A");
         });
         QVERIFY(!saved);
         QVERIFY2(env.prompts().last().contains("document series full"), qPrintable(env.prompts().last()));
@@ -197,15 +201,15 @@ private slots:
         const int id = qEnvironmentVariableIntValue("DOCNUM_WORKER_ID");
         const int draws = qEnvironmentVariableIntValue("DOCNUM_WORKER_DRAWS");
         Database::open("dCorvane", file);
-        FiscalPrefix = "A";
-        FirmType = "H";
+        Session::current().fiscalPrefix = "A";
+        Session::current().firmType = "H";
         touch(dir + "/ready-" + QString::number(id));
         QVERIFY(waitForFile(dir + "/go", 60000));
         try {
             for (int i = 0; i < draws; ++i) {
                 Transaction t;
-                const QString no =
-                    NextDocNumber(FiscalPrefix, FirmType, "RE", "dcorvane", "receipt", "r_no", firmAndYear);
+                const QString no = NextDocNumber(Session::current().fiscalPrefix, Session::current().firmType, "RE",
+                                                 "dcorvane", "receipt", "r_no", firmAndYear);
                 QThread::usleep(50); // widen the window between the draw and the insert
                 Query q;
                 q.add("insert into receipt (r_no, fy, firm, userid, amount) values (:no, 'A', 1, :id, :i)");

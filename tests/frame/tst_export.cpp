@@ -1,6 +1,6 @@
 #include "TestEnv.h"
 
-#include "frame/Export_File.h"
+#include "frame/ListExport.h"
 #include "platform/Database.h"
 #include "platform/Mail.h"
 #include "platform/Shell.h"

@@ -1,10 +1,9 @@
-// The alias's local settings file, the work folders, the alias list, the connections of
-// the data module and the login log.
+// The alias's local settings file, the work folders, the alias list, the program's
+// connections and the login log.
 
 #include "TestEnv.h"
 
-#include "frame/Corvane_DM.h"
-#include "frame/MyFunction.h"
+#include "frame/ConnectionRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/SettingsFolder.h"
@@ -156,16 +155,18 @@ private slots:
     void connectsBothConnectionsToTheAlias()
     {
         TestEnv env;
-        TDM dm;
         Database::closeAll();
         QVERIFY(ConnectBde(QStringLiteral("dcorvane"), env.alias()));
-        QVERIFY(ConnectAdo(QStringLiteral("aCorvane"), env.alias(), QStringLiteral("SQL"), QStringLiteral("YES")));
-        QVERIFY(dm.dCorvane.connected() && dm.aCorvane.connected());
-        QCOMPARE(Database::connection(QStringLiteral("aCorvane")).filePath(), env.databaseFile());
-        QCOMPARE(dm.dCorvane.aliasName, env.alias());
-        QCOMPARE(dm.dCorvane.userName, QStringLiteral("sa"));
+        QVERIFY(ConnectAdo(ConnectionName::Grid, env.alias(), QStringLiteral("SQL"), QStringLiteral("YES")));
+        QVERIFY(Database::isOpen(ConnectionName::Main) && Database::isOpen(ConnectionName::Grid));
+        Connection::Params &named = Database::connection(ConnectionName::Main).params();
+        Connection::Params &grid = Database::connection(ConnectionName::Grid).params();
+        QCOMPARE(Database::connection(ConnectionName::Grid).filePath(), env.databaseFile());
+        QCOMPARE(named.alias, env.alias());
+        QCOMPARE(named.userName, QStringLiteral("sa"));
+        QCOMPARE(grid.alias, env.alias());
         QCOMPARE(
-            dm.aCorvane.connectionString,
+            grid.connectionString,
             QStringLiteral("Provider=MSDASQL.1;Password=;Persist Security Info=True;User ID=sa;Data Source=CORVTEST"));
         QVERIFY(env.prompts().shown.empty());
     }
@@ -183,10 +184,9 @@ private slots:
         QFETCH(QByteArray, auth);
         QFETCH(QString, userName);
         TestEnv env;
-        TDM dm;
         writeFile(SettingsFolder::path(env.alias() + QStringLiteral("_password.txt")), "USERNAME=dbuser\n" + auth);
-        QVERIFY(ConnectBde(QStringLiteral("dCorvane"), env.alias()));
-        QCOMPARE(dm.dCorvane.userName, userName);
+        QVERIFY(ConnectBde(ConnectionName::Main, env.alias()));
+        QCOMPARE(Database::connection(ConnectionName::Main).params().userName, userName);
     }
 
     void connectionStrings_data()
@@ -229,21 +229,21 @@ private slots:
     void aliasWithoutDatabaseFailsWithTheMessages()
     {
         TestEnv env;
-        QVERIFY(!ConnectBde(QStringLiteral("dCorvane"), QStringLiteral("CORVNONE")));
+        QVERIFY(!ConnectBde(ConnectionName::Main, QStringLiteral("CORVNONE")));
         QVERIFY(env.prompts().last().startsWith(QStringLiteral("Connection Failed!!!\n")));
         QVERIFY(env.prompts().last().contains(QStringLiteral("CORVNONE")));
-        QVERIFY(!Database::isOpen(QStringLiteral("dCorvane")));
+        QVERIFY(!Database::isOpen(ConnectionName::Main));
         QVERIFY(!QFile::exists(SettingsFolder::databaseFile(QStringLiteral("CORVNONE")))); // nothing created
 
-        QVERIFY(!ConnectBdeFromFile(QStringLiteral("dCorvane_login"), QStringLiteral("CORVNONE")));
+        QVERIFY(!ConnectBdeFromFile(ConnectionName::Users, QStringLiteral("CORVNONE")));
         QCOMPARE(env.prompts().last(), QStringLiteral("Connection Failed!!!"));
 
-        QVERIFY(ConnectBde(QStringLiteral("dCorvane"), env.alias()));
+        QVERIFY(ConnectBde(ConnectionName::Main, env.alias()));
         const auto before = env.prompts().shown.size();
-        QVERIFY(!ConnectAdo(QStringLiteral("aCorvane"), QStringLiteral("CORVNONE"), QStringLiteral("SQL"),
-                            QStringLiteral("NO")));
+        QVERIFY(
+            !ConnectAdo(ConnectionName::Grid, QStringLiteral("CORVNONE"), QStringLiteral("SQL"), QStringLiteral("NO")));
         QCOMPARE(env.prompts().shown.size(), before);
-        QVERIFY(!ConnectAdo(QStringLiteral("aCorvane"), QStringLiteral("CORVNONE"), QStringLiteral("SQL"), QString()));
+        QVERIFY(!ConnectAdo(ConnectionName::Grid, QStringLiteral("CORVNONE"), QStringLiteral("SQL"), QString()));
         QCOMPARE(env.prompts().last(), QStringLiteral("Ado Connection Failed!!!"));
     }
 
@@ -252,7 +252,7 @@ private slots:
         TestEnv env;
         Database::closeAll();
         QVERIFY_THROWS_EXCEPTION(
-            DbError, ConnectAdo(QStringLiteral("aCorvane"), env.alias(), QStringLiteral("SQL"), QStringLiteral("YES")));
+            DbError, ConnectAdo(ConnectionName::Grid, env.alias(), QStringLiteral("SQL"), QStringLiteral("YES")));
     }
 
     void loginLogRow()

@@ -1,12 +1,14 @@
-// The login form "Security Check": connecting to the alias, finding the user, the
+// The login dialog "Security Check": connecting to the alias, finding the user, the
 // password and its attempts, the login log and the state the login loads.
 
 #include "TestEnv.h"
 
-#include "frame/Corvane_DM.h"
-#include "frame/MyFunction.h"
+#include "frame/ConnectionRoutines.h"
+#include "frame/LoginDialog.h"
+#include "frame/Lookups.h"
+#include "frame/Passwords.h"
+#include "frame/Session.h"
 #include "frame/Startup.h"
-#include "frame/login.h"
 #include "platform/Database.h"
 #include "platform/Registry.h"
 
@@ -19,29 +21,14 @@
 
 namespace {
 
-// The login form with the main window replaced by a counter.
-class LoginForm : public TLoginfrm {
+// The login dialog with the main window replaced by a counter.
+class TestLoginDialog : public LoginDialog {
 public:
     int mainWindowShown = 0;
 
 protected:
-    void ShowMainWindow() override { ++mainWindowShown; }
+    void showMainWindow() override { ++mainWindowShown; }
 };
-
-void exec(const QString &sql)
-{
-    Query q;
-    q.add(sql);
-    q.exec();
-}
-
-int count(const QString &sql)
-{
-    Query q;
-    q.add(sql);
-    q.open();
-    return q.integer(QStringLiteral("n"));
-}
 
 void addUser(int id, const QString &name, const QString &password)
 {
@@ -52,12 +39,12 @@ void addUser(int id, const QString &name, const QString &password)
 }
 
 // Leaves the alias box and the user-name box as a user would, then types the password.
-void fillIn(LoginForm &form, const QString &user, const QString &password)
+void fillIn(TestLoginDialog &form, const QString &user, const QString &password)
 {
-    form.ComboBox1Exit();
-    form.edtUserName->setText(user);
-    form.edtUserNameExit();
-    form.Edit1->setText(password);
+    form.connectAlias();
+    form.txtUserName->setText(user);
+    form.findUser();
+    form.txtPassword->setText(password);
 }
 
 } // namespace
@@ -89,54 +76,23 @@ private slots:
         QCOMPARE(user ? user->userId : 0, userId);
     }
 
-    void passwordComparison_data()
-    {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("matches");
-        QTest::newRow("mixed case typed in capitals") << "Secret"
-                                                      << "SECRET" << true;
-        QTest::newRow("lower case typed") << "ADMIN"
-                                          << "admin" << true;
-        QTest::newRow("accented letters keep their case")
-            << QString::fromUtf8("caf\u00e9") << QString::fromUtf8("CAF\u00c9") << false;
-        QTest::newRow("blanks are not trimmed") << "ADMIN"
-                                                << "ADMIN " << false;
-        QTest::newRow("empty stored password") << ""
-                                               << "" << true;
-    }
-
-    void passwordComparison()
-    {
-        QFETCH(QString, stored);
-        QFETCH(QString, typed);
-        QFETCH(bool, matches);
-        QCOMPARE(LoginPasswordMatches(typed, ScramblePassword(stored)), matches);
-    }
-
-    void seedPasswordIsAdmin()
-    {
-        QCOMPARE(ScramblePassword(QStringLiteral("ADMIN")), QStringLiteral("246,243,250,254,249,"));
-        QCOMPARE(UnscramblePassword(QStringLiteral("246,243,250,254,249,")), QStringLiteral("ADMIN"));
-    }
-
     void leavingTheAliasBoxConnectsAndShowsTheBusinessDate()
     {
         TestEnv env;
-        TDM dm;
-        LoginForm form;
+        TestLoginDialog form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Security Check"));
-        QCOMPARE(Loginfrm, static_cast<LoginFields *>(&form));
-        QCOMPARE(form.ComboBox1->currentText(), env.alias());
-        QVERIFY(!form.DateTimePicker1->isEnabled());
-        exec(QStringLiteral("update config set value='2026/11/30' where item='CURRENT_DATE'"));
+        QCOMPARE(Session::current().userId, 0); // a fresh session for the run
+        QCOMPARE(form.cboAlias->currentText(), env.alias());
+        QVERIFY(!form.dateToday->isEnabled());
+        execSql(QStringLiteral("update config set value='2026/11/30' where item='CURRENT_DATE'"));
         Database::closeAll();
-        form.ServerType.clear();
+        Session::current().serverType.clear();
 
-        form.ComboBox1Exit();
-        QVERIFY(dm.dCorvane.connected() && dm.aCorvane.connected());
-        QCOMPARE(form.ServerType, QStringLiteral("SQL"));
-        QCOMPARE(form.DateTimePicker1->date(), QDate(2026, 11, 30));
+        form.connectAlias();
+        QVERIFY(Database::isOpen(ConnectionName::Main) && Database::isOpen(ConnectionName::Grid));
+        QCOMPARE(Session::current().serverType, QStringLiteral("SQL"));
+        QCOMPARE(Session::current().alias, env.alias());
+        QCOMPARE(form.dateToday->date(), QDate(2026, 11, 30));
         QVERIFY(QFileInfo(env.home() + QStringLiteral("/temp/CORVTEST")).isDir());
         QVERIFY(env.prompts().shown.empty());
     }
@@ -144,10 +100,10 @@ private slots:
     void businessDateThatIsNoDateKeepsTheComputersDate()
     {
         TestEnv env;
-        LoginForm form;
-        exec(QStringLiteral("update config set value='someday' where item='CURRENT_DATE'"));
-        form.ComboBox1Exit();
-        QCOMPARE(form.DateTimePicker1->date(), QDate(2026, 12, 12));
+        TestLoginDialog form;
+        execSql(QStringLiteral("update config set value='someday' where item='CURRENT_DATE'"));
+        form.connectAlias();
+        QCOMPARE(form.dateToday->date(), QDate(2026, 12, 12));
         QVERIFY(env.prompts().last().contains(QStringLiteral("someday")));
     }
 
@@ -166,86 +122,86 @@ private slots:
         QFETCH(QDate, from);
         TestEnv env;
         QCOMPARE(AdToBsDate(QDate(2026, 11, 17)).mid(8, 2), QStringLiteral("01"));
-        LoginForm form;
-        form.ComboBox1Exit();
-        form.DateTimePicker1->setDate(business);
-        form.edtUserName->setText(QStringLiteral("  adm "));
-        form.edtUserNameExit();
-        QCOMPARE(form.edtUserName->text(), QStringLiteral("ADMIN"));
-        QCOMPARE(form.LoginDate, business);
-        QCOMPARE(FromDate, from);
-        QCOMPARE(ToDate, business);
-        QCOMPARE(CutoffDate, business);
+        TestLoginDialog form;
+        form.connectAlias();
+        form.dateToday->setDate(business);
+        form.txtUserName->setText(QStringLiteral("  adm "));
+        form.findUser();
+        QCOMPARE(form.txtUserName->text(), QStringLiteral("ADMIN"));
+        QCOMPARE(Session::current().loginDate, business);
+        QCOMPARE(Session::current().fromDate, from);
+        QCOMPARE(Session::current().toDate, business);
+        QCOMPARE(Session::current().cutoffDate, business);
     }
 
     void businessDateWithoutCalendarDayLeavesThePeriod()
     {
         TestEnv env;
-        LoginForm form;
-        form.ComboBox1Exit();
-        const QDate period = FromDate;
-        form.DateTimePicker1->setDate(QDate(2031, 1, 1)); // past the calendar's last day
-        form.edtUserName->setText(QStringLiteral("ADMIN"));
-        form.edtUserNameExit();
-        QCOMPARE(form.edtUserName->text(), QStringLiteral("ADMIN"));
-        QCOMPARE(form.LoginDate, QDate(2031, 1, 1));
-        QCOMPARE(FromDate, period);
+        TestLoginDialog form;
+        form.connectAlias();
+        const QDate period = Session::current().fromDate;
+        form.dateToday->setDate(QDate(2031, 1, 1)); // past the calendar's last day
+        form.txtUserName->setText(QStringLiteral("ADMIN"));
+        form.findUser();
+        QCOMPARE(form.txtUserName->text(), QStringLiteral("ADMIN"));
+        QCOMPARE(Session::current().loginDate, QDate(2031, 1, 1));
+        QCOMPARE(Session::current().fromDate, period);
         QCOMPARE(env.prompts().shown.back().kind, QStringLiteral("error"));
     }
 
     void unknownNameEmptiesTheBox()
     {
         TestEnv env;
-        LoginForm form;
-        form.edtUserName->setText(QStringLiteral("nobody"));
-        form.edtUserNameExit();
-        QVERIFY(form.edtUserName->text().isEmpty());
+        TestLoginDialog form;
+        form.txtUserName->setText(QStringLiteral("nobody"));
+        form.findUser();
+        QVERIFY(form.txtUserName->text().isEmpty());
     }
 
     void goodPasswordLogsInAndShowsTheMainWindow()
     {
         TestEnv env;
-        LoginForm form;
+        TestLoginDialog form;
         QSignalSpy ended(&form, &QDialog::finished);
-        exec(QStringLiteral("delete from userlog"));
-        exec(QStringLiteral("update config set value='5.5' where item='VAT'"));
-        exec(QStringLiteral("update config set value='YES ' where item='FOUR-DIGIT'"));
-        exec(QStringLiteral("update pdetail set type='KOT'")); // the column is already there
+        execSql(QStringLiteral("delete from userlog"));
+        execSql(QStringLiteral("update config set value='5.5' where item='VAT'"));
+        execSql(QStringLiteral("update config set value='YES ' where item='FOUR-DIGIT'"));
+        execSql(QStringLiteral("update pdetail set type='KOT'")); // the column is already there
         fillIn(form, QStringLiteral("admin"), QStringLiteral("admin"));
-        form.UserId = 0;
-        form.Button1Click();
+        Session::current().userId = 0;
+        form.logIn();
 
         QCOMPARE(form.mainWindowShown, 1);
         QCOMPARE(ended.count(), 1); // the main window returned: the program ends
-        QCOMPARE(form.UserId, 1);
-        QCOMPARE(form.LogSno, 1); // empty userlog
-        QCOMPARE(count(QStringLiteral("select count(*) as n from userlog where sno=1 and userid=1")), 1);
-        QCOMPARE(VatPercent, 5.5);
-        QCOMPARE(ItemServiceChargePercent, 10.0);
-        QCOMPARE(form.FourDigit, QStringLiteral("YES ")); // untrimmed
-        QCOMPARE(DateType, QStringLiteral("BS"));
-        QCOMPARE(FiscalPrefix, QStringLiteral("A"));
+        QCOMPARE(Session::current().userId, 1);
+        QCOMPARE(Session::current().logSno, 1); // empty userlog
+        QCOMPARE(countRows(QStringLiteral("select count(*) as n from userlog where sno=1 and userid=1")), 1);
+        QCOMPARE(Session::current().vatPercent, 5.5);
+        QCOMPARE(Session::current().serviceChargePercent, 10.0);
+        QCOMPARE(Session::current().fourDigit, QStringLiteral("YES ")); // untrimmed
+        QCOMPARE(Session::current().dateType, QStringLiteral("BS"));
+        QCOMPARE(Session::current().fiscalPrefix, QStringLiteral("A"));
         QVERIFY(env.prompts().shown.empty());
     }
 
     void loginNumberFollowsTheHighestStored()
     {
         TestEnv env;
-        LoginForm form;
-        LogLogin(QStringLiteral("dCorvane"), 41, 1);
+        TestLoginDialog form;
+        LogLogin(ConnectionName::Main, 41, 1);
         fillIn(form, QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
-        form.Button1Click();
-        QCOMPARE(form.LogSno, 42);
+        form.logIn();
+        QCOMPARE(Session::current().logSno, 42);
     }
 
     void failedLoginLogShowsTheFormAgain()
     {
         TestEnv env;
-        LoginForm form;
+        TestLoginDialog form;
         form.show();
         fillIn(form, QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
-        exec(QStringLiteral("drop table userlog"));
-        form.Button1Click();
+        execSql(QStringLiteral("drop table userlog"));
+        form.logIn();
         QCOMPARE(form.mainWindowShown, 0);
         QVERIFY(form.isVisible());
         QCOMPARE(env.prompts().shown.back().kind, QStringLiteral("error"));
@@ -254,12 +210,12 @@ private slots:
     void badVatStopsTheLoginWithoutCountingAnAttempt()
     {
         TestEnv env;
-        LoginForm form;
+        TestLoginDialog form;
         form.show();
-        exec(QStringLiteral("update config set value='' where item='VAT'"));
+        execSql(QStringLiteral("update config set value='' where item='VAT'"));
         fillIn(form, QStringLiteral("ADMIN"), QStringLiteral("wrong"));
-        form.Button1Click();
-        QCOMPARE(LoginAttempts, 0);
+        form.logIn();
+        QCOMPARE(form.failedAttempts(), 0);
         QVERIFY(form.isVisible());
         QVERIFY(env.prompts().last().contains(QStringLiteral("VAT")));
     }
@@ -268,19 +224,19 @@ private slots:
     {
         TestEnv env;
         addUser(2, QStringLiteral("CLERK"), ScramblePassword(QStringLiteral("CLERK")));
-        LoginForm form;
+        TestLoginDialog form;
         form.show();
         QSignalSpy ended(&form, &QDialog::finished);
-        form.ComboBox1Exit();
+        form.connectAlias();
         const QStringList users{"ADMIN", "ADMIN", "CLERK"}; // the count goes on across user names
         for (int attempt = 1; attempt <= 3; ++attempt) {
-            form.edtUserName->setText(users[attempt - 1]);
-            form.Edit1->setText(QStringLiteral("guess"));
-            form.Button1Click();
-            QCOMPARE(LoginAttempts, attempt);
+            form.txtUserName->setText(users[attempt - 1]);
+            form.txtPassword->setText(QStringLiteral("guess"));
+            form.logIn();
+            QCOMPARE(form.failedAttempts(), attempt);
             if (attempt < 3) {
                 QVERIFY(env.prompts().shown.empty()); // no message before the third
-                QVERIFY(form.Edit1->text().isEmpty());
+                QVERIFY(form.txtPassword->text().isEmpty());
                 QVERIFY(form.isVisible());
                 QCOMPARE(ended.count(), 0);
             }
@@ -289,30 +245,30 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.mainWindowShown, 0);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from userlog")), 0);
+        QCOMPARE(countRows(QStringLiteral("select count(*) as n from userlog")), 0);
     }
 
     void unknownUserAtLoginDoesNothing()
     {
         TestEnv env;
-        LoginForm form;
-        form.ComboBox1Exit();
-        form.edtUserName->setText(QStringLiteral("nobody"));
-        form.Button1Click();
-        QCOMPARE(LoginAttempts, 0);
+        TestLoginDialog form;
+        form.connectAlias();
+        form.txtUserName->setText(QStringLiteral("nobody"));
+        form.logIn();
+        QCOMPARE(form.failedAttempts(), 0);
         QVERIFY(env.prompts().shown.empty());
     }
 
     void damagedStoredPasswordIsAFailedAttemptWithAMessage()
     {
         TestEnv env;
-        exec(QStringLiteral("update userlist set PASSWORD='246,2x3,' where USERID=1"));
-        LoginForm form;
+        execSql(QStringLiteral("update userlist set PASSWORD='246,2x3,' where USERID=1"));
+        TestLoginDialog form;
         form.show();
         fillIn(form, QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
-        form.Button1Click();
+        form.logIn();
         QVERIFY(form.isVisible());
-        QCOMPARE(LoginAttempts, 1);
+        QCOMPARE(form.failedAttempts(), 1);
         QCOMPARE(env.prompts().shown.size(), size_t(1));
         QVERIFY(env.prompts().last().contains(QStringLiteral("cannot be read")));
         QCOMPARE(form.mainWindowShown, 0);
@@ -321,47 +277,47 @@ private slots:
     void enterKeysWalkThroughTheForm()
     {
         TestEnv env;
-        LoginForm form;
+        TestLoginDialog form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.ComboBox1->setFocus();
-        QTest::keyClick(form.ComboBox1, Qt::Key_Return);
-        QTRY_VERIFY(form.edtUserName->hasFocus());
-        QCOMPARE(form.edtUserName->palette().color(QPalette::Base), QColor(255, 255, 0));
-        QTest::keyClicks(form.edtUserName, QStringLiteral("adm"));
-        QTest::keyClick(form.edtUserName, Qt::Key_Return);
-        QTRY_VERIFY(form.Edit1->hasFocus());
-        QCOMPARE(form.edtUserName->text(), QStringLiteral("ADMIN"));
-        QCOMPARE(form.edtUserName->palette().color(QPalette::Base), QColor(255, 255, 255));
-        QTest::keyClicks(form.Edit1, QStringLiteral("admin"));
-        QTest::keyClick(form.Edit1, Qt::Key_Return);
+        form.cboAlias->setFocus();
+        QTest::keyClick(form.cboAlias, Qt::Key_Return);
+        QTRY_VERIFY(form.txtUserName->hasFocus());
+        QCOMPARE(form.txtUserName->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QTest::keyClicks(form.txtUserName, QStringLiteral("adm"));
+        QTest::keyClick(form.txtUserName, Qt::Key_Return);
+        QTRY_VERIFY(form.txtPassword->hasFocus());
+        QCOMPARE(form.txtUserName->text(), QStringLiteral("ADMIN"));
+        QCOMPARE(form.txtUserName->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QTest::keyClicks(form.txtPassword, QStringLiteral("admin"));
+        QTest::keyClick(form.txtPassword, Qt::Key_Return);
         QCOMPARE(form.mainWindowShown, 1);
     }
 
     void loginByItsShortcutLeavesTheUserNameBoxFirst()
     {
         TestEnv env;
-        LoginForm form;
+        TestLoginDialog form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.ComboBox1Exit();
-        form.LoginDate = QDate();
-        form.edtUserName->setFocus();
-        QTest::keyClicks(form.edtUserName, QStringLiteral("adm"));
-        form.Edit1->setText(QStringLiteral("ADMIN"));
-        form.Button1->click(); // as its shortcut clicks it: the focus stays in the box
+        form.connectAlias();
+        Session::current().loginDate = QDate();
+        form.txtUserName->setFocus();
+        QTest::keyClicks(form.txtUserName, QStringLiteral("adm"));
+        form.txtPassword->setText(QStringLiteral("ADMIN"));
+        form.btnLogin->click(); // as its shortcut clicks it: the focus stays in the box
         QCOMPARE(form.mainWindowShown, 1);
-        QCOMPARE(form.edtUserName->text(), QStringLiteral("ADMIN"));
-        QCOMPARE(form.LoginDate, QDate(2026, 12, 12));
+        QCOMPARE(form.txtUserName->text(), QStringLiteral("ADMIN"));
+        QCOMPARE(Session::current().loginDate, QDate(2026, 12, 12));
     }
 
     void cancelEndsTheProgram()
     {
         TestEnv env;
-        LoginForm form;
+        TestLoginDialog form;
         form.show();
         QSignalSpy ended(&form, &QDialog::finished);
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QTest::mouseClick(form.btnCancel, Qt::LeftButton);
         QCOMPARE(ended.count(), 1);
     }
 
@@ -370,34 +326,35 @@ private slots:
     void cancelFromABoxRunsNoStep_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::newRow("alias box with an alias that fails") << "ComboBox1";
-        QTest::newRow("user-name box with an unknown name") << "edtUserName";
+        QTest::newRow("alias box with an alias that fails") << "cboAlias";
+        QTest::newRow("user-name box with an unknown name") << "txtUserName";
     }
 
     void cancelFromABoxRunsNoStep()
     {
         QFETCH(QString, box);
         TestEnv env;
-        LoginForm form;
+        TestLoginDialog form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.findChild<QWidget *>(box)->setFocus();
-        form.setAliasText(QStringLiteral("CORVNONE"));
-        form.edtUserName->setText(QStringLiteral("nobody"));
+        form.cboAlias->addItem(QStringLiteral("CORVNONE"));
+        form.cboAlias->setCurrentText(QStringLiteral("CORVNONE"));
+        form.txtUserName->setText(QStringLiteral("nobody"));
         QSignalSpy ended(&form, &QDialog::finished);
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QTest::mouseClick(form.btnCancel, Qt::LeftButton);
         QCOMPARE(ended.count(), 1);
         QVERIFY(env.prompts().shown.empty());
-        QCOMPARE(form.edtUserName->text(), QStringLiteral("nobody"));
+        QCOMPARE(form.txtUserName->text(), QStringLiteral("nobody"));
     }
 
     void passwordShowsStars()
     {
         TestEnv env;
         InstallProgramStyle();
-        LoginForm form;
-        QTest::keyClicks(form.Edit1, QStringLiteral("admin"));
-        QCOMPARE(form.Edit1->displayText(), QStringLiteral("*****"));
+        TestLoginDialog form;
+        QTest::keyClicks(form.txtPassword, QStringLiteral("admin"));
+        QCOMPARE(form.txtPassword->displayText(), QStringLiteral("*****"));
     }
 
     void fiscalBounds_data()
@@ -438,7 +395,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, next);
         TestEnv env;
-        exec(QStringLiteral("delete from FiscalYr"));
+        execSql(QStringLiteral("delete from FiscalYr"));
         for (const QString &row : rows) {
             Query q;
             q.add(QStringLiteral("insert into FiscalYr (StartDate, prefix) values (:s, :p)"));
@@ -451,12 +408,12 @@ private slots:
         q.bind(QStringLiteral("p"), prefix);
         q.exec();
 
-        LoadFiscalYear();
+        Session::current().loadFiscalYear();
         const QDate zero(1899, 12, 30);
         const QDate fiscalStart = start.isEmpty() ? zero : BsToAdDate(start);
-        QCOMPARE(FirstFiscalStart, first.isEmpty() ? zero : BsToAdDate(first));
-        QCOMPARE(FiscalStart, fiscalStart);
-        QCOMPARE(FiscalEnd, next.isEmpty() ? fiscalStart.addDays(-1) : BsToAdDate(next).addDays(-1));
+        QCOMPARE(Session::current().firstFiscalStart, first.isEmpty() ? zero : BsToAdDate(first));
+        QCOMPARE(Session::current().fiscalStart, fiscalStart);
+        QCOMPARE(Session::current().fiscalEnd, next.isEmpty() ? fiscalStart.addDays(-1) : BsToAdDate(next).addDays(-1));
         if (next.isEmpty())
             QVERIFY(!CheckFiscalPeriod(fiscalStart));
     }

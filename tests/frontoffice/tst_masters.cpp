@@ -1,20 +1,21 @@
 #include "ReportText.h"
 #include "TestEnv.h"
-#include "frame/Export_File.h"
+#include "frame/ListExport.h"
+#include "frame/Lookups.h"
 #include "frame/MenuCommands.h"
-#include "frame/login.h"
+#include "frame/Session.h"
 #include "frontoffice/FrontOfficeCommands.h"
-#include "frontoffice/Item.h"
-#include "frontoffice/ItemGroup.h"
+#include "frontoffice/ItemGroupList.h"
 #include "frontoffice/ItemGroupSetup.h"
-#include "frontoffice/Itemseek.h"
-#include "frontoffice/Itemsetup.h"
-#include "frontoffice/Nation.h"
-#include "frontoffice/Nationseek.h"
-#include "frontoffice/Nationsetup.h"
-#include "frontoffice/Smaster.h"
-#include "frontoffice/Smastersetup.h"
-#include "frontoffice/Sourceseek.h"
+#include "frontoffice/ItemList.h"
+#include "frontoffice/ItemSeek.h"
+#include "frontoffice/ItemSetup.h"
+#include "frontoffice/NationalityList.h"
+#include "frontoffice/NationalitySeek.h"
+#include "frontoffice/NationalitySetup.h"
+#include "frontoffice/SourceList.h"
+#include "frontoffice/SourceSeek.h"
+#include "frontoffice/SourceSetup.h"
 #include "platform/Database.h"
 #include "platform/Shell.h"
 #include "platform/report/ReportLayout.h"
@@ -105,12 +106,12 @@ private slots:
         TestEnv env;
         for (int key : stored)
             run(QString("insert into bsource values (%1, 'S%1')").arg(key));
-        TSmastersetup_frm dialog;
+        SourceSetup dialog;
         dialog.show();
-        QCOMPARE(dialog.txtsourceid->text(), QString::number(expected));
-        QVERIFY(!dialog.txtsourceid->isEnabled());
-        QTest::keyClicks(dialog.txtsourcenm, "new agent");
-        QCOMPARE(dialog.txtsourcenm->text(), QString("NEW AGENT"));
+        QCOMPARE(dialog.txtSourceId->text(), QString::number(expected));
+        QVERIFY(!dialog.txtSourceId->isEnabled());
+        QTest::keyClicks(dialog.txtSourceName, "new agent");
+        QCOMPARE(dialog.txtSourceName->text(), QString("NEW AGENT"));
         saveWithYes(env, &dialog);
         QCOMPARE(env.prompts().shown.back().text, QString("Are You Sure"));
         QCOMPARE(env.prompts().shown.back().caption, QString("All Information Correct"));
@@ -122,11 +123,11 @@ private slots:
     void keyIsDrawnAgainWhenSaving()
     {
         TestEnv env;
-        TSmastersetup_frm dialog;
+        SourceSetup dialog;
         dialog.show();
-        QCOMPARE(dialog.txtsourceid->text(), QString("101"));
+        QCOMPARE(dialog.txtSourceId->text(), QString("101"));
         run("insert into bsource values (101, 'OTHER WORKSTATION')");
-        QTest::keyClicks(dialog.txtsourcenm, "mine");
+        QTest::keyClicks(dialog.txtSourceName, "mine");
         saveWithYes(env, &dialog);
         QCOMPARE(count("select sourceid from bsource where sourcenm='MINE'"), 102);
         QCOMPARE(count("select count(*) from bsource where sourceid=101 and sourcenm='OTHER WORKSTATION'"), 1);
@@ -135,9 +136,9 @@ private slots:
     void answeringNoWritesNothingAndKeepsTheDialog()
     {
         TestEnv env;
-        TSmastersetup_frm dialog;
+        SourceSetup dialog;
         dialog.show();
-        QTest::keyClicks(dialog.txtsourcenm, "maybe");
+        QTest::keyClicks(dialog.txtSourceName, "maybe");
         env.prompts().answers.push_back(Prompts::No);
         dialog.btnSave->click();
         QVERIFY(dialog.isVisible());
@@ -147,25 +148,25 @@ private slots:
     void listAddsEditsAndMovesToTheSavedRow()
     {
         TestEnv env(true);
-        Tsmaster_frm list;
+        SourceList list;
         list.show();
         whenModal([&](QWidget *dialog) {
-            typeInto(dialog, "txtsourcenm", "ANNAPURNA AGENCY");
+            typeInto(dialog, "txtSourceName", "ANNAPURNA AGENCY");
             saveWithYes(env, dialog);
         });
         list.btnAdd->click();
-        QCOMPARE(list.DBGrid1->current("sourcenm").toString(), QString("ANNAPURNA AGENCY"));
-        QCOMPARE(list.DBGrid1->current("sourceid").toInt(), 104);
+        QCOMPARE(list.grid->current("sourcenm").toString(), QString("ANNAPURNA AGENCY"));
+        QCOMPARE(list.grid->current("sourceid").toInt(), 104);
 
-        list.DBGrid1->locate("sourceid", 102);
+        list.grid->locate("sourceid", 102);
         whenModal([&](QWidget *dialog) {
-            QCOMPARE(child<QLineEdit>(dialog, "txtsourceid")->text(), QString("102"));
-            QCOMPARE(child<QLineEdit>(dialog, "txtsourcenm")->text(), QString("VALLEY TRAVELS"));
-            typeInto(dialog, "txtsourcenm", "VALLEY TRAVELS PVT");
+            QCOMPARE(child<QLineEdit>(dialog, "txtSourceId")->text(), QString("102"));
+            QCOMPARE(child<QLineEdit>(dialog, "txtSourceName")->text(), QString("VALLEY TRAVELS"));
+            typeInto(dialog, "txtSourceName", "VALLEY TRAVELS PVT");
             saveWithYes(env, dialog);
         });
         list.btnEdit->click();
-        QCOMPARE(list.DBGrid1->current("sourceid").toInt(), 102);
+        QCOMPARE(list.grid->current("sourceid").toInt(), 102);
         QCOMPARE(count("select count(*) from bsource where sourcenm='VALLEY TRAVELS PVT'"), 1);
         QCOMPARE(count("select count(*) from bsource"), 4);
     }
@@ -183,24 +184,24 @@ private slots:
             QCOMPARE(grid->rows()->rowCount(), 1);
             QCOMPARE(grid->current(field).toString(), expected);
         };
-        Tsmaster_frm sources;
-        searchFinds(&sources, sources.Edit1, sources.DBGrid1, "o'b", "sourcenm", "O'BRIEN TOURS");
-        TSourceseek_frm sourceSeek;
-        searchFinds(&sourceSeek, sourceSeek.Edit1, sourceSeek.DBGrid1, "o'b", "sourcenm", "O'BRIEN TOURS");
-        TNation_frm nations;
-        searchFinds(&nations, nations.Edit1, nations.DBGrid1, "d'i", "natid", "CI");
-        TNationseek_frm nationSeek;
-        searchFinds(&nationSeek, nationSeek.Edit1, nationSeek.DBGrid1, "d'i", "natid", "CI");
-        TItem_frm items;
-        searchFinds(&items, items.Edit1, items.DBGrid1, "f's", "itemid", "150");
-        TItemSeek_frm itemSeek;
-        searchFinds(&itemSeek, itemSeek.Edit1, itemSeek.DBGrid1, "f's", "itemid", "150");
+        SourceList sources;
+        searchFinds(&sources, sources.txtSearch, sources.grid, "o'b", "sourcenm", "O'BRIEN TOURS");
+        SourceSeek sourceSeek;
+        searchFinds(&sourceSeek, sourceSeek.txtSearch, sourceSeek.grid, "o'b", "sourcenm", "O'BRIEN TOURS");
+        NationalityList nations;
+        searchFinds(&nations, nations.txtSearch, nations.grid, "d'i", "natid", "CI");
+        NationalitySeek nationSeek;
+        searchFinds(&nationSeek, nationSeek.txtSearch, nationSeek.grid, "d'i", "natid", "CI");
+        ItemList items;
+        searchFinds(&items, items.txtSearch, items.grid, "f's", "itemid", "150");
+        ItemSeek itemSeek;
+        searchFinds(&itemSeek, itemSeek.txtSearch, itemSeek.grid, "f's", "itemid", "150");
 
         // An empty search box lists every row, by name.
-        sources.Edit1->clear();
-        sources.refreshqry("");
-        QCOMPARE(sources.DBGrid1->rows()->rowCount(), 4);
-        QCOMPARE(sources.DBGrid1->current("sourcenm").toString(), QString("EVEREST TOURS & TRAVELS"));
+        sources.txtSearch->clear();
+        sources.reload("");
+        QCOMPARE(sources.grid->rows()->rowCount(), 4);
+        QCOMPARE(sources.grid->current("sourcenm").toString(), QString("EVEREST TOURS & TRAVELS"));
     }
 
     void deleteIsRefusedForARowInUse()
@@ -208,29 +209,29 @@ private slots:
         TestEnv env(true);
         run("insert into inhouse (guestid, roomno, sourceid, checkout) values (101, 101, 101, 1)");
         run("insert into posbook (inv_no, fy, firm, sourceid) values ('AHSP0000001', 'A', 1, 102)");
-        Tsmaster_frm sources;
+        SourceList sources;
         for (int used : {101, 102}) {
-            QVERIFY(sources.DBGrid1->locate("sourceid", used));
+            QVERIFY(sources.grid->locate("sourceid", used));
             sources.btnDelete->click();
             QCOMPARE(env.prompts().last(), QString("Record Found"));
         }
         QCOMPARE(count("select count(*) from bsource"), 3);
-        QVERIFY(sources.DBGrid1->locate("sourceid", 103));
+        QVERIFY(sources.grid->locate("sourceid", 103));
         env.prompts().answers.push_back(Prompts::Yes);
         sources.btnDelete->click();
         QCOMPARE(env.prompts().shown.back().caption, QString("Record Delete"));
         QCOMPARE(count("select count(*) from bsource where sourceid=103"), 0);
-        QCOMPARE(sources.DBGrid1->rows()->rowCount(), 2);
+        QCOMPARE(sources.grid->rows()->rowCount(), 2);
 
-        TNation_frm nations;
-        QVERIFY(nations.DBGrid1->locate("natid", "NP")); // guest 101 is Nepalese
+        NationalityList nations;
+        QVERIFY(nations.grid->locate("natid", "NP")); // guest 101 is Nepalese
         nations.btnDelete->click();
         QCOMPARE(env.prompts().last(), QString("Record Found"));
         QCOMPARE(count("select count(*) from nation where natid='NP'"), 1);
 
         run("insert into pdetail (inv_no, itemid, qty) values ('AHSP0000001', 104, 1)");
-        TItem_frm items;
-        QVERIFY(items.DBGrid1->locate("itemid", 104));
+        ItemList items;
+        QVERIFY(items.grid->locate("itemid", 104));
         items.btnDelete->click();
         QCOMPARE(env.prompts().last(), QString("Record Found"));
         QCOMPARE(count("select count(*) from pitem where itemid=104"), 1);
@@ -239,29 +240,29 @@ private slots:
     void nationalityCodeCannotChangeInEdit()
     {
         TestEnv env(true);
-        TNation_frm list;
+        NationalityList list;
         list.show();
-        QVERIFY(list.DBGrid1->locate("natid", "IN"));
+        QVERIFY(list.grid->locate("natid", "IN"));
         whenModal([&](QWidget *dialog) {
-            auto *code = child<QLineEdit>(dialog, "txtnatid");
+            auto *code = child<QLineEdit>(dialog, "txtNatId");
             QVERIFY(code->isReadOnly());
             code->setText("NP"); // not possible by keyboard; the update stays keyed by the stored code
-            typeInto(dialog, "txtnationality", "INDIAN CITIZEN");
+            typeInto(dialog, "txtNationality", "INDIAN CITIZEN");
             saveWithYes(env, dialog);
         });
         list.btnEdit->click();
         QCOMPARE(count("select count(*) from nation where natid='IN' and nationality='INDIAN CITIZEN'"), 1);
         QCOMPARE(count("select count(*) from nation where natid='NP' and nationality='NEPALESE'"), 1);
-        QCOMPARE(list.DBGrid1->current("natid").toString(), QString("IN"));
+        QCOMPARE(list.grid->current("natid").toString(), QString("IN"));
     }
 
     void addingAnExistingNationalityCode()
     {
         TestEnv env(true);
-        TNationsetup_frm dialog;
+        NationalitySetup dialog;
         dialog.show();
-        QTest::keyClicks(dialog.txtnatid, "in");
-        QTest::keyClicks(dialog.txtnationality, "indian again");
+        QTest::keyClicks(dialog.txtNatId, "in");
+        QTest::keyClicks(dialog.txtNationality, "indian again");
         dialog.btnSave->click();
         QCOMPARE(env.prompts().last(), QString("Already Exist"));
         QVERIFY(dialog.isVisible());
@@ -272,115 +273,115 @@ private slots:
     void addingFromALookupWithF6()
     {
         TestEnv env(true);
-        TNationseek_frm seek;
+        NationalitySeek seek;
         seek.show();
         whenModal([&](QWidget *dialog) {
             QCOMPARE(dialog->windowTitle(), QString("National Add/Edit"));
-            typeInto(dialog, "txtnatid", "XX");
-            typeInto(dialog, "txtnationality", "NOWHERE");
+            typeInto(dialog, "txtNatId", "XX");
+            typeInto(dialog, "txtNationality", "NOWHERE");
             child<QPushButton>(dialog, "btnCancel")->click();
         });
-        QTest::keyClick(seek.Edit1, Qt::Key_F6);
+        QTest::keyClick(seek.txtSearch, Qt::Key_F6);
         QCOMPARE(count("select count(*) from nation"), 7);
-        QCOMPARE(seek.DBGrid1->rows()->rowCount(), 0); // reloaded with the name typed
+        QCOMPARE(seek.grid->rows()->rowCount(), 0); // reloaded with the name typed
 
         whenModal([&](QWidget *dialog) {
-            typeInto(dialog, "txtnatid", "FR");
-            typeInto(dialog, "txtnationality", "FRENCH");
+            typeInto(dialog, "txtNatId", "FR");
+            typeInto(dialog, "txtNationality", "FRENCH");
             saveWithYes(env, dialog);
         });
-        QTest::keyClick(seek.Edit1, Qt::Key_F6);
-        QCOMPARE(seek.DBGrid1->rows()->rowCount(), 1);
-        QTest::keyClick(seek.Edit1, Qt::Key_Return);
-        QCOMPARE(seek.NatId, QString("FR"));
-        QCOMPARE(seek.Nationality, QString("FRENCH"));
+        QTest::keyClick(seek.txtSearch, Qt::Key_F6);
+        QCOMPARE(seek.grid->rows()->rowCount(), 1);
+        QTest::keyClick(seek.txtSearch, Qt::Key_Return);
+        QCOMPARE(seek.natId, QString("FR"));
+        QCOMPARE(seek.nationality, QString("FRENCH"));
 
-        TSourceseek_frm sources;
+        SourceSeek sources;
         sources.show();
         whenModal([&](QWidget *dialog) { child<QPushButton>(dialog, "btnCancel")->click(); });
-        QTest::keyClick(sources.Edit1, Qt::Key_F6);
+        QTest::keyClick(sources.txtSearch, Qt::Key_F6);
         QCOMPARE(count("select count(*) from bsource"), 3);
     }
 
     void closingALookupReturnsTheCurrentRow()
     {
         TestEnv env(true);
-        TNationseek_frm nations;
+        NationalitySeek nations;
         showActive(&nations);
-        QTest::keyClick(nations.Edit1, Qt::Key_Down);
-        QVERIFY(nations.DBGrid1->hasFocus());
-        QTest::keyClick(nations.DBGrid1, Qt::Key_Down); // AMERICAN, BRITISH, ...
-        QCOMPARE(nations.Edit1->text(), QString("BRITISH"));
-        QTest::keyClick(nations.DBGrid1, Qt::Key_Escape);
+        QTest::keyClick(nations.txtSearch, Qt::Key_Down);
+        QVERIFY(nations.grid->hasFocus());
+        QTest::keyClick(nations.grid, Qt::Key_Down); // AMERICAN, BRITISH, ...
+        QCOMPARE(nations.txtSearch->text(), QString("BRITISH"));
+        QTest::keyClick(nations.grid, Qt::Key_Escape);
         QVERIFY(!nations.isVisible());
-        QCOMPARE(nations.NatId, QString("GB"));
-        QCOMPARE(nations.Nationality, QString("BRITISH"));
+        QCOMPARE(nations.natId, QString("GB"));
+        QCOMPARE(nations.nationality, QString("BRITISH"));
 
         // In the source lookup Esc moves between box and grid; Enter closes.
-        TSourceseek_frm sources;
+        SourceSeek sources;
         showActive(&sources);
-        QTest::keyClick(sources.Edit1, Qt::Key_Escape);
-        QVERIFY(sources.DBGrid1->hasFocus());
-        QTest::keyClick(sources.DBGrid1, Qt::Key_Escape);
-        QVERIFY(sources.Edit1->hasFocus());
+        QTest::keyClick(sources.txtSearch, Qt::Key_Escape);
+        QVERIFY(sources.grid->hasFocus());
+        QTest::keyClick(sources.grid, Qt::Key_Escape);
+        QVERIFY(sources.txtSearch->hasFocus());
         QVERIFY(sources.isVisible());
-        QTest::keyClicks(sources.Edit1, "valley");
+        QTest::keyClicks(sources.txtSearch, "valley");
         sources.reject();
-        QCOMPARE(sources.SourceId, 102);
-        QCOMPARE(sources.SourceName, QString("VALLEY TRAVELS"));
+        QCOMPARE(sources.sourceId, 102);
+        QCOMPARE(sources.sourceName, QString("VALLEY TRAVELS"));
 
-        TSourceseek_frm empty;
+        SourceSeek empty;
         empty.show();
-        QTest::keyClicks(empty.Edit1, "no such source");
-        QTest::keyClick(empty.Edit1, Qt::Key_Return);
-        QCOMPARE(empty.SourceId, 0);
-        QCOMPARE(empty.SourceName, QString());
+        QTest::keyClicks(empty.txtSearch, "no such source");
+        QTest::keyClick(empty.txtSearch, Qt::Key_Return);
+        QCOMPARE(empty.sourceId, 0);
+        QCOMPARE(empty.sourceName, QString());
     }
 
     void itemLookupPricesWithTheConfiguredPercents()
     {
         TestEnv env;
-        ItemServiceChargePercent = 10;
-        VatPercent = 13;
+        Session::current().serviceChargePercent = 10;
+        Session::current().vatPercent = 13;
         run("insert into pitem (itemid, ittype, particular, rate, vat, scharge, ref_code) "
             "values (101, 'FOOD', 'SOUP', 100, 0, 0, 'SP1'), (102, 'FOOD', 'SALAD', 80, 13, 10, 'SOUPX')");
-        TItemSeek_frm seek;
+        ItemSeek seek;
         seek.show();
-        QTest::keyClicks(seek.Edit1, "soup"); // the name of one, the code of the other
-        QCOMPARE(seek.DBGrid1->rows()->rowCount(), 2);
-        QVERIFY(seek.DBGrid1->locate("itemid", 101));
-        QVERIFY(qAbs(seek.DBGrid1->current("WithTax").toDouble() - 124.3) < 1e-9);
-        QTest::keyClick(seek.DBGrid1, Qt::Key_Return);
-        QCOMPARE(seek.ItemId, 101);
-        QCOMPARE(seek.Particular, QString("SOUP"));
-        QCOMPARE(seek.Rate, 100.0);
+        QTest::keyClicks(seek.txtSearch, "soup"); // the name of one, the code of the other
+        QCOMPARE(seek.grid->rows()->rowCount(), 2);
+        QVERIFY(seek.grid->locate("itemid", 101));
+        QVERIFY(qAbs(seek.grid->current("WithTax").toDouble() - 124.3) < 1e-9);
+        QTest::keyClick(seek.grid, Qt::Key_Return);
+        QCOMPARE(seek.itemId, 101);
+        QCOMPARE(seek.particular, QString("SOUP"));
+        QCOMPARE(seek.rate, 100.0);
     }
 
     void itemDialogDefaultsAndGroupLookup()
     {
         TestEnv env(true);
-        TItemsetup_frm dialog;
+        ItemSetup dialog;
         showActive(&dialog);
-        QCOMPARE(dialog.txtitemid->text(), QString("113"));
-        QCOMPARE(dialog.cboittype->currentText(), QString("FOOD"));
-        QCOMPARE(dialog.txtvat->text(), QString("13.00"));
-        QCOMPARE(dialog.txtscharge->text(), QString("10.00"));
-        QCOMPARE(dialog.txtrate->text(), QString("0.00"));
+        QCOMPARE(dialog.txtItemId->text(), QString("113"));
+        QCOMPARE(dialog.cboCategory->currentText(), QString("FOOD"));
+        QCOMPARE(dialog.txtVat->text(), QString("13.00"));
+        QCOMPARE(dialog.txtServiceCharge->text(), QString("10.00"));
+        QCOMPARE(dialog.txtRate->text(), QString("0.00"));
 
         QTest::keyClicks(dialog.txtParticular, "masala tea");
-        dialog.txtrate->setFocus();
-        dialog.txtrate->clear();
-        QTest::keyClicks(dialog.txtrate, "12a5-.5");
-        QCOMPARE(dialog.txtrate->text(), QString("125.5"));
+        dialog.txtRate->setFocus();
+        dialog.txtRate->clear();
+        QTest::keyClicks(dialog.txtRate, "12a5-.5");
+        QCOMPARE(dialog.txtRate->text(), QString("125.5"));
         whenModal([](QWidget *seek) {
-            typeInto(seek, "txtsearch", "soft");
+            typeInto(seek, "txtSearch", "soft");
             QTest::keyClick(seek, Qt::Key_Escape); // closing with Esc takes the current row
         });
-        dialog.txtgrpid->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(dialog.txtgrpid->text(), QString("3"));
-        QCOMPARE(dialog.txtgroupname->text(), QString("SOFT DRINKS"));
-        QTRY_COMPARE(dialog.focusWidget(), dialog.txtref_code);
-        QCOMPARE(dialog.txtrate->text(), QString("125.50")); // not reset by returning from the lookup
+        dialog.txtGroupId->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(dialog.txtGroupId->text(), QString("3"));
+        QCOMPARE(dialog.txtGroupName->text(), QString("SOFT DRINKS"));
+        QTRY_COMPARE(dialog.focusWidget(), dialog.txtRefCode);
+        QCOMPARE(dialog.txtRate->text(), QString("125.50")); // not reset by returning from the lookup
 
         saveWithYes(env, &dialog);
         Query q;
@@ -395,10 +396,10 @@ private slots:
     void rateThatIsNotANumberRollsBack()
     {
         TestEnv env(true);
-        TItemsetup_frm dialog;
+        ItemSetup dialog;
         dialog.show();
         QTest::keyClicks(dialog.txtParticular, "bad rate");
-        dialog.txtrate->setText("abc");
+        dialog.txtRate->setText("abc");
         saveWithYes(env, &dialog);
         QCOMPARE(env.prompts().shown.back().kind, QString("error"));
         QVERIFY(env.prompts().last().contains("abc"));
@@ -410,32 +411,32 @@ private slots:
     void itemGroupsThroughTheStoredProcedures()
     {
         TestEnv env;
-        TItemGroup_frm list;
+        ItemGroupList list;
         list.show();
         QVERIFY(!list.btnDelete->isVisible());
         QVERIFY(!list.btnList->isVisible());
         whenModal([&](QWidget *dialog) {
-            QCOMPARE(child<QLineEdit>(dialog, "txtgrpid")->text(), QString("1"));
-            typeInto(dialog, "txtgroupname", "desserts");
+            QCOMPARE(child<QLineEdit>(dialog, "txtGroupId")->text(), QString("1"));
+            typeInto(dialog, "txtGroupName", "desserts");
             saveWithYes(env, dialog);
         });
         list.btnAdd->click();
         QCOMPARE(env.prompts().shown.back().text, QString("All Information Correct"));
         QCOMPARE(env.prompts().shown.back().caption, QString("Item Group Setup"));
         QCOMPARE(count("select count(*) from itemgroup where grpid=1 and groupname='DESSERTS'"), 1);
-        QCOMPARE(list.DBGrid1->current("grpid").toInt(), 1);
+        QCOMPARE(list.grid->current("grpid").toInt(), 1);
 
         whenModal([&](QWidget *dialog) {
-            typeInto(dialog, "txtgroupname", "SWEETS");
+            typeInto(dialog, "txtGroupName", "SWEETS");
             saveWithYes(env, dialog);
         });
         list.btnEdit->click();
         QCOMPARE(count("select count(*) from itemgroup where grpid=1 and groupname='SWEETS'"), 1);
         QCOMPARE(count("select count(*) from itemgroup"), 1);
 
-        TItemGroupSetup_frm second;
+        ItemGroupSetup second;
         second.show();
-        QCOMPARE(second.txtgrpid->text(), QString("2"));
+        QCOMPARE(second.txtGroupId->text(), QString("2"));
     }
 
     void listReportsPrintEveryRowUnderTheCommonHeader_data()
@@ -466,15 +467,15 @@ private slots:
         });
         std::unique_ptr<MasterList> list;
         if (nations)
-            list = std::make_unique<TNation_frm>();
+            list = std::make_unique<NationalityList>();
         else
-            list = std::make_unique<Tsmaster_frm>();
-        QTest::keyClicks(list->Edit1, "zzz"); // the printed list ignores the search box
+            list = std::make_unique<SourceList>();
+        QTest::keyClicks(list->txtSearch, "zzz"); // the printed list ignores the search box
         list->btnList->click();
         ReportOutput::setSink({});
         QCOMPARE(mode, QString("Preview"));
         QCOMPARE(pages.size(), 1);
-        QVERIFY(pages[0].contains(FirmName));
+        QVERIFY(pages[0].contains(Session::current().firmName));
         QVERIFY(pages[0].contains(AdToBsDate(QDate(2026, 12, 12))));
         for (const QString &text : expected)
             QVERIFY2(pages[0].contains(text), qPrintable(text + "\n" + pages[0]));
@@ -487,9 +488,9 @@ private slots:
         const QString file = dir.filePath("items.html");
         ExportDialog::setChooser([=] { return ExportDialog::Choice{file, ExportDialog::Html}; });
         Shell::setOpenProgram("true");
-        TItem_frm items;
-        QTest::keyClicks(items.Edit1, "momo"); // the export ignores the search box
-        items.findChild<QAction *>("Export1")->trigger();
+        ItemList items;
+        QTest::keyClicks(items.txtSearch, "momo"); // the export ignores the search box
+        items.findChild<QAction *>("actExport")->trigger();
         ExportDialog::setChooser({});
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -507,26 +508,26 @@ private slots:
     void gridFillsItsWidthAfterEveryReload()
     {
         TestEnv env(true);
-        Tsmaster_frm list;
+        SourceList list;
         list.resize(900, 500);
         showActive(&list);
-        QHeaderView *header = list.DBGrid1->horizontalHeader();
-        const auto fillsWidth = [&] { return header->length() == list.DBGrid1->viewport()->width(); };
+        QHeaderView *header = list.grid->horizontalHeader();
+        const auto fillsWidth = [&] { return header->length() == list.grid->viewport()->width(); };
         QTRY_VERIFY(fillsWidth());
-        QTest::keyClicks(list.Edit1, "ev");
+        QTest::keyClicks(list.txtSearch, "ev");
         QTRY_VERIFY(fillsWidth());
-        list.Edit1->clear();
-        list.refreshqry("");
+        list.txtSearch->clear();
+        list.reload("");
         QTRY_VERIFY(fillsWidth());
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, 5));
-        QTRY_COMPARE(list.DBGrid1->current("sourceid").toInt(), 101); // sorted by the id
+        QTRY_COMPARE(list.grid->current("sourceid").toInt(), 101); // sorted by the id
         QTRY_VERIFY(fillsWidth());
     }
 
     void databaseErrorsAreShownAndTheFormStaysOpen()
     {
         TestEnv env(true);
-        Tsmaster_frm sources;
+        SourceList sources;
         showActive(&sources);
         run("alter table inhouse rename to inhouse_gone");
         sources.btnDelete->click(); // the guard cannot read its table
@@ -541,13 +542,13 @@ private slots:
         QVERIFY(env.prompts().last().contains("bsource"));
         QVERIFY(sources.isVisible());
 
-        TNationseek_frm nations;
+        NationalitySeek nations;
         run("alter table nation rename to nation_gone");
         env.prompts().shown.clear();
         nations.show(); // the lookup cannot load its rows
         QVERIFY(env.prompts().last().contains("nation"));
         whenModal([](QWidget *dialog) { child<QPushButton>(dialog, "btnCancel")->click(); });
-        QTest::keyClick(nations.Edit1, Qt::Key_F6);
+        QTest::keyClick(nations.txtSearch, Qt::Key_F6);
         QCOMPARE(env.prompts().shown.size(), 2);
         QVERIFY(nations.isVisible());
     }
@@ -562,7 +563,7 @@ private slots:
                                        << "National Master Setup";
         QTest::newRow("items") << "_34"
                                << "Item";
-        QTest::newRow("item groups") << "ItemGroupMaster1"
+        QTest::newRow("item groups") << "itemGroupMaster"
                                      << "Item Group";
     }
     void menuOpensTheMasters()

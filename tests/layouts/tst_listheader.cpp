@@ -1,23 +1,24 @@
 #include "ReportText.h"
 #include "TestEnv.h"
 
-#include "frame/login.h"
+#include "frame/Lookups.h"
+#include "frame/Session.h"
 #include "layouts/ListHeader.h"
 #include "platform/report/ReportLayout.h"
 
 #include <QtTest>
 
 namespace {
-class TNationList_Qrp : public ReportLayout {
+class NationalityListTestLayout : public ReportLayout {
 public:
-    TNationList_Qrp()
+    NationalityListTestLayout()
     {
-        Query1.setText("select * from nation order by nationality");
-        ListHeader::build(QuickRep1, "Nationality List");
+        query.setText("select * from nation order by nationality");
+        ListHeader::build(report, "Nationality List");
         const auto places = ListHeader::addColumns(
-            QuickRep1, {{"Code", "natid", 20, {}, Qt::AlignRight}, {"Nationality", "nationality", 80}});
-        QuickRep1.summary.height = 6;
-        QuickRep1.summary.addCount(places[0].translated(0, 1));
+            report, {{"Code", "natid", 20, {}, Qt::AlignRight}, {"Nationality", "nationality", 80}});
+        report.summary.height = 6;
+        report.summary.addCount(places[0].translated(0, 1));
     }
 };
 } // namespace
@@ -31,17 +32,17 @@ private slots:
     void headerCarriesFirmDatesTitleAndPages()
     {
         TestEnv env(true);
-        CompanyAddress = "Lakeside, Pokhara";
+        Session::current().companyAddress = "Lakeside, Pokhara";
         QStringList pages;
         ReportOutput::setSink([&](Report &r, const QString &) { pages = reportPages(r); });
         LayoutRun run;
         run.captions = ListHeader::captions("From: 2083/08/01 To 2083/08/26");
-        RunLayout<TNationList_Qrp>(run);
+        RunLayout<NationalityListTestLayout>(run);
         QCOMPARE(pages.size(), 1);
         const QString page = pages[0];
-        QVERIFY(!FirmName.isEmpty());
+        QVERIFY(!Session::current().firmName.isEmpty());
         for (const QString &text :
-             {FirmName, QString("Lakeside, Pokhara"), QString("Nationality List"),
+             {Session::current().firmName, QString("Lakeside, Pokhara"), QString("Nationality List"),
               QString("From: 2083/08/01 To 2083/08/26"), QString("Date: 2026/12/12"), AdToBsDate(QDate(2026, 12, 12)),
               QString("Page 1 of 1"), QString("Code"), QString("Nationality")})
             QVERIFY2(page.contains(text), qPrintable(text + "\n" + page));

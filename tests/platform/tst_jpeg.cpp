@@ -12,7 +12,7 @@ static void initArtwork()
     Q_INIT_RESOURCE(corvane_data);
 }
 
-class TstJpeg : public QObject {
+class TestJpeg : public QObject {
     Q_OBJECT
 
     static bool near(QRgb actual, QRgb expected)
@@ -124,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstJpeg)
+QTEST_GUILESS_MAIN(TestJpeg)
 #include "tst_jpeg.moc"

@@ -31,29 +31,29 @@ void fillRows(int n, int perGroup = 1000000)
 }
 
 // A small list layout: header labels, page number, one detail line per row, summary sum.
-class TList_Qrp : public ReportLayout {
+class ListTestLayout : public ReportLayout {
 public:
-    TList_Qrp()
+    ListTestLayout()
     {
-        Query1.setText("select * from t order by id");
-        QuickRep1.pageHeader.height = 8;
-        QuickRep1.pageHeader.addPageNumber("pageno", {140, 0, 50, 6});
-        QuickRep1.title.height = 10;
-        QuickRep1.title.addLabel("company1", "Company", {0, 0, 190, 8}, Qt::AlignHCenter);
-        QuickRep1.columnHeader.height = 6;
-        QuickRep1.columnHeader.addLabel("h1", "Code", {0, 0, 20, 6});
-        QuickRep1.columnHeader.addLabel("h2", "Amount", {120, 0, 40, 6}, Qt::AlignRight);
-        QuickRep1.columnHeader.addLine({0, 6, 190, 6});
-        ReportBand &d = QuickRep1.detail();
+        query.setText("select * from t order by id");
+        report.pageHeader.height = 8;
+        report.pageHeader.addPageNumber("pageno", {140, 0, 50, 6});
+        report.title.height = 10;
+        report.title.addLabel("company1", "Company", {0, 0, 190, 8}, Qt::AlignHCenter);
+        report.columnHeader.height = 6;
+        report.columnHeader.addLabel("h1", "Code", {0, 0, 20, 6});
+        report.columnHeader.addLabel("h2", "Amount", {120, 0, 40, 6}, Qt::AlignRight);
+        report.columnHeader.addLine({0, 6, 190, 6});
+        ReportBand &d = report.detail();
         d.height = 6;
         d.addField("id", {0, 0, 20, 6});
         d.addField("name", {25, 0, 60, 6});
         d.addField("amount", {120, 0, 40, 6}, "###,##0.00", Qt::AlignRight);
-        QuickRep1.summary.height = 8;
-        QuickRep1.summary.addLabel("total", "Total :", {80, 0, 30, 6});
-        QuickRep1.summary.addSum("amount", {120, 0, 40, 6});
-        QuickRep1.pageFooter.height = 6;
-        QuickRep1.pageFooter.addLabel("foot", "Footer line", {0, 0, 60, 6});
+        report.summary.height = 8;
+        report.summary.addLabel("total", "Total :", {80, 0, 30, 6});
+        report.summary.addSum("amount", {120, 0, 40, 6});
+        report.pageFooter.height = 6;
+        report.pageFooter.addLabel("foot", "Footer line", {0, 0, 60, 6});
     }
 };
 
@@ -75,11 +75,11 @@ private slots:
     {
         TestEnv env;
         fillRows(rowsPerPage() * 2 + 5);
-        TList_Qrp layout;
-        layout.Query1.open();
-        QCOMPARE(layout.QuickRep1.prepare(), 3);
-        QCOMPARE(layout.QuickRep1.label("pageno").caption, QString("3"));
-        const QStringList pages = reportPages(layout.QuickRep1);
+        ListTestLayout layout;
+        layout.query.open();
+        QCOMPARE(layout.report.prepare(), 3);
+        QCOMPARE(layout.report.label("pageno").caption, QString("3"));
+        const QStringList pages = reportPages(layout.report);
         QCOMPARE(pages.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QVERIFY2(pages[i].contains(QString("Page %1 of 3").arg(i + 1)), qPrintable(pages[i]));
@@ -97,12 +97,12 @@ private slots:
     {
         TestEnv env;
         fillRows(rowsPerPage() + 3);
-        TList_Qrp layout;
-        layout.QuickRep1.firstPageHeader = false;
-        layout.QuickRep1.lastPageFooter = false;
-        layout.Query1.open();
-        QCOMPARE(layout.QuickRep1.prepare(), 2);
-        const QStringList pages = reportPages(layout.QuickRep1);
+        ListTestLayout layout;
+        layout.report.firstPageHeader = false;
+        layout.report.lastPageFooter = false;
+        layout.query.open();
+        QCOMPARE(layout.report.prepare(), 2);
+        const QStringList pages = reportPages(layout.report);
         QVERIFY(!pages[0].contains("Page 1 of 2"));
         QVERIFY(pages[1].contains("Page 2 of 2"));
         QVERIFY(pages[0].contains("Footer line"));
@@ -113,15 +113,15 @@ private slots:
     {
         TestEnv env;
         fillRows(rowsPerPage() * 2);
-        TList_Qrp layout;
-        Report &r = layout.QuickRep1;
+        ListTestLayout layout;
+        Report &r = layout.report;
         r.title.addExpression("first", [](const ReportRow &row) { return "Title of " + row.str("name"); },
                               {0, 0, 60, 8});
         r.columnHeader.addExpression("from", [](const ReportRow &row) { return "Rows from " + row.str("id"); },
                                      {40, 0, 40, 6});
         r.pageFooter.addExpression("to", [](const ReportRow &row) { return "Rows to " + row.str("id"); },
                                    {100, 0, 40, 6});
-        layout.Query1.open();
+        layout.query.open();
         QCOMPARE(r.prepare(), 3);
         const QStringList pages = reportPages(r);
         QVERIFY2(pages[0].contains(QRegularExpression("Title of Name 1\\b")), qPrintable(pages[0]));
@@ -141,16 +141,16 @@ private slots:
     {
         TestEnv env;
         fillRows(rowsPerPage() * 2 + 5);
-        TList_Qrp layout;
-        layout.Query1.open();
-        QCOMPARE(layout.QuickRep1.prepare(), 3);
+        ListTestLayout layout;
+        layout.query.open();
+        QCOMPARE(layout.report.prepare(), 3);
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("range.pdf"));
         printer.setFromTo(2, 3);
         printer.setPrintRange(QPrinter::PageRange);
-        QVERIFY(layout.QuickRep1.print(printer));
+        QVERIFY(layout.report.print(printer));
         QStringList pages = pdfPages(dir.filePath("range.pdf"));
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages[0].contains("Page 2 of 3"));
@@ -158,7 +158,7 @@ private slots:
 
         printer.setPrintRange(QPrinter::AllPages); // the range left from before no longer counts
         printer.setOutputFileName(dir.filePath("all.pdf"));
-        QVERIFY(layout.QuickRep1.print(printer));
+        QVERIFY(layout.report.print(printer));
         QCOMPARE(pdfPages(dir.filePath("all.pdf")).size(), 3);
     }
 
@@ -169,10 +169,10 @@ private slots:
         Database::connection("dCorvane")
             .execute("insert into t values (1, 'A', 'big', 1234567.5), "
                      "(2, 'A', 'neg', -1234.5), (3, 'A', 'nul', null)");
-        TList_Qrp layout;
-        layout.Query1.open();
-        layout.QuickRep1.prepare();
-        const QString page = reportPages(layout.QuickRep1).value(0);
+        ListTestLayout layout;
+        layout.query.open();
+        layout.report.prepare();
+        const QString page = reportPages(layout.report).value(0);
         QVERIFY2(page.contains("1,234,567.50"), qPrintable(page));
         QVERIFY(page.contains("-1,234.50"));
         QVERIFY(page.contains("1,233,333.00")); // the sum, NULL counting 0
@@ -212,17 +212,17 @@ private slots:
     {
         TestEnv env;
         fillRows(6, 3); // G1: 1..3, G2: 4..6
-        TList_Qrp layout;
-        ReportGroup *g = layout.QuickRep1.addGroup("grp");
+        ListTestLayout layout;
+        ReportGroup *g = layout.report.addGroup("grp");
         g->header.height = 6;
         g->header.addField("grp", {0, 0, 30, 6});
         g->footer.height = 6;
         g->footer.addExpression("gname", [](const ReportRow &r) { return "End of " + r.str("grp"); }, {0, 0, 40, 6});
         g->footer.addSum("amount", {120, 0, 40, 6});
         g->footer.addCount({170, 0, 15, 6});
-        layout.Query1.open();
-        layout.QuickRep1.prepare();
-        const QString page = reportPages(layout.QuickRep1).value(0);
+        layout.query.open();
+        layout.report.prepare();
+        const QString page = reportPages(layout.report).value(0);
         // G1: 1.25+2.25+3.25 = 6.75; G2: 4.25+5.25+6.25 = 15.75; all: 22.50
         static const QRegularExpression order("G1.*Name 1 .*Name 3 .*End of G1 +6\\.75 +3.*G2.*Name 4 .*"
                                               "End of G2 +15\\.75 +3.*Total : +22\\.50",
@@ -238,10 +238,10 @@ private slots:
         c.execute("create table m (grp varchar(10), title varchar(20))");
         c.execute("insert into m values ('G1', 'First'), ('G2', 'Second'), ('G9', 'Empty')");
         ReportLayout layout;
-        layout.Query1.setText("select * from m order by grp");
+        layout.query.setText("select * from m order by grp");
         Query lines;
         lines.setText("select name, amount from t where grp=:grp order by id");
-        Report &r = layout.QuickRep1;
+        Report &r = layout.report;
         r.detail().height = 6;
         r.detail().addField("title", {0, 0, 40, 6});
         ReportSubDetail *sub = r.addSubDetail(lines, {"grp"});
@@ -258,7 +258,7 @@ private slots:
         sub->printIfEmpty = true;
         r.summary.height = 6;
         r.summary.addSum("amount", {120, 0, 40, 6}, "###,##0.00", &lines);
-        layout.Query1.open();
+        layout.query.open();
         QCOMPARE(r.prepare(), 1);
         const QString page = reportPages(r).value(0);
         static const QRegularExpression order(
@@ -275,18 +275,18 @@ private slots:
         TestEnv env;
         fillRows(0);
         {
-            TList_Qrp layout;
-            layout.Query1.open();
-            QCOMPARE(layout.QuickRep1.prepare(), 0);
+            ListTestLayout layout;
+            layout.query.open();
+            QCOMPARE(layout.report.prepare(), 0);
             QTemporaryDir dir;
-            QVERIFY(layout.QuickRep1.exportPdf(dir.filePath("x.pdf")));
+            QVERIFY(layout.report.exportPdf(dir.filePath("x.pdf")));
             QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
         }
-        TList_Qrp layout;
-        layout.QuickRep1.printIfEmpty = true;
-        layout.Query1.open();
-        QCOMPARE(layout.QuickRep1.prepare(), 1);
-        const QString page = reportPages(layout.QuickRep1).value(0);
+        ListTestLayout layout;
+        layout.report.printIfEmpty = true;
+        layout.query.open();
+        QCOMPARE(layout.report.prepare(), 1);
+        const QString page = reportPages(layout.report).value(0);
         QVERIFY(page.contains("Company"));
         QVERIFY(page.contains("Code"));
         QVERIFY(page.contains("Page 1 of 1"));
@@ -298,15 +298,15 @@ private slots:
     {
         TestEnv env;
         fillRows(rowsPerPage() * 2);
-        TList_Qrp layout;
-        layout.Query1.open();
-        QCOMPARE(layout.QuickRep1.prepare(), 3); // the summary spills onto a third page
+        ListTestLayout layout;
+        layout.query.open();
+        QCOMPARE(layout.report.prepare(), 3); // the summary spills onto a third page
         Database::connection("dCorvane").execute("delete from t");
-        layout.QuickRep1.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                                   QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        QVERIFY(layout.QuickRep1.pageCount() > 3);
-        const QStringList pages = reportPages(layout.QuickRep1);
-        QCOMPARE(pages.size(), layout.QuickRep1.pageCount());
+        layout.report.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                                QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        QVERIFY(layout.report.pageCount() > 3);
+        const QStringList pages = reportPages(layout.report);
+        QCOMPARE(pages.size(), layout.report.pageCount());
         QVERIFY(pages.last().contains(QString("Page %1 of %1").arg(pages.size())));
         QVERIFY(pages.join("").contains(QString("Name %1").arg(rowsPerPage() * 2)));
     }
@@ -326,7 +326,7 @@ private slots:
         run.params = {{"first", 4}, {"skip", "Name 5"}};
         run.captions = {{"COMPANY1", "Hotel & Co"}};
         run.mode = "Print";
-        RunLayout<TList_Qrp>(run);
+        RunLayout<ListTestLayout>(run);
         QCOMPARE(mode, QString("Print"));
         QVERIFY(text.contains("Hotel & Co"));
         QVERIFY(text.contains("Name 4"));
@@ -334,17 +334,17 @@ private slots:
         QVERIFY(!text.contains("Name 3 "));
 
         run.captions = {{"nosuchlabel", "x"}};
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunLayout<TList_Qrp>(run));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunLayout<ListTestLayout>(run));
     }
 
     void previewShowsPagesAndNavigates()
     {
         TestEnv env;
         fillRows(rowsPerPage() * 2 + 5);
-        TList_Qrp layout;
-        layout.Query1.open();
-        layout.QuickRep1.prepare();
-        ReportPreview preview(layout.QuickRep1);
+        ListTestLayout layout;
+        layout.query.open();
+        layout.report.prepare();
+        ReportPreview preview(layout.report);
         preview.show();
         QCOMPARE(preview.pageCount(), 3);
         QCOMPARE(preview.currentPage(), 1);
@@ -374,13 +374,13 @@ private slots:
         QTemporaryDir dir;
         QElapsedTimer timer;
         timer.start();
-        TList_Qrp layout;
-        ReportGroup *g = layout.QuickRep1.addGroup("grp");
+        ListTestLayout layout;
+        ReportGroup *g = layout.report.addGroup("grp");
         g->footer.height = 6;
         g->footer.addSum("amount", {120, 0, 40, 6});
-        layout.Query1.open();
-        const int pages = layout.QuickRep1.prepare();
-        QVERIFY(layout.QuickRep1.exportPdf(dir.filePath("big.pdf")));
+        layout.query.open();
+        const int pages = layout.report.prepare();
+        QVERIFY(layout.report.exportPdf(dir.filePath("big.pdf")));
         const qint64 ms = timer.elapsed();
         qInfo() << pages << "pages in" << ms << "ms";
         QVERIFY(pages >= 45);

@@ -65,37 +65,6 @@ QString apply(const QVariant &value, const QString &mask)
 
 } // namespace ReportFormat
 
-void ReportData::bind(Query &query, const QString &name, const QVariant &value)
-{
-    if (value.isNull()) {
-        query.bindNull(name);
-        return;
-    }
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        query.bind(name, value.toLongLong());
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        query.bind(name, value.toDouble());
-        break;
-    case QMetaType::Bool:
-        query.bind(name, value.toBool());
-        break;
-    case QMetaType::QDate:
-        query.bind(name, value.toDate());
-        break;
-    case QMetaType::QDateTime:
-        query.bind(name, value.toDateTime());
-        break;
-    default:
-        query.bind(name, value.toString());
-    }
-}
-
 // ---- building the layout
 
 ReportElement *ReportBand::add(ReportElement::Kind kind, const QString &name, const QRectF &rect,
@@ -261,7 +230,7 @@ public:
         Query &query = *rows.query;
         if (master) {
             for (const QString &p : rows.params)
-                ReportData::bind(query, p, master->value(p));
+                query.bindValue(p, master->value(p));
             query.open();
         }
         reset(rows.footer);

@@ -41,7 +41,7 @@ private:
 };
 using ReportRowPtr = std::shared_ptr<const ReportRow>;
 
-// A computed text, such as "if(query1.guestid>0, query1.guestid,'')".
+// A computed text, such as the guest number when it is above 0 and nothing otherwise.
 using ReportExpression = std::function<QString(const ReportRow &row)>;
 
 namespace ReportFormat {
@@ -50,11 +50,6 @@ namespace ReportFormat {
 QString apply(const QVariant &value, const QString &mask);
 QString text(const QVariant &value); // a value without a mask; NULL is empty
 } // namespace ReportFormat
-
-namespace ReportData {
-// Binds a parameter by the type of its value (a master row's column, a caller's value).
-void bind(Query &query, const QString &name, const QVariant &value);
-} // namespace ReportData
 
 class ReportElement {
 public:

@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QPrinter>
 
-ReportLayout::ReportLayout(const QString &connectionName) : Query1(connectionName)
+ReportLayout::ReportLayout(const QString &connectionName) : query(connectionName)
 {
-    QuickRep1.setDataSet(&Query1);
+    report.setDataSet(&query);
 }
 
 namespace {
@@ -21,16 +21,16 @@ ReportOutput::Sink &sink()
 void RunLayout(ReportLayout &layout, const LayoutRun &run, const std::function<void()> &fill)
 {
     if (!run.sql.isEmpty())
-        layout.Query1.setText(run.sql);
+        layout.query.setText(run.sql);
     for (const auto &[name, value] : run.params)
-        ReportData::bind(layout.Query1, name, value);
-    layout.Query1.open();
+        layout.query.bindValue(name, value);
+    layout.query.open();
     for (const auto &[name, caption] : run.captions)
-        layout.QuickRep1.label(name).setCaption(caption);
+        layout.report.label(name).setCaption(caption);
     if (fill)
         fill();
-    layout.QuickRep1.prepare();
-    ReportOutput::deliver(layout.QuickRep1, run.mode);
+    layout.report.prepare();
+    ReportOutput::deliver(layout.report, run.mode);
 }
 
 namespace ReportOutput {

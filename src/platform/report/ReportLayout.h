@@ -1,6 +1,6 @@
 #pragma once
 // A report layout is a class of its own that only builds its bands: it holds the report
-// QuickRep1 and the query Query1 that feeds it (some layouts add queries for sub-details).
+// and the query that feeds it (some layouts add queries for sub-details).
 // RunLayout is the one run every print routine goes through: create the layout, point its
 // query at the connection with its SQL text and parameters and open it, set the header
 // captions, prepare (which writes the page count), preview or print, release.
@@ -16,13 +16,13 @@
 
 class ReportLayout {
 public:
-    explicit ReportLayout(const QString &connectionName = QStringLiteral("dCorvane"));
+    explicit ReportLayout(const QString &connectionName = ConnectionName::Main);
     virtual ~ReportLayout() = default;
     ReportLayout(const ReportLayout &) = delete;
     ReportLayout &operator=(const ReportLayout &) = delete;
 
-    Query Query1;
-    Report QuickRep1;
+    Query query;
+    Report report;
 };
 
 struct LayoutRun {

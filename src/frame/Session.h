@@ -1,0 +1,73 @@
+#pragma once
+// What the login, the company profile and the date dialogs establish for the run: the
+// user, the alias and business date, the firm and fiscal period, the company's address
+// block, the configuration read at login and the report period. Every form reads it
+// through Session::current(); the login installs a fresh one, and so do the tests.
+
+#include <QColor>
+#include <QDate>
+#include <QString>
+
+class Session {
+public:
+    static Session &current();
+    static void install(const Session &session);
+
+    // The user and the database.
+    int userId = 0; // 1 is the super user
+    QString userName;
+    int logSno = 0; // this login's userlog.sno
+    QString alias;
+    QDate loginDate; // the business date
+    QString serverType = QStringLiteral("SQL");
+
+    // The firm and its fiscal period.
+    int currentFirm = 1;
+    QString firmName;
+    QString firmType;
+    QString fiscalPrefix;
+    int activeFirmCount = 0;
+    QDate fiscalStart;
+    QDate fiscalEnd;
+    QDate firstFiscalStart;
+
+    // The company.
+    QString companyAddress;
+    QString companyPhone;
+    QString email;
+    QString website;
+
+    // The configuration read at login, as stored (FOUR-DIGIT "YES " is not "YES").
+    double vatPercent = 0;
+    double serviceChargePercent = 0;
+    QString fourDigit;
+    QString basedOn;
+    QString directSettle;
+    QString rateEdit;
+    QString paperSize;
+    QString passCheck;
+    QString backupPath;
+    QColor normalColor = QColor(255, 255, 255);
+    QColor focusColor = QColor(255, 255, 0);
+
+    // The report period: fromDate, toDate and cutoffDate are AD dates whatever calendar
+    // they were typed in; dateType ("BS" or "AD") is the calendar the reports show.
+    QDate fromDate;
+    QDate toDate;
+    QDate cutoffDate;
+    QString dateType = QStringLiteral("BS");
+
+    // The fiscal-year bounds from FiscalYr for config PREFIX: fiscalPrefix, fiscalStart,
+    // fiscalEnd and firstFiscalStart.
+    void loadFiscalYear();
+    // vatPercent and serviceChargePercent from config VAT and SERVICECHARGE; throws, with
+    // both unchanged, when either is no number.
+    void loadTaxPercents();
+    // The company's address block and the other configuration items the login reads.
+    void loadConfiguration();
+    // The period of a business date: from the first day of its BS month to the date.
+    // False, with the period unchanged, when the date has no calendar row.
+    bool setReportPeriod(const QDate &businessDate);
+    // currentFirm with its name and type from table firms.
+    void selectFirm(int firm);
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The routine library's SQL: statement builders, quoting and date literals, the menu
+// rights, firms and groups, the server's time and version. Each database routine
+// creates its own query on the named connection (db, matched ignoring case), runs one
+// statement and frees it; none opens a transaction. Writers call the key and
+// document-number routines inside their own transaction, which holds the write lock, so
+// two workstations never draw the same value.
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <functional>
+
+class QTableView;
+class SqlDialect;
+
+// ---- statement builders
+void DeleteRows(const QString &table, const QString &db, const QString &where);
+void UpdateColumn(const QString &table, const QString &db, const QString &column, const QString &valueSql,
+                  const QString &where);
+QVariant LookupValue(const QString &db, const QString &table, const QString &column, const QString &where);
+int NextCode(const QString &db, const QString &table, const QString &column, const QString &where);
+QString NextDocNumber(const QString &prefix, const QString &firmType, const QString &series, const QString &db,
+                      const QString &table, const QString &column, const QString &where);
+QString IncDocNumber(const QString &code); // throws "document series full" past 9999999
+bool RowExists(const QString &db, const QString &table, const QString &column, const QString &where);
+int CountRows(const QString &db, const QString &table, const QString &where);
+void DropTable(const QString &table, const QString &db); // errors ignored
+QTime ServerTime();
+QString SqlServerVersion();
+
+// The statement texts of the builders in a given dialect (the routines above use the
+// dialect of the connection they run on).
+namespace SqlText {
+QString lookupValue(const SqlDialect &d, const QString &table, const QString &column, const QString &where);
+QString nextCode(const SqlDialect &d, const QString &table, const QString &column, const QString &where);
+QString nextDocNumber(const SqlDialect &d, const QString &table, const QString &column, const QString &where);
+QString rowExists(const SqlDialect &d, const QString &table, const QString &column, const QString &where);
+QString countRows(const SqlDialect &d, const QString &table, const QString &where);
+QString deleteRows(const QString &table, const QString &where);
+QString updateColumn(const QString &table, const QString &column, const QString &valueSql, const QString &where);
+QString updateFirm(const QString &name, const QString &shortName, const QString &regNo, bool active, bool store,
+                   int firmNo, int count, int extra1, int extra2);
+} // namespace SqlText
+
+// ---- menu rights, groups and firms
+bool HasMenuRight(int menuId, int userId);
+void GrantMenuRight(int menuId, int userId);
+void GrantMenuRaw(const QString &db, int userId, int noUseId, int menuId);
+void SetUserDepartment(int grpId, int userId, const QString &db, const QString &hasRight);
+void UpdateFirm(const QString &name, const QString &shortName, const QString &regNo, bool active, bool store,
+                int firmNo, int count, int extra1, int extra2);
+
+// ---- text for SQL and captions
+QString EscapeQuotes(const QString &s);
+QString SqlQuote(const QString &s);
+QString SqlQuoteLike(const QString &s);
+QString SqlDate(const QDate &d); // in the dialect of the session's server type
+QString EscapeAmpersand(const QString &s);
+// Every word capitalised, the rest in lower case: "GUEST NAME" becomes "Guest Name".
+QString ProperCase(const QString &s);
+QString TimeWithAmPm(const QTime &t); // "14:05:09 PM"
+
+// ---- grids and other entries
+void SortGridByTitle(QTableView *grid, int column);
+// The fiscal-year close lives in the administration; it registers itself here.
+using YearCloseFunction =
+    std::function<void(const QString &db, const QString &prefix, const QString &serverType, int copyStock)>;
+void SetYearCloseFunction(YearCloseFunction f);
+void YearCloseEntry(const QString &db, const QString &prefix, const QString &serverType, int copyStock);

@@ -1,0 +1,122 @@
+#include "frontoffice/ItemSetup.h"
+
+#include "frame/NumberRoutines.h"
+#include "frame/Session.h"
+#include "frontoffice/ItemGroupSeek.h"
+#include "frontoffice/MasterGrid.h"
+#include "frontoffice/NumericEdit.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Database.h"
+#include "platform/Money.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Percents and rates as plain decimal text: 450, 12.5.
+QString plain(const QVariant &value)
+{
+    return QString::number(value.toDouble(), 'g', 15);
+}
+
+} // namespace
+
+ItemSetup::ItemSetup(QWidget *parent)
+    : MasterSetup(QStringLiteral("Item Setup"),
+                  {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
+{
+    txtItemId = addLineEdit(QStringLiteral("txtItemId"), QStringLiteral("Item Id"));
+    txtItemId->setReadOnly(true);
+    txtItemId->setFocusPolicy(Qt::NoFocus);
+    cboCategory = new QComboBox(this);
+    cboCategory->setObjectName(QStringLiteral("cboCategory"));
+    cboCategory->addItems({QStringLiteral("FOOD"), QStringLiteral("BEVERAGE"), QStringLiteral("TOBACCO"),
+                           QStringLiteral("LAUNDRY"), QStringLiteral("TELEPHONE"), QStringLiteral("OTHER")});
+    fields()->addRow(QStringLiteral("Category"), cboCategory);
+    txtParticular = addLineEdit(QStringLiteral("txtParticular"), QStringLiteral("Particular"), true);
+    txtParticular->setMaxLength(40);
+    txtParticular->setMinimumWidth(300);
+    txtRate = addLineEdit(QStringLiteral("txtRate"), QStringLiteral("Rate"));
+    txtAccount = addLineEdit(QStringLiteral("txtAccount"), QStringLiteral("Account"));
+    txtAccount->setMaxLength(50);
+    txtVat = addLineEdit(QStringLiteral("txtVat"), QStringLiteral("Vat %"));
+    txtServiceCharge = addLineEdit(QStringLiteral("txtServiceCharge"), QStringLiteral("S Charge %"));
+    txtGroupName = addLineEdit(QStringLiteral("txtGroupName"), QStringLiteral("Group Name"));
+    txtGroupId = addLineEdit(QStringLiteral("txtGroupId"), QStringLiteral("Group Id"));
+    txtRefCode = addLineEdit(QStringLiteral("txtRefCode"), QStringLiteral("Ref Code"), true);
+    txtRefCode->setMaxLength(10);
+    for (QLineEdit *box : {txtRate, txtVat, txtServiceCharge}) {
+        box->setAlignment(Qt::AlignRight);
+        makeNumericEdit(box, QStringLiteral("Double"), QStringLiteral("NO"));
+    }
+
+    enterMoves(cboCategory, txtGroupId);
+    enterMoves(txtParticular, txtRate);
+    enterMoves(txtRate, txtAccount);
+    enterMoves(txtVat, txtServiceCharge);
+    enterMoves(txtServiceCharge, txtAccount);
+    enterMoves(txtAccount, btnSave);
+    enterMoves(txtRefCode, txtParticular);
+    lookupOnEntry(
+        txtGroupId, [this] { chooseGroup(); }, txtRefCode);
+}
+
+void ItemSetup::loadRow(const MasterGrid &grid)
+{
+    itemId = grid.current(QStringLiteral("itemid")).toInt();
+    txtItemId->setText(QString::number(itemId));
+    cboCategory->setCurrentIndex(
+        cboCategory->findText(grid.current(QStringLiteral("ittype")).toString(), Qt::MatchFixedString));
+    txtParticular->setText(grid.current(QStringLiteral("particular")).toString());
+    txtRate->setText(plain(grid.current(QStringLiteral("rate"))));
+    txtVat->setText(plain(grid.current(QStringLiteral("vat"))));
+    txtServiceCharge->setText(plain(grid.current(QStringLiteral("scharge"))));
+    txtRefCode->setText(grid.current(QStringLiteral("ref_code")).toString());
+    txtGroupName->setText(grid.current(QStringLiteral("groupname")).toString());
+    txtGroupId->setText(grid.current(QStringLiteral("grpid")).toString());
+    txtAccount->setText(grid.current(QStringLiteral("account")).toString());
+}
+
+QString ItemSetup::nameText() const
+{
+    return txtParticular->text();
+}
+
+void ItemSetup::prepare()
+{
+    if (mode != Mode::Insert) {
+        txtParticular->setFocus();
+        return;
+    }
+    cboCategory->setCurrentIndex(0);
+    txtVat->setText(FormatAmount(Session::current().vatPercent));
+    txtServiceCharge->setText(FormatAmount(Session::current().serviceChargePercent));
+    txtRate->setText(QStringLiteral("0.00"));
+    itemId = nextMasterKey(QStringLiteral("pitem"), QStringLiteral("itemid"));
+    txtItemId->setText(QString::number(itemId));
+    cboCategory->setFocus();
+}
+
+void ItemSetup::chooseGroup()
+{
+    ItemGroupSeek seek(this);
+    seek.exec();
+    txtGroupId->setText(QString::number(seek.groupId));
+    txtGroupName->setText(seek.groupName);
+}
+
+void ItemSetup::saveRecord()
+{
+    bool isNumber = false;
+    const double rate = Money::parse(txtRate->text(), &isNumber);
+    if (!isNumber)
+        throw DbError(QStringLiteral("'%1' is not a valid floating point value").arg(txtRate->text()));
+    if (mode == Mode::Insert)
+        itemId = nextMasterKey(QStringLiteral("pitem"), QStringLiteral("itemid"));
+    SaveItem(ConnectionName::Main, modeText(), cboCategory->currentText(), txtParticular->text(), itemId, rate,
+             txtAccount->text(), ParseAmount(txtVat->text()), ParseAmount(txtServiceCharge->text()),
+             SafeStrToInt(txtGroupId->text()), txtRefCode->text());
+}

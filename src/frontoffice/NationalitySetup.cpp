@@ -1,0 +1,63 @@
+#include "frontoffice/NationalitySetup.h"
+
+#include "frame/SqlRoutines.h"
+#include "frontoffice/MasterGrid.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Database.h"
+#include "platform/Prompts.h"
+
+#include <QLineEdit>
+
+NationalitySetup::NationalitySetup(QWidget *parent)
+    : MasterSetup(QStringLiteral("National Add/Edit"),
+                  {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
+{
+    txtNatId = addLineEdit(QStringLiteral("txtNatId"), QStringLiteral("Nation Id"));
+    txtNatId->setMaxLength(10);
+    txtNationality = addLineEdit(QStringLiteral("txtNationality"), QStringLiteral("Nationality"), true);
+    txtNationality->setMaxLength(50);
+    txtNationality->setMinimumWidth(280);
+}
+
+void NationalitySetup::loadRow(const MasterGrid &grid)
+{
+    m_storedNatId = grid.current(QStringLiteral("natid")).toString();
+    txtNatId->setText(m_storedNatId);
+    txtNatId->setReadOnly(true);
+    txtNatId->setFocusPolicy(Qt::NoFocus);
+    txtNationality->setText(grid.current(QStringLiteral("nationality")).toString());
+}
+
+QString NationalitySetup::nameText() const
+{
+    return txtNationality->text();
+}
+
+void NationalitySetup::prepare()
+{
+    if (mode == Mode::Edit)
+        txtNationality->setFocus();
+    else
+        txtNatId->setFocus();
+}
+
+bool NationalitySetup::canSave()
+{
+    if (mode == Mode::Insert && RowExists(ConnectionName::Main, QStringLiteral("nation"), QStringLiteral("natid"),
+                                          QStringLiteral("natid=") + SqlQuote(txtNatId->text()))) {
+        Prompts::current().inform(QStringLiteral("Already Exist"));
+        txtNatId->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void NationalitySetup::saveRecord()
+{
+    SaveNation(ConnectionName::Main, modeText(), savedKey().toString(), txtNationality->text());
+}
+
+QVariant NationalitySetup::savedKey() const
+{
+    return mode == Mode::Edit ? m_storedNatId : txtNatId->text();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The nationality dialog "National Add/Edit". The code is typed when a
+// nationality is added and cannot change afterwards.
+
+#include "frontoffice/MasterSetup.h"
+
+class QLineEdit;
+
+class NationalitySetup : public MasterSetup {
+    Q_OBJECT
+public:
+    explicit NationalitySetup(QWidget *parent = nullptr);
+
+    QLineEdit *txtNatId;
+    QLineEdit *txtNationality;
+
+    void loadRow(const MasterGrid &grid) override;
+    QString nameText() const override;
+
+protected:
+    void prepare() override;
+    bool canSave() override;
+    void saveRecord() override;
+    QVariant savedKey() const override;
+
+private:
+    QString m_storedNatId; // the code of the row being edited
+};

@@ -1,0 +1,570 @@
+#include "TestEnv.h"
+#include "frame/Lookups.h"
+#include "frame/NumberRoutines.h"
+#include "frame/Session.h"
+#include "frame/SqlRoutines.h"
+#include "platform/Database.h"
+#include "platform/GridModel.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+SqlDialect dialect(const QString &name)
+{
+    if (name == "SQL")
+        return SqlDialect(SqlDialect::SqlServer);
+    return SqlDialect(name == "ORACLE" ? SqlDialect::Oracle : SqlDialect::Embedded);
+}
+
+// Restores the logged-in user's amount mask and dialect after a test changes them.
+struct LoginState {
+    QString fourDigit = Session::current().fourDigit;
+    QString serverType = Session::current().serverType;
+    ~LoginState()
+    {
+        Session::current().fourDigit = fourDigit;
+        Session::current().serverType = serverType;
+    }
+};
+} // namespace
+
+class TestSqlRoutines : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---------------------------------------------------------------- statement texts
+
+    void builderTexts_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("builder");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("sql");
+        const QString w = "firm=1";
+        QTest::newRow("lookup SQL") << "SQL"
+                                    << "lookupValue" << w << "select name from t\n with (nolock) \n where firm=1";
+        QTest::newRow("lookup ORACLE") << "ORACLE"
+                                       << "lookupValue" << w << "select name from t\n where firm=1";
+        QTest::newRow("lookup empty where") << "SQL"
+                                            << "lookupValue"
+                                            << ""
+                                            << "select name from t\n with (nolock) \n where ";
+        QTest::newRow("nextCode SQL") << "SQL"
+                                      << "nextCode" << w
+                                      << " select  max(name)+1 as newcode from t\n with (nolock) \n Where firm=1";
+        QTest::newRow("nextCode no where") << "SQL"
+                                           << "nextCode"
+                                           << ""
+                                           << " select  max(name)+1 as newcode from t\n with (nolock) ";
+        QTest::newRow("nextCode ORACLE") << "ORACLE"
+                                         << "nextCode" << w << " select  max(name)+1 as newcode from t\n Where firm=1";
+        QTest::newRow("nextDocNumber SQL")
+            << "SQL"
+            << "nextDocNumber" << w << "select max(name) as newcode from t\n with (nolock) \nWhere firm=1";
+        QTest::newRow("nextDocNumber embedded")
+            << ""
+            << "nextDocNumber" << w << "select max(name) as newcode from t\nWhere firm=1";
+        QTest::newRow("rowExists SQL") << "SQL"
+                                       << "rowExists" << w << "select name from t\n with (nolock) \n Where firm=1";
+        QTest::newRow("rowExists ORACLE") << "ORACLE"
+                                          << "rowExists"
+                                          << ""
+                                          << "select name from t";
+        QTest::newRow("countRows SQL") << "SQL"
+                                       << "countRows" << w
+                                       << "select count(*) as rec_count  from t\n with (nolock) \n where firm=1";
+        QTest::newRow("countRows ORACLE") << "ORACLE"
+                                          << "countRows" << w << "select count(*) as rec_count  from t\n where firm=1";
+        QTest::newRow("deleteRows") << "SQL"
+                                    << "deleteRows" << w << "delete from t\n where firm=1";
+        QTest::newRow("deleteRows all") << "SQL"
+                                        << "deleteRows"
+                                        << ""
+                                        << "delete from t";
+        QTest::newRow("updateColumn") << "SQL"
+                                      << "updateColumn" << w << "update t set name='x', b=2\n where firm=1";
+        QTest::newRow("updateColumn all") << "ORACLE"
+                                          << "updateColumn"
+                                          << ""
+                                          << "update t set name='x', b=2";
+    }
+    void builderTexts()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, builder);
+        QFETCH(QString, where);
+        QFETCH(QString, sql);
+        const SqlDialect d = dialect(engine);
+        QString text;
+        if (builder == "lookupValue")
+            text = SqlText::lookupValue(d, "t", "name", where);
+        else if (builder == "nextCode")
+            text = SqlText::nextCode(d, "t", "name", where);
+        else if (builder == "nextDocNumber")
+            text = SqlText::nextDocNumber(d, "t", "name", where);
+        else if (builder == "rowExists")
+            text = SqlText::rowExists(d, "t", "name", where);
+        else if (builder == "countRows")
+            text = SqlText::countRows(d, "t", where);
+        else if (builder == "deleteRows")
+            text = SqlText::deleteRows("t", where);
+        else
+            text = SqlText::updateColumn("t", "name", "'x', b=2", where);
+        QCOMPARE(text, sql);
+    }
+
+    void updateFirmText()
+    {
+        // Count (the account code) comes before the firm number in the procedure call.
+        QCOMPARE(SqlText::updateFirm("O'Hara Inn", "OHI", "R-1", true, false, 3, 77, 0, 0),
+                 QString("sp_update_firms 'O''Hara Inn', 1, 'R-1', 'OHI', 0, 77, 3, 0, 0"));
+    }
+
+    void sqlDate_data()
+    {
+        QTest::addColumn<QString>("serverType");
+        QTest::addColumn<QString>("literal");
+        QTest::newRow("SQL") << "SQL"
+                             << "'2026/12/05'";
+        QTest::newRow("ORACLE") << "ORACLE"
+                                << "to_date('2026/12/05','yyyy/mm/dd') ";
+    }
+    void sqlDate()
+    {
+        QFETCH(QString, serverType);
+        QFETCH(QString, literal);
+        LoginState keep;
+        Session::current().serverType = serverType;
+        QCOMPARE(SqlDate(QDate(2026, 12, 5)), literal);
+    }
+
+    // ---------------------------------------------------------------- text
+
+    void quotingAndCaptions()
+    {
+        QCOMPARE(SqlQuote("O'Brien"), QString("'O''Brien'"));
+        QCOMPARE(SqlQuote(""), QString("''"));
+        QCOMPARE(EscapeQuotes("a''b'"), QString("a''''b''"));
+        QCOMPARE(SqlQuoteLike("50%"), QString("'%50%%'"));
+        QCOMPARE(SqlQuoteLike("it's"), QString("'%it''s%'"));
+        QCOMPARE(EscapeAmpersand("Bed & Breakfast"), QString("Bed && Breakfast"));
+        QCOMPARE(ProperCase("hOTEL  everest-view inn"), QString("Hotel  Everest-view Inn"));
+        QCOMPARE(ProperCase(""), QString());
+    }
+
+    void timeWithAmPm_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("afternoon keeps 24 hours") << QTime(14, 5, 9) << "14:05:09 PM";
+        QTest::newRow("midnight") << QTime(0, 0, 0) << "00:00:00 AM";
+        QTest::newRow("before noon") << QTime(11, 59, 59) << "11:59:59 AM";
+        QTest::newRow("noon") << QTime(12, 0, 0) << "12:00:00 PM";
+    }
+    void timeWithAmPm()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QString, text);
+        QCOMPARE(TimeWithAmPm(time), text);
+    }
+
+    // ---------------------------------------------------------------- numbers
+
+    void amounts_data()
+    {
+        QTest::addColumn<QString>("fourDigit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("parsed");
+        QTest::addColumn<QString>("formatted");
+        QTest::newRow("two decimals") << "NO"
+                                      << "12.346" << 12.35 << "12.35";
+        QTest::newRow("whole units") << "YES"
+                                     << "12.346" << 12.0 << "12";
+        QTest::newRow("untrimmed YES is not whole units") << "YES "
+                                                          << "12.346" << 12.35 << "12.35";
+        QTest::newRow("empty") << "NO"
+                               << "" << 0.0 << "0.00";
+        QTest::newRow("not a number") << "NO"
+                                      << "12,5" << 0.0 << "0.00";
+        QTest::newRow("letters") << "NO"
+                                 << "abc" << 0.0 << "0.00";
+        QTest::newRow("half away from zero") << "NO"
+                                             << "0.125" << 0.13 << "0.13";
+        QTest::newRow("negative half") << "NO"
+                                       << "-0.125" << -0.13 << "-0.13";
+        QTest::newRow("half unit") << "YES"
+                                   << "2.5" << 3.0 << "3";
+        QTest::newRow("negative half unit") << "YES"
+                                            << "-2.5" << -3.0 << "-3";
+        QTest::newRow("blanks") << "NO"
+                                << " 7.1 " << 7.1 << "7.10";
+        QTest::newRow("large") << "NO"
+                               << "1234567.891" << 1234567.89 << "1234567.89";
+    }
+    void amounts()
+    {
+        QFETCH(QString, fourDigit);
+        QFETCH(QString, text);
+        QFETCH(double, parsed);
+        QFETCH(QString, formatted);
+        LoginState keep;
+        Session::current().fourDigit = fourDigit;
+        QCOMPARE(ParseAmount(text), parsed);
+        QCOMPARE(FormatAmount(ParseAmount(text)), formatted);
+    }
+
+    void formatAmountRoundsHalvesAwayFromZero()
+    {
+        LoginState keep;
+        Session::current().fourDigit = "NO";
+        QCOMPARE(FormatAmount(1.005), QString("1.01"));
+        QCOMPARE(FormatAmount(-1.005), QString("-1.01"));
+        QCOMPARE(FormatAmount(-0.001), QString("0.00"));
+        Session::current().fourDigit = "YES";
+        QCOMPARE(FormatAmount(0.5), QString("1"));
+    }
+
+    void integersAndBits()
+    {
+        QCOMPARE(SafeStrToInt("42"), 42);
+        QCOMPARE(SafeStrToInt("-7"), -7);
+        QCOMPARE(SafeStrToInt("4.2"), 0);
+        QCOMPARE(SafeStrToInt(""), 0);
+        QCOMPARE(SafeStrToInt("99999999999"), 0);
+        QCOMPARE(SafeIntToStr(-15), QString("-15"));
+        QCOMPARE(BoolToBit(true), QString("1"));
+        QCOMPARE(BoolToBit(false), QString("0"));
+        QCOMPARE(IsTrueByte(1), 1);
+        QCOMPARE(IsTrueByte(2), 0);
+        QVERIFY(BitOf(1));
+        QVERIFY(!BitOf(-1));
+    }
+
+    void countCharClass()
+    {
+        QCOMPARE(CountCharClass("abC12!", "NO"), 3);
+        QCOMPARE(CountCharClass("abC12!", "YES"), 3);
+        QCOMPARE(CountCharClass("Müller", "YES"), 1);
+        QCOMPARE(CountCharClass("", "NO"), 0);
+    }
+
+    void filterNumericKey_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("swallowed");
+        const QString always = QString("0123456789&(") + QChar(8) + QChar(9) + QChar(13);
+        QTest::newRow("Integer NO") << "Integer"
+                                    << "NO" << always << "-.a +e,";
+        QTest::newRow("Integer YES") << "Integer"
+                                     << "YES" << always + "-"
+                                     << ".a +e,";
+        QTest::newRow("Double NO") << "Double"
+                                   << "NO" << always + "."
+                                   << "-a +e,";
+        QTest::newRow("Double YES") << "Double"
+                                    << "YES" << always + "-."
+                                    << "a +e,";
+        QTest::newRow("other kind passes all") << "Text"
+                                               << "NO" << always + "-.a +e,"
+                                               << "";
+        QTest::newRow("other sign passes all") << "Double"
+                                               << "yes" << always + "-.a +e,"
+                                               << "";
+    }
+    void filterNumericKey()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, sign);
+        QFETCH(QString, kept);
+        QFETCH(QString, swallowed);
+        for (const QChar c : kept)
+            QCOMPARE(FilterNumericKey(c, kind, sign), c);
+        for (const QChar c : swallowed)
+            QCOMPARE(FilterNumericKey(c, kind, sign), QChar(0));
+    }
+
+    void normalizeNumberEdit()
+    {
+        LoginState keep;
+        Session::current().fourDigit = "NO";
+        QLineEdit line("12.346");
+        NormalizeNumberEdit(&line, "Double");
+        QCOMPARE(line.text(), QString("12.35"));
+        line.setText("oops");
+        NormalizeNumberEdit(&line, "Double");
+        QCOMPARE(line.text(), QString("0.00"));
+        line.setText("0042");
+        NormalizeNumberEdit(&line, "Integer");
+        QCOMPARE(line.text(), QString("42"));
+        QPlainTextEdit memo("4x");
+        NormalizeNumberEdit(&memo, "Integer");
+        QCOMPARE(memo.toPlainText(), QString("0"));
+    }
+
+    // ---------------------------------------------------------------- on the database
+
+    void buildersOnTheDatabase()
+    {
+        TestEnv env;
+        QCOMPARE(LookupValue("DCORVANE", "firms", "firmname", "firm=1").toString(), QString("HOTEL"));
+        QCOMPARE(LookupValue("dcorvane", "firms", "firmname", "firm=99"), QVariant(0));
+        QCOMPARE(LookupValue("dcorvane", "config", "description", "item='nothing'").toString(), QString("0"));
+        QVERIFY_THROWS_EXCEPTION(DbError, LookupValue("dcorvane", "firms", "firmname", ""));
+
+        QCOMPARE(NextCode("dcorvane", "bsource", "sourceid", ""), 1);
+        QCOMPARE(NextCode("dcorvane", "firms", "firm", ""), 27);
+        QCOMPARE(NextCode("dcorvane", "firms", "firm", "firm<5"), 5);
+
+        QVERIFY(RowExists("dcorvane", "firms", "firm", "active=1"));
+        QVERIFY(!RowExists("dcorvane", "firms", "firm", "firm=99"));
+        QCOMPARE(CountRows("dcorvane", "firms", ""), 26);
+        QCOMPARE(CountRows("dcorvane", "firms", "firm>20"), 6);
+
+        UpdateColumn("firms", "dcorvane", "regno", SqlQuote("R'1") + ", store=1", "firm=2");
+        QCOMPARE(LookupValue("dcorvane", "firms", "regno", "firm=2").toString(), QString("R'1"));
+        QCOMPARE(LookupValue("dcorvane", "firms", "store", "firm=2").toInt(), 1);
+
+        DeleteRows("NepaliMonth", "dcorvane", "serial>10");
+        QCOMPARE(CountRows("dcorvane", "NepaliMonth", ""), 10);
+        DeleteRows("NepaliMonth", "dcorvane", "");
+        QCOMPARE(CountRows("dcorvane", "NepaliMonth", ""), 0);
+    }
+
+    void dropTable()
+    {
+        TestEnv env;
+        DropTable("tNoSuchTable", "dcorvane"); // silent
+        Database::connection("dcorvane").execute("create table tScratch1 (sn integer)");
+        DropTable("tScratch1", "DCORVANE");
+        QVERIFY(!RowExists("dcorvane", "sqlite_master", "name", "name='tScratch1'"));
+        QVERIFY(env.prompts().shown.empty());
+    }
+
+    void configAndServer()
+    {
+        TestEnv env;
+        Database::connection("dcorvane").execute("update config set value=' YES ' where item='PASS-CHECK'");
+        QCOMPARE(ConfigItemValue("PASS-CHECK"), QString("YES"));
+        QCOMPARE(GetConfigValue("PASS-CHECK"), QString(" YES "));
+        QCOMPARE(ConfigItemValue("NO-SUCH-ITEM"), QString());
+
+        const QTime before = QTime::currentTime();
+        const QTime server = ServerTime();
+        QVERIFY(qAbs(before.secsTo(server)) <= 2 || qAbs(before.secsTo(server)) >= 86398);
+        QCOMPARE(server.msec(), 0);
+
+        const QString version = SqlServerVersion();
+        QVERIFY(!version.isEmpty());
+        QVERIFY(version.size() <= 26);
+        QVERIFY(version != "Microsoft SQL Server  2000");
+    }
+
+    void menuRightsAndGroups()
+    {
+        TestEnv env;
+        QVERIFY(!HasMenuRight(7, 2));
+        GrantMenuRight(7, 2);
+        QVERIFY(HasMenuRight(7, 2));
+        QVERIFY(!HasMenuRight(7, 3));
+        const int key = NextCode("dcorvane", "usermenu", "nouseid", "");
+        GrantMenuRaw("dCorvane", 3, key, 9);
+        QVERIFY(HasMenuRight(9, 3));
+        QCOMPARE(LookupValue("dcorvane", "usermenu", "nouseid", "userid=3 and menuid=9").toInt(), key);
+
+        SetUserDepartment(4, 2, "dcorvane", "NO");
+        QCOMPARE(CountRows("dcorvane", "userdepart", "grpid=4 and userid=2"), 1);
+        SetUserDepartment(4, 2, "dcorvane", "YES");
+        QCOMPARE(CountRows("dcorvane", "userdepart", "grpid=4 and userid=2"), 0);
+    }
+
+    void firms()
+    {
+        TestEnv env;
+        QVERIFY(FirmActive(1));
+        QVERIFY(!FirmActive(2));
+        QVERIFY(!FirmActive(99));
+        QCOMPARE(FirmShortName(1), QString("HOTE"));
+        QCOMPARE(FirmShortName(99), QString());
+
+        UpdateFirm("O'Hara & Sons", "OHS", "REG-9", true, true, 2, 55, 0, 0);
+        Query q;
+        q.add("select firmname, shortfirm, regno, active, store, ac_code from firms where firm=2");
+        q.open();
+        QCOMPARE(q.str("firmname"), QString("O'Hara & Sons"));
+        QCOMPARE(q.str("shortfirm"), QString("OHS"));
+        QCOMPARE(q.str("regno"), QString("REG-9"));
+        QVERIFY(q.boolean("active"));
+        QVERIFY(q.boolean("store"));
+        QCOMPARE(q.integer("ac_code"), 55);
+        QVERIFY(FirmActive(2));
+    }
+
+    void calendarTwins()
+    {
+        TestEnv env;
+        QCOMPARE(BsDateOfAd(QDate(2026, 12, 12)), QString("2083/08/26"));
+        QCOMPARE(AdDateOfBs("2083/08/26"), QDate(2026, 12, 12));
+        QCOMPARE(AdDateOfBs("2083/13/01"), ZeroDate());
+        QVERIFY(BsDateExists("2066/12/31"));
+        QVERIFY(!BsDateExists("2066/12/32"));
+        QCOMPARE(NepaliMonthName(QDate(2026, 12, 12)), QString("Mangsir"));
+        QCOMPARE(StripTime(QDateTime(QDate(2026, 12, 12), QTime(23, 59))), QDate(2026, 12, 12));
+    }
+
+    void loginLookups()
+    {
+        TestEnv env;
+        QCOMPARE(AdToBsDate(QDateTime(QDate(2026, 12, 12), QTime(0, 0))), QString("2083/08/26"));
+        QCOMPARE(AdToBsDate(QDateTime(QDate(2026, 12, 12), QTime(10, 0))), QString()); // midnights only
+        QCOMPARE(BsToAdDate("2083/08/26"), QDate(2026, 12, 12));
+        QCOMPARE(BsToAdDate("2083/08/32"), ZeroDate());
+        QVERIFY(IsValidBsDate("2083/08/26"));
+        QVERIFY(!IsValidBsDate(""));
+        QCOMPARE(BsMonthName(QDate(2026, 12, 12)), QString("Mangsir"));
+        QCOMPARE(BsMonthName(QDate(1900, 1, 1)), QString()); // no calendar row
+        QCOMPARE(DateOnly(QDateTime(QDate(2026, 12, 12), QTime(23, 59, 59))), QDate(2026, 12, 12));
+
+        Database::connection("dcorvane").execute("update config set value='YES ' where item='FOUR-DIGIT'");
+        QCOMPARE(GetConfigValue("FOUR-DIGIT"), QString("YES "));
+        QCOMPARE(GetConfigValue("NO-SUCH-ITEM"), QString(""));
+
+        Database::connection("dcorvane").execute("update firms set regno='R-7' where firm=3");
+        QCOMPARE(GetFirmName(3), QString("PROVISION 3"));
+        QCOMPARE(Session::current().firmName, QString("PROVISION 3"));
+        QCOMPARE(GetFirmType(3), QString("B"));
+        QCOMPARE(Session::current().firmType, QString("B"));
+        QCOMPARE(GetFirmRegNo(3), QString("R-7"));
+        QCOMPARE(LookupFirmName(1), QString("HOTEL"));
+        QCOMPARE(Session::current().firmName, QString("PROVISION 3")); // the plain lookup stores nothing
+        QCOMPARE(GetFirmName(99), QString());
+        QCOMPARE(Session::current().firmName, QString());
+        QCOMPARE(GetFirmType(99), QString());
+        QCOMPARE(Session::current().firmType, QString());
+        QVERIFY(env.prompts().shown.empty());
+    }
+
+    void checkFiscalPeriod_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<bool>("inside");
+        const QDateTime start(QDate(2026, 7, 17), QTime(0, 0)); // fiscal year 2083/84
+        const QDateTime end(QDate(2027, 7, 16), QTime(0, 0));
+        QTest::newRow("first day") << start << true;
+        QTest::newRow("last day") << end << true;
+        QTest::newRow("day before") << start.addDays(-1) << false;
+        QTest::newRow("day after") << end.addDays(1) << false;
+        QTest::newRow("last day after midnight") << end.addSecs(1) << false;
+    }
+    void checkFiscalPeriod()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(bool, inside);
+        TestEnv env;
+        QCOMPARE(CheckFiscalPeriod(date), inside);
+        QCOMPARE(env.prompts().texts(), inside ? QStringList() : QStringList{"The Date Is Beyond Fiscal Period"});
+        if (!inside)
+            QCOMPARE(env.prompts().shown.back().kind, QString("warn"));
+    }
+
+    void dateRanges()
+    {
+        TestEnv env; // fiscal year 2026-07-17 .. 2027-07-16
+        const QDateTime start(QDate(2026, 7, 17), QTime(0, 0));
+        const QDateTime end(QDate(2027, 7, 16), QTime(0, 0));
+        QVERIFY(CheckFiscalRange(start));
+        QVERIFY(CheckFiscalRange(end));
+        QVERIFY(env.prompts().shown.empty());
+        QVERIFY(!CheckFiscalRange(end.addSecs(60)));
+        QCOMPARE(env.prompts().last(), QString("The Date is beyond Fiscal Period"));
+        QCOMPARE(env.prompts().shown.back().kind, QString("warn"));
+
+        env.prompts().reset();
+        QVERIFY(CheckDateInRange(start, end, start.addDays(3)));
+        QVERIFY(env.prompts().shown.empty());
+        QVERIFY(!CheckDateInRange(start, end, start.addSecs(-1)));
+        QCOMPARE(env.prompts().last(), QString("The Date Is Beyond Fiscal Period"));
+    }
+
+    // ---------------------------------------------------------------- grids and entries
+
+    void sortGridByTitle()
+    {
+        TestEnv env;
+        auto *model = new GridModel;
+        model->load("aCorvane", "select firm, firmname from firms where firm<=3 order by firm");
+        QTableView grid;
+        grid.setModel(model);
+        model->setParent(&grid);
+
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(model->sortText(), QString("firm ASC"));
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(model->sortText(), QString("firm DESC"));
+        QCOMPARE(model->valueAt(0, "firm").toInt(), 3);
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(model->sortText(), QString("firm ASC"));
+        QCOMPARE(model->boldColumn(), 0);
+
+        SortGridByTitle(&grid, 1);
+        QCOMPARE(model->sortText(), QString("firmname ASC"));
+        QCOMPARE(model->boldColumn(), 1);
+        QVERIFY(!model->headerData(0, Qt::Horizontal, Qt::FontRole).isValid());
+        QVERIFY(model->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+
+        SortGridByTitle(&grid, 7); // no such column: left alone
+        QCOMPARE(model->sortText(), QString("firmname ASC"));
+    }
+
+    void sortGridOrdersNullsAndMixedValues()
+    {
+        auto *model = new GridModel;
+        model->setRows({"v"}, {{QVariant(QStringLiteral("b"))},
+                               {QVariant()},
+                               {QVariant(qlonglong(10))},
+                               {QVariant(QStringLiteral("a"))},
+                               {QVariant(qlonglong(9))},
+                               {QVariant()}});
+        QTableView grid;
+        grid.setModel(model);
+        model->setParent(&grid);
+        const auto column = [&] {
+            QStringList shown;
+            for (int r = 0; r < model->rowCount(); ++r)
+                shown << (model->valueAt(r, "v").isNull() ? "NULL" : model->valueAt(r, "v").toString());
+            return shown;
+        };
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(column(), (QStringList{"NULL", "NULL", "9", "10", "a", "b"}));
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(column(), (QStringList{"b", "a", "10", "9", "NULL", "NULL"}));
+    }
+
+    void sortGridLeavesOtherModelsAlone()
+    {
+        QTableView grid;
+        SortGridByTitle(&grid, 0);
+        SortGridByTitle(nullptr, 0);
+    }
+
+    void yearCloseEntry()
+    {
+        SetYearCloseFunction({});
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, YearCloseEntry("dcorvane", "A", "SQL", 0));
+
+        QStringList seen;
+        SetYearCloseFunction([&](const QString &db, const QString &prefix, const QString &serverType, int copyStock) {
+            seen << db << prefix << serverType << QString::number(copyStock);
+        });
+        YearCloseEntry("dcorvane", "A", "SQL", 0);
+        QCOMPARE(seen, (QStringList{"dcorvane", "A", "SQL", "0"}));
+        SetYearCloseFunction({});
+    }
+};
+
+QTEST_MAIN(TestSqlRoutines)
+#include "tst_sqlroutines.moc"
