@@ -31,21 +31,6 @@
 
 namespace {
 
-int count(const QString &sql)
-{
-    Query q;
-    q.add(sql);
-    q.open();
-    return q.integer(q.columnName(0));
-}
-
-void run(const QString &sql)
-{
-    Query q;
-    q.add(sql);
-    q.exec();
-}
-
 // Runs `act` on the next modal dialog as soon as it is shown.
 void whenModal(const std::function<void(QWidget *)> &act)
 {
@@ -105,7 +90,7 @@ private slots:
         QFETCH(int, expected);
         TestEnv env;
         for (int key : stored)
-            run(QString("insert into bsource values (%1, 'S%1')").arg(key));
+            execSql(QString("insert into bsource values (%1, 'S%1')").arg(key));
         SourceSetup dialog;
         dialog.show();
         QCOMPARE(dialog.txtSourceId->text(), QString::number(expected));
@@ -117,7 +102,7 @@ private slots:
         QCOMPARE(env.prompts().shown.back().caption, QString("All Information Correct"));
         QCOMPARE(env.prompts().shown.back().defaultAnswer, Prompts::No);
         QCOMPARE(
-            count(QString("select count(*) from bsource where sourceid=%1 and sourcenm='NEW AGENT'").arg(expected)), 1);
+            countRows(QString("select count(*) from bsource where sourceid=%1 and sourcenm='NEW AGENT'").arg(expected)), 1);
     }
 
     void keyIsDrawnAgainWhenSaving()
@@ -126,11 +111,11 @@ private slots:
         SourceSetup dialog;
         dialog.show();
         QCOMPARE(dialog.txtSourceId->text(), QString("101"));
-        run("insert into bsource values (101, 'OTHER WORKSTATION')");
+        execSql("insert into bsource values (101, 'OTHER WORKSTATION')");
         QTest::keyClicks(dialog.txtSourceName, "mine");
         saveWithYes(env, &dialog);
-        QCOMPARE(count("select sourceid from bsource where sourcenm='MINE'"), 102);
-        QCOMPARE(count("select count(*) from bsource where sourceid=101 and sourcenm='OTHER WORKSTATION'"), 1);
+        QCOMPARE(countRows("select sourceid from bsource where sourcenm='MINE'"), 102);
+        QCOMPARE(countRows("select count(*) from bsource where sourceid=101 and sourcenm='OTHER WORKSTATION'"), 1);
     }
 
     void answeringNoWritesNothingAndKeepsTheDialog()
@@ -142,7 +127,7 @@ private slots:
         env.prompts().answers.push_back(Prompts::No);
         dialog.btnSave->click();
         QVERIFY(dialog.isVisible());
-        QCOMPARE(count("select count(*) from bsource"), 0);
+        QCOMPARE(countRows("select count(*) from bsource"), 0);
     }
 
     void listAddsEditsAndMovesToTheSavedRow()
@@ -167,16 +152,16 @@ private slots:
         });
         list.btnEdit->click();
         QCOMPARE(list.grid->current("sourceid").toInt(), 102);
-        QCOMPARE(count("select count(*) from bsource where sourcenm='VALLEY TRAVELS PVT'"), 1);
-        QCOMPARE(count("select count(*) from bsource"), 4);
+        QCOMPARE(countRows("select count(*) from bsource where sourcenm='VALLEY TRAVELS PVT'"), 1);
+        QCOMPARE(countRows("select count(*) from bsource"), 4);
     }
 
     void searchTextWithAQuote()
     {
         TestEnv env(true);
-        run("insert into bsource values (150, 'O''BRIEN TOURS')");
-        run("insert into nation values ('CI', 'COTE D''IVOIRE')");
-        run("insert into pitem (itemid, ittype, particular, rate) values (150, 'FOOD', 'CHEF''S SPECIAL', 500)");
+        execSql("insert into bsource values (150, 'O''BRIEN TOURS')");
+        execSql("insert into nation values ('CI', 'COTE D''IVOIRE')");
+        execSql("insert into pitem (itemid, ittype, particular, rate) values (150, 'FOOD', 'CHEF''S SPECIAL', 500)");
         const auto searchFinds = [](QWidget *form, QLineEdit *box, MasterGrid *grid, const QString &text,
                                     const QString &field, const QString &expected) {
             form->show();
@@ -207,34 +192,34 @@ private slots:
     void deleteIsRefusedForARowInUse()
     {
         TestEnv env(true);
-        run("insert into inhouse (guestid, roomno, sourceid, checkout) values (101, 101, 101, 1)");
-        run("insert into posbook (inv_no, fy, firm, sourceid) values ('AHSP0000001', 'A', 1, 102)");
+        execSql("insert into inhouse (guestid, roomno, sourceid, checkout) values (101, 101, 101, 1)");
+        execSql("insert into posbook (inv_no, fy, firm, sourceid) values ('AHSP0000001', 'A', 1, 102)");
         SourceList sources;
         for (int used : {101, 102}) {
             QVERIFY(sources.grid->locate("sourceid", used));
             sources.btnDelete->click();
             QCOMPARE(env.prompts().last(), QString("Record Found"));
         }
-        QCOMPARE(count("select count(*) from bsource"), 3);
+        QCOMPARE(countRows("select count(*) from bsource"), 3);
         QVERIFY(sources.grid->locate("sourceid", 103));
         env.prompts().answers.push_back(Prompts::Yes);
         sources.btnDelete->click();
         QCOMPARE(env.prompts().shown.back().caption, QString("Record Delete"));
-        QCOMPARE(count("select count(*) from bsource where sourceid=103"), 0);
+        QCOMPARE(countRows("select count(*) from bsource where sourceid=103"), 0);
         QCOMPARE(sources.grid->rows()->rowCount(), 2);
 
         NationalityList nations;
         QVERIFY(nations.grid->locate("natid", "NP")); // guest 101 is Nepalese
         nations.btnDelete->click();
         QCOMPARE(env.prompts().last(), QString("Record Found"));
-        QCOMPARE(count("select count(*) from nation where natid='NP'"), 1);
+        QCOMPARE(countRows("select count(*) from nation where natid='NP'"), 1);
 
-        run("insert into pdetail (inv_no, itemid, qty) values ('AHSP0000001', 104, 1)");
+        execSql("insert into pdetail (inv_no, itemid, qty) values ('AHSP0000001', 104, 1)");
         ItemList items;
         QVERIFY(items.grid->locate("itemid", 104));
         items.btnDelete->click();
         QCOMPARE(env.prompts().last(), QString("Record Found"));
-        QCOMPARE(count("select count(*) from pitem where itemid=104"), 1);
+        QCOMPARE(countRows("select count(*) from pitem where itemid=104"), 1);
     }
 
     void nationalityCodeCannotChangeInEdit()
@@ -251,8 +236,8 @@ private slots:
             saveWithYes(env, dialog);
         });
         list.btnEdit->click();
-        QCOMPARE(count("select count(*) from nation where natid='IN' and nationality='INDIAN CITIZEN'"), 1);
-        QCOMPARE(count("select count(*) from nation where natid='NP' and nationality='NEPALESE'"), 1);
+        QCOMPARE(countRows("select count(*) from nation where natid='IN' and nationality='INDIAN CITIZEN'"), 1);
+        QCOMPARE(countRows("select count(*) from nation where natid='NP' and nationality='NEPALESE'"), 1);
         QCOMPARE(list.grid->current("natid").toString(), QString("IN"));
     }
 
@@ -266,8 +251,8 @@ private slots:
         dialog.btnSave->click();
         QCOMPARE(env.prompts().last(), QString("Already Exist"));
         QVERIFY(dialog.isVisible());
-        QCOMPARE(count("select count(*) from nation"), 7);
-        QCOMPARE(count("select count(*) from nation where nationality='INDIAN'"), 1);
+        QCOMPARE(countRows("select count(*) from nation"), 7);
+        QCOMPARE(countRows("select count(*) from nation where nationality='INDIAN'"), 1);
     }
 
     void addingFromALookupWithF6()
@@ -282,7 +267,7 @@ private slots:
             child<QPushButton>(dialog, "btnCancel")->click();
         });
         QTest::keyClick(seek.txtSearch, Qt::Key_F6);
-        QCOMPARE(count("select count(*) from nation"), 7);
+        QCOMPARE(countRows("select count(*) from nation"), 7);
         QCOMPARE(seek.grid->rows()->rowCount(), 0); // reloaded with the name typed
 
         whenModal([&](QWidget *dialog) {
@@ -300,7 +285,7 @@ private slots:
         sources.show();
         whenModal([&](QWidget *dialog) { child<QPushButton>(dialog, "btnCancel")->click(); });
         QTest::keyClick(sources.txtSearch, Qt::Key_F6);
-        QCOMPARE(count("select count(*) from bsource"), 3);
+        QCOMPARE(countRows("select count(*) from bsource"), 3);
     }
 
     void closingALookupReturnsTheCurrentRow()
@@ -343,7 +328,7 @@ private slots:
         TestEnv env;
         Session::current().serviceChargePercent = 10;
         Session::current().vatPercent = 13;
-        run("insert into pitem (itemid, ittype, particular, rate, vat, scharge, ref_code) "
+        execSql("insert into pitem (itemid, ittype, particular, rate, vat, scharge, ref_code) "
             "values (101, 'FOOD', 'SOUP', 100, 0, 0, 'SP1'), (102, 'FOOD', 'SALAD', 80, 13, 10, 'SOUPX')");
         ItemSeek seek;
         seek.show();
@@ -405,7 +390,7 @@ private slots:
         QVERIFY(env.prompts().last().contains("abc"));
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.txtParticular->text(), QString("BAD RATE"));
-        QCOMPARE(count("select count(*) from pitem"), 12);
+        QCOMPARE(countRows("select count(*) from pitem"), 12);
     }
 
     void itemGroupsThroughTheStoredProcedures()
@@ -423,7 +408,7 @@ private slots:
         list.btnAdd->click();
         QCOMPARE(env.prompts().shown.back().text, QString("All Information Correct"));
         QCOMPARE(env.prompts().shown.back().caption, QString("Item Group Setup"));
-        QCOMPARE(count("select count(*) from itemgroup where grpid=1 and groupname='DESSERTS'"), 1);
+        QCOMPARE(countRows("select count(*) from itemgroup where grpid=1 and groupname='DESSERTS'"), 1);
         QCOMPARE(list.grid->current("grpid").toInt(), 1);
 
         whenModal([&](QWidget *dialog) {
@@ -431,8 +416,8 @@ private slots:
             saveWithYes(env, dialog);
         });
         list.btnEdit->click();
-        QCOMPARE(count("select count(*) from itemgroup where grpid=1 and groupname='SWEETS'"), 1);
-        QCOMPARE(count("select count(*) from itemgroup"), 1);
+        QCOMPARE(countRows("select count(*) from itemgroup where grpid=1 and groupname='SWEETS'"), 1);
+        QCOMPARE(countRows("select count(*) from itemgroup"), 1);
 
         ItemGroupSetup second;
         second.show();
@@ -458,7 +443,7 @@ private slots:
         QFETCH(QStringList, expected);
         TestEnv env(demo);
         if (!demo)
-            run("delete from nation");
+            execSql("delete from nation");
         QStringList pages;
         QString mode;
         ReportOutput::setSink([&](Report &report, const QString &how) {
@@ -529,21 +514,21 @@ private slots:
         TestEnv env(true);
         SourceList sources;
         showActive(&sources);
-        run("alter table inhouse rename to inhouse_gone");
+        execSql("alter table inhouse rename to inhouse_gone");
         sources.btnDelete->click(); // the guard cannot read its table
         QCOMPARE(env.prompts().shown.back().kind, QString("error"));
         QVERIFY(env.prompts().last().contains("inhouse"));
         QVERIFY(sources.isVisible());
-        QCOMPARE(count("select count(*) from bsource"), 3);
+        QCOMPARE(countRows("select count(*) from bsource"), 3);
 
-        run("alter table bsource rename to bsource_gone");
+        execSql("alter table bsource rename to bsource_gone");
         whenModal([](QWidget *dialog) { child<QPushButton>(dialog, "btnCancel")->click(); });
         sources.btnAdd->click(); // no key can be drawn
         QVERIFY(env.prompts().last().contains("bsource"));
         QVERIFY(sources.isVisible());
 
         NationalitySeek nations;
-        run("alter table nation rename to nation_gone");
+        execSql("alter table nation rename to nation_gone");
         env.prompts().shown.clear();
         nations.show(); // the lookup cannot load its rows
         QVERIFY(env.prompts().last().contains("nation"));

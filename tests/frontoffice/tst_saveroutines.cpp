@@ -12,14 +12,6 @@ namespace {
 const QString Db = ConnectionName::Main;
 const QDateTime Noon(QDate(2026, 12, 12), QTime(12, 30, 5));
 
-int count(const QString &sql)
-{
-    Query q;
-    q.add(sql);
-    q.open();
-    return q.integer(q.columnName(0));
-}
-
 } // namespace
 
 class TestSaveRoutines : public QObject {
@@ -87,7 +79,7 @@ private slots:
         CreateWorkTable("POSBOOK", Db, 1);
         for (const auto &call : calls)
             QVERIFY_THROWS_EXCEPTION(DbError, call());
-        QCOMPARE(count("select (select count(*) from rmgroup)+(select count(*) from roomrack)+"
+        QCOMPARE(countRows("select (select count(*) from rmgroup)+(select count(*) from roomrack)+"
                        "(select count(*) from bsource)+(select count(*) from nation)+(select count(*) from pitem)+"
                        "(select count(*) from register)+(select count(*) from inhouse)+"
                        "(select count(*) from tCheckIn1)+(select count(*) from tPosBook1)"),
@@ -104,8 +96,8 @@ private slots:
             SaveInhouse(Db, "Insert", "CARD", "BB", 6, 102, 1, 0, Noon, Noon, "A", 1, false, "", "", "", 999);
             tx.commit();
         }
-        QCOMPARE(count("select count(*) from inhouse where chkinid=999"), 0);
-        const int first = count("select min(chkinid) from inhouse");
+        QCOMPARE(countRows("select count(*) from inhouse where chkinid=999"), 0);
+        const int first = countRows("select min(chkinid) from inhouse");
         {
             Transaction tx;
             SaveInhouse(Db, "Edit", "COLT", "AP", 5, 103, 3, 101, Noon, Noon, "A", 1, true, "", "", "204", first);
@@ -118,7 +110,7 @@ private slots:
         QCOMPARE(q.str("paymode"), QString("COLT"));
         QVERIFY(q.boolean("checkout"));
         QCOMPARE(q.str("arrdate"), QString("2026/12/12 12:30:05"));
-        QCOMPARE(count("select count(*) from inhouse where roomno=102"), 1);
+        QCOMPARE(countRows("select count(*) from inhouse where roomno=102"), 1);
     }
 
     void checksAndDocuments()
@@ -136,8 +128,8 @@ private slots:
         SaveReceipt("AHRE0000001", "A", 1, Noon, "AHCO0000001", 1234.5, 1, "12:30:05 PM", "Checkout", 5, 101);
         tx.commit();
 
-        QCOMPARE(count("select count(*) from posbook where settldate is null"), 1);
-        QCOMPARE(count("select count(*) from posbook where inv_no='AHSP0000001' and settldate='2026/12/12 12:30:05'"),
+        QCOMPARE(countRows("select count(*) from posbook where settldate is null"), 1);
+        QCOMPARE(countRows("select count(*) from posbook where inv_no='AHSP0000001' and settldate='2026/12/12 12:30:05'"),
                  1);
         Query line;
         line.add("select qty, typeof(qty) as kind, type, detlno from pdetail");
@@ -145,7 +137,7 @@ private slots:
         QCOMPARE(line.str("kind"), QString("integer")); // 3.0 stored as the integer 3
         QCOMPARE(line.integer("qty"), 3);
         QVERIFY(line.integer("detlno") > 0);
-        QCOMPARE(count("select count(*) from checkout c, roomrec r, receipt e where c.chkinid='12' and "
+        QCOMPARE(countRows("select count(*) from checkout c, roomrec r, receipt e where c.chkinid='12' and "
                        "r.old_room_no=101 and r.roomno=102 and e.r_type='Checkout' and e.amount=1234.5"),
                  1);
     }
@@ -162,9 +154,9 @@ private slots:
         SaveCheckinLine("Edit", 1, "102", "RAM", "VIP", 3, "NP", "KTM", "ANNEX");
         SavePosBookLine("Insert", 1, 101, 2, 45.5, "TEA", "7", Noon, "KOT");
         SavePosBookLine("Edit", 1, 101, 4, 45.5, "TEA", "7", Noon, "BOT");
-        QCOMPARE(count("select count(*) from tcheckin12 where roomno='102' and pax=3 and toroom='ANNEX'"), 1);
-        QCOMPARE(count("select count(*) from tposbook12 where qty=4 and type='BOT' and rate=45.5"), 1);
-        QCOMPARE(count("select count(*) from sqlite_master where name like 'tcheckin%' or name like 'tposbook%'"), 2);
+        QCOMPARE(countRows("select count(*) from tcheckin12 where roomno='102' and pax=3 and toroom='ANNEX'"), 1);
+        QCOMPARE(countRows("select count(*) from tposbook12 where qty=4 and type='BOT' and rate=45.5"), 1);
+        QCOMPARE(countRows("select count(*) from sqlite_master where name like 'tcheckin%' or name like 'tposbook%'"), 2);
     }
 
     void roomStatusChangesOnlyFromTheStatusRead()
@@ -177,11 +169,11 @@ private slots:
             changeRoomStatus(Db, 101, "VC", "OC", 102);
         }));
         QVERIFY(env.prompts().last().contains("Room 101 is no longer VC"));
-        QCOMPARE(count("select guestid from roomrack where roomno=101 and rmstatus='OC'"), 101);
-        QCOMPARE(count("select count(*) from bsource where sourceid=900"), 0);
+        QCOMPARE(countRows("select guestid from roomrack where roomno=101 and rmstatus='OC'"), 101);
+        QCOMPARE(countRows("select count(*) from bsource where sourceid=900"), 0);
         QVERIFY_THROWS_EXCEPTION(DbError, changeRoomStatus(Db, 999, "VC", "OC", 1)); // no such room
         changeRoomStatus(Db, 101, "OC", "VD", 0);
-        QCOMPARE(count("select count(*) from roomrack where roomno=101 and rmstatus='VD' and guestid=0"), 1);
+        QCOMPARE(countRows("select count(*) from roomrack where roomno=101 and rmstatus='VD' and guestid=0"), 1);
     }
 };
 
