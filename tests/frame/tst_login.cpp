@@ -4,6 +4,7 @@
 #include "TestEnv.h"
 
 #include "frame/ConnectionRoutines.h"
+#include "frame/DatabaseSetup.h"
 #include "frame/LoginDialog.h"
 #include "frame/Lookups.h"
 #include "frame/Passwords.h"
@@ -11,6 +12,7 @@
 #include "frame/Startup.h"
 #include "platform/Database.h"
 #include "platform/Registry.h"
+#include "platform/SettingsFolder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,6 +38,13 @@ void addUser(int id, const QString &name, const QString &password)
     q.add(QStringLiteral("insert into userlist (USERID, loginid, USERNAME, PASSWORD) values (:id, :name, :name, :pw)"));
     q.bind(QStringLiteral("id"), id).bind(QStringLiteral("name"), name).bind(QStringLiteral("pw"), password);
     q.exec();
+}
+
+// A second alias, with its own database on its own business date. Call before the dialog
+// is made: it lists the aliases it finds then.
+void addAlias(const QString &alias, const QDate &businessDate)
+{
+    DatabaseSetup::createDatabase(SettingsFolder::databaseFile(alias), false, businessDate);
 }
 
 // Leaves the alias box and the user-name box as a user would, then types the password.
@@ -182,6 +191,29 @@ private slots:
         QCOMPARE(Session::current().dateType, QStringLiteral("BS"));
         QCOMPARE(Session::current().fiscalPrefix, QStringLiteral("A"));
         QVERIFY(env.prompts().shown.empty());
+    }
+
+    // Where the desktop never activated the window no focus event comes, and no box is
+    // left: the login connects to the chosen alias and completes the typed name itself.
+    void loginWithoutFocusEventsConnectsAndFindsTheUser()
+    {
+        TestEnv env;
+        addAlias(QStringLiteral("CORVTWO"), QDate(2026, 11, 30));
+        Database::closeAll();
+        TestLoginDialog form; // never shown
+        form.cboAlias->setCurrentIndex(form.cboAlias->findText(QStringLiteral("CORVTWO")));
+        QTest::keyClicks(form.txtUserName, QStringLiteral("adm"));
+        QTest::keyClicks(form.txtPassword, QStringLiteral("admin"));
+        form.logIn();
+
+        QVERIFY2(env.prompts().shown.empty(), qPrintable(env.prompts().texts().join(QLatin1Char('|'))));
+        QCOMPARE(form.mainWindowShown, 1);
+        QCOMPARE(Session::current().alias, QStringLiteral("CORVTWO"));
+        QCOMPARE(Session::current().userName, QStringLiteral("ADMIN"));
+        QCOMPARE(Session::current().loginDate, QDate(2026, 11, 30));
+        QCOMPARE(Session::current().toDate, QDate(2026, 11, 30));
+        QCOMPARE(Database::connection(ConnectionName::Main).filePath(), SettingsFolder::databaseFile("CORVTWO"));
+        QCOMPARE(countRows(QStringLiteral("select count(*) from userlog where userid=1")), 1);
     }
 
     void loginNumberFollowsTheHighestStored()
