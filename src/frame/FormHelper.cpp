@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -104,6 +105,28 @@ private:
     std::function<void()> m_action;
 };
 
+// The wait cursor for as long as a command writes, a wait for another workstation's
+// write lock included; gone again before any message is shown. A program without a
+// screen (a console test) has no cursor.
+class BusyCursor {
+public:
+    BusyCursor() : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+
+private:
+    const bool m_shown;
+};
+
 } // namespace
 
 namespace FormHelper {
@@ -132,6 +155,7 @@ bool confirm(const QString &text, const QString &caption)
 bool runTransaction(const std::function<void()> &work)
 {
     try {
+        const BusyCursor busy;
         Transaction tx(ConnectionName::Main);
         work();
         tx.commit();

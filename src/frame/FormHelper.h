@@ -23,8 +23,9 @@ void onEnter(QWidget *control, std::function<void()> action);
 // "Are You Sure"-style question, No by default.
 bool confirm(const QString &text, const QString &caption);
 
-// Runs work inside one transaction on dCorvane. On any exception the transaction rolls
-// back, the exception text is shown in a plain message box and false is returned.
+// Runs work inside one transaction on dCorvane under the wait cursor. On any exception the
+// transaction rolls back, the exception text is shown in a plain message box and false is
+// returned; when another workstation kept the write lock, that text says to repeat the command.
 bool runTransaction(const std::function<void()> &work);
 
 // Runs work and shows any exception text; for reads and commands outside a transaction.

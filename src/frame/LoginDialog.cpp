@@ -146,13 +146,15 @@ void LoginDialog::showEvent(QShowEvent *event)
 // Leaving the alias box or the user-name box runs its step; a focus lost to the box's
 // own drop-down list or to another window is not leaving it. Nor is going to Cancel: it
 // ends the program whatever the box holds, and an alias that cannot be connected must
-// not keep it from doing so.
+// not keep it from doing so. Going to Login runs no step either: the login runs the
+// steps it still needs itself, so a failing step shows its message once.
 bool LoginDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            QApplication::focusWidget() != btnCancel) {
+        const QWidget *to = QApplication::focusWidget();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && to != btnCancel &&
+            to != btnLogin) {
             if (watched == cboAlias)
                 connectAlias();
             else if (watched == txtUserName)
@@ -173,6 +175,7 @@ void refocus(QWidget *w)
 bool LoginDialog::connectAlias()
 {
     bool connected = false;
+    m_foundUserName.clear(); // the user step reads the business date of the database now chosen
     FormHelper::runGuarded([this, &connected] {
         const QString alias = cboAlias->currentText();
         m_connectedAlias.clear();
@@ -226,11 +229,10 @@ void LoginDialog::findUser()
 
 void LoginDialog::logIn()
 {
-    // A click by its shortcut leaves the box the user was in, as a mouse click does, and
-    // that box's step runs.
+    // A click by its shortcut leaves the box the user was in, as a mouse click does.
     btnLogin->setFocus(Qt::ShortcutFocusReason);
-    // Where no focus event comes (a window the desktop never activated), the steps of the
-    // boxes run here.
+    // The steps of the boxes that have not run for what they show run here: going to Login
+    // runs none, and where the desktop never activated the window no focus event comes.
     const bool connected = m_connectedAlias == cboAlias->currentText() && Database::isOpen(ConnectionName::Main);
     if (!connected && !connectAlias())
         return;

@@ -47,6 +47,8 @@ public slots:
     bool connectAlias();
     // Completes the typed user name and sets the report period of the business date.
     void findUser();
+    // Runs the steps of the boxes that have not run for what they show, then checks the
+    // password and enters.
     void logIn();
     void cancel();
 
@@ -64,5 +66,5 @@ private:
     MainWindow *m_mainWindow;
     int m_failedAttempts = 0;
     QString m_connectedAlias; // the alias the connections were last opened on
-    QString m_foundUserName;  // the name the user-name step last completed
+    QString m_foundUserName;  // the name the user-name step completed on that connection
 };

@@ -106,6 +106,27 @@ QStringList SqlDialect::selectIntoWithIdentity(const QString &table, const QStri
             QStringLiteral(" as select row_number() over () as sn, t.* from (") + select + QStringLiteral(") t")};
 }
 
+// ---------------------------------------------------------------- errors
+
+DbBusyError::DbBusyError()
+    : DbError(QStringLiteral("Another workstation is saving at this moment. Please repeat the command."))
+{
+}
+
+namespace {
+// The driver reports the engine's result code (the primary code in its low byte);
+// busy and locked both mean the lock was not had within the busy timeout.
+[[noreturn]] void throwError(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw DbBusyError();
+    throw DbError(error.text());
+}
+
+int busyTimeoutMs = 5000;
+} // namespace
+
 // ---------------------------------------------------------------- connections
 
 Connection::Connection(const QString &name, const QString &filePath)
@@ -114,7 +135,7 @@ Connection::Connection(const QString &name, const QString &filePath)
 {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_qtName);
     m_db.setDatabaseName(filePath);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(busyTimeoutMs));
     try {
         if (!m_db.open())
             throw DbError(m_db.lastError().text());
@@ -160,7 +181,7 @@ void Connection::execute(const QString &sql)
 {
     QSqlQuery q(m_db);
     if (!q.exec(sql))
-        throw DbError(q.lastError().text());
+        throwError(q.lastError());
 }
 
 void Connection::startTransaction()
@@ -230,6 +251,16 @@ void closeAll()
     for (Connection *c : std::as_const(registry()))
         delete c;
     registry().clear();
+}
+
+int busyTimeout()
+{
+    return busyTimeoutMs;
+}
+
+void setBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs = milliseconds;
 }
 
 } // namespace Database
@@ -438,7 +469,7 @@ void Query::prepareAndBind()
     if (out != m_preparedSql) {
         m_preparedSql.clear();
         if (!m_query.prepare(out))
-            throw DbError(m_query.lastError().text());
+            throwError(m_query.lastError());
         m_preparedSql = out;
     }
     for (int k = 0; k < values.size(); ++k)
@@ -449,7 +480,7 @@ void Query::open()
 {
     prepareAndBind();
     if (!m_query.exec())
-        throw DbError(m_query.lastError().text());
+        throwError(m_query.lastError());
     const QSqlRecord rec = m_query.record();
     m_columns.clear();
     for (int i = 0; i < rec.count(); ++i)
@@ -464,7 +495,7 @@ int Query::exec()
 {
     prepareAndBind();
     if (!m_query.exec())
-        throw DbError(m_query.lastError().text());
+        throwError(m_query.lastError());
     const int changed = m_query.numRowsAffected();
     m_query.finish();
     return changed;
@@ -479,7 +510,7 @@ void Query::next()
         ++m_rowCount;
     } else {
         if (m_query.lastError().isValid())
-            throw DbError(m_query.lastError().text());
+            throwError(m_query.lastError());
         m_eof = true;
         m_row.clear();
     }

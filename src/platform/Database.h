@@ -31,6 +31,13 @@ public:
     QString text() const { return QString::fromStdString(what()); }
 };
 
+// The engine's busy or locked answer: another workstation held the write lock past the
+// busy timeout. The statement did nothing; the text tells the user to repeat the command.
+class DbBusyError : public DbError {
+public:
+    DbBusyError();
+};
+
 // Date-times travel as text: "yyyy/mm/dd" at midnight, "yyyy/mm/dd hh:mm:ss" otherwise,
 // so text order is time order and a date literal equals the midnight of its day.
 namespace DbDate {
@@ -110,6 +117,10 @@ Connection &connection(const QString &name);                    // throws when n
 bool isOpen(const QString &name);
 void close(const QString &name);
 void closeAll();
+// How long a statement waits for another workstation's write lock before it fails with
+// DbBusyError: a few seconds. It applies to the connections opened afterwards.
+int busyTimeout(); // milliseconds
+void setBusyTimeout(int milliseconds);
 } // namespace Database
 
 // A scoped transaction: rolls back unless committed, so an exception never leaves one open.

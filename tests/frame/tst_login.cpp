@@ -4,6 +4,7 @@
 #include "TestEnv.h"
 
 #include "frame/ConnectionRoutines.h"
+#include "frame/DatabaseSetup.h"
 #include "frame/LoginDialog.h"
 #include "frame/Lookups.h"
 #include "frame/Passwords.h"
@@ -11,6 +12,7 @@
 #include "frame/Startup.h"
 #include "platform/Database.h"
 #include "platform/Registry.h"
+#include "platform/SettingsFolder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,6 +38,13 @@ void addUser(int id, const QString &name, const QString &password)
     q.add(QStringLiteral("insert into userlist (USERID, loginid, USERNAME, PASSWORD) values (:id, :name, :name, :pw)"));
     q.bind(QStringLiteral("id"), id).bind(QStringLiteral("name"), name).bind(QStringLiteral("pw"), password);
     q.exec();
+}
+
+// A second alias, with its own database on its own business date. Call before the dialog
+// is made: it lists the aliases it finds then.
+void addAlias(const QString &alias, const QDate &businessDate)
+{
+    DatabaseSetup::createDatabase(SettingsFolder::databaseFile(alias), false, businessDate);
 }
 
 // Leaves the alias box and the user-name box as a user would, then types the password.
@@ -182,6 +191,84 @@ private slots:
         QCOMPARE(Session::current().dateType, QStringLiteral("BS"));
         QCOMPARE(Session::current().fiscalPrefix, QStringLiteral("A"));
         QVERIFY(env.prompts().shown.empty());
+    }
+
+    // Where the desktop never activated the window no focus event comes, and no box is
+    // left: the login connects to the chosen alias and completes the typed name itself. It
+    // does so too when the user was found on another alias before: the business date is
+    // the chosen database's.
+    void loginConnectsTheChosenAliasAndFindsTheUser_data()
+    {
+        QTest::addColumn<bool>("foundOnAnotherAlias");
+        QTest::newRow("connections closed, no focus events") << false;
+        QTest::newRow("user found on another alias, then the alias changed") << true;
+    }
+
+    void loginConnectsTheChosenAliasAndFindsTheUser()
+    {
+        QFETCH(bool, foundOnAnotherAlias);
+        TestEnv env;
+        addAlias(QStringLiteral("CORVTWO"), QDate(2026, 11, 30));
+        TestLoginDialog form; // never shown
+        if (foundOnAnotherAlias) {
+            fillIn(form, QStringLiteral("adm"), QString());
+            QCOMPARE(Session::current().loginDate, QDate(2026, 12, 12));
+        } else {
+            Database::closeAll();
+            QTest::keyClicks(form.txtUserName, QStringLiteral("adm"));
+        }
+        form.cboAlias->setCurrentIndex(form.cboAlias->findText(QStringLiteral("CORVTWO")));
+        QTest::keyClicks(form.txtPassword, QStringLiteral("admin"));
+        form.logIn();
+
+        QVERIFY2(env.prompts().shown.empty(), qPrintable(env.prompts().texts().join(QLatin1Char('|'))));
+        QCOMPARE(form.mainWindowShown, 1);
+        QCOMPARE(Session::current().alias, QStringLiteral("CORVTWO"));
+        QCOMPARE(Session::current().userName, QStringLiteral("ADMIN"));
+        QCOMPARE(Session::current().loginDate, QDate(2026, 11, 30));
+        QCOMPARE(Session::current().toDate, QDate(2026, 11, 30));
+        QCOMPARE(Database::connection(ConnectionName::Main).filePath(), SettingsFolder::databaseFile("CORVTWO"));
+        QCOMPARE(countRows(QStringLiteral("select count(*) from userlog where userid=1")), 1);
+    }
+
+    // An alias that cannot be connected gives its message once for each press of Login,
+    // whether the press left the alias box first or no focus event came at all.
+    void aliasThatFailsGivesOneMessagePerLogin_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::newRow("mouse click from the alias box") << "mouse";
+        QTest::newRow("shortcut from the alias box") << "shortcut";
+        QTest::newRow("window never shown") << "direct";
+    }
+
+    void aliasThatFailsGivesOneMessagePerLogin()
+    {
+        QFETCH(QString, press);
+        TestEnv env;
+        TestLoginDialog form;
+        form.cboAlias->addItem(QStringLiteral("CORVNONE"));
+        form.cboAlias->setCurrentText(QStringLiteral("CORVNONE"));
+        form.txtUserName->setText(QStringLiteral("ADMIN"));
+        form.txtPassword->setText(QStringLiteral("ADMIN"));
+        if (press != "direct") {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            form.cboAlias->setFocus();
+        }
+        for (int login = 1; login <= 2; ++login) {
+            if (press == "mouse")
+                QTest::mouseClick(form.btnLogin, Qt::LeftButton);
+            else if (press == "shortcut")
+                form.btnLogin->click(); // as its shortcut clicks it: the focus stays in the box
+            else
+                form.logIn();
+            QCOMPARE(env.prompts().shown.size(), size_t(login));
+            QVERIFY(env.prompts().last().startsWith(QStringLiteral("Connection Failed!!!")));
+            if (press != "direct")
+                QTRY_VERIFY(form.cboAlias->hasFocus());
+        }
+        QCOMPARE(form.mainWindowShown, 0);
+        QCOMPARE(form.failedAttempts(), 0);
     }
 
     void loginNumberFollowsTheHighestStored()

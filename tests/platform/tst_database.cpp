@@ -1,19 +1,34 @@
 #include "platform/Database.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+int count(Connection &c)
+{
+    Query q(c);
+    q.add("select count(*) as n from t");
+    q.open();
+    return q.integer("n");
+}
+} // namespace
 
 class TestDatabase : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
 
 private slots:
+    void initTestCase() { Database::setBusyTimeout(300); }
+
     void init()
     {
         Database::closeAll();
         QFile::remove(dir.filePath("t.db"));
         Connection &c = Database::open("dCorvane", dir.filePath("t.db"));
-        c.execute("create table t (id integer primary key, name varchar(20) collate nocase, d date, amount numeric(12,2))");
+        c.execute(
+            "create table t (id integer primary key, name varchar(20) collate nocase, d date, amount numeric(12,2))");
     }
     void cleanupTestCase() { Database::closeAll(); }
 
@@ -83,6 +98,62 @@ private slots:
         } catch (const DbError &e) {
             QVERIFY2(e.text().contains("nowhere"), qPrintable(e.text()));
         }
+    }
+
+    // Another workstation holding the lock: after the busy timeout the command fails with the
+    // plain busy message, whichever step asked for the lock, and writes nothing. Once the
+    // lock is free the same command succeeds.
+    void lockHeldElsewhereFailsAfterTheWait_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("begin") << "BEGIN IMMEDIATE";
+        QTest::newRow("statement outside a transaction") << "insert";
+        QTest::newRow("commit") << "COMMIT";
+    }
+
+    void lockHeldElsewhereFailsAfterTheWait()
+    {
+        QFETCH(QString, step);
+        Connection &main = Database::connection("dCorvane");
+        sqlite3 *other = nullptr;
+        if (step == "COMMIT") {
+            // In rollback-journal mode the commit waits for the readers: a reader holds it up.
+            main.execute("PRAGMA journal_mode=DELETE");
+            QCOMPARE(sqlite3_open(qPrintable(dir.filePath("t.db")), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, "BEGIN; select count(*) from t;", nullptr, nullptr, nullptr), SQLITE_OK);
+        } else {
+            QCOMPARE(sqlite3_open(qPrintable(dir.filePath("t.db")), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        const auto save = [&] {
+            if (step == "insert") {
+                Query(main).add("insert into t (id) values (1)").exec();
+                return;
+            }
+            Transaction tx(main);
+            Query(main).add("insert into t (id) values (1)").exec();
+            tx.commit();
+        };
+
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            save();
+            QFAIL("no exception");
+        } catch (const DbBusyError &e) {
+            QCOMPARE(e.text(), QString("Another workstation is saving at this moment. Please repeat the command."));
+        }
+        // It waited for the lock, as long as the setting says and no longer.
+        QVERIFY2(waited.elapsed() >= Database::busyTimeout() - 20 && waited.elapsed() < Database::busyTimeout() + 3000,
+                 qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(!main.inTransaction());
+        QVERIFY(sqlite3_get_autocommit(main.handle()));
+
+        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(count(main), 0);
+        save();
+        QCOMPARE(count(main), 1);
+        sqlite3_close(other);
     }
 
     void dialectTexts()

@@ -1,0 +1,91 @@
+// A writing command while another workstation saves: the wait cursor while the command
+// runs and waits for the lock, then a plain message, nothing saved, and a repeat that saves.
+
+#include "TestEnv.h"
+
+#include "frame/FormHelper.h"
+#include "platform/Database.h"
+
+#include <QGuiApplication>
+#include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+
+const int NoCursor = -1;
+
+int overrideCursor()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor ? cursor->shape() : NoCursor;
+}
+
+// The message double that also notes the cursor each message appears under.
+class CursorPrompts : public RecordingPrompts {
+public:
+    QList<int> cursors;
+
+    void error(const QString &text, const QString &caption) override
+    {
+        cursors << overrideCursor();
+        RecordingPrompts::error(text, caption);
+    }
+};
+
+// The engine calls it while the main connection waits for the lock: it notes the cursor
+// and ends the wait at once.
+int noteCursorAndStopWaiting(void *cursorDuringWait, int)
+{
+    *static_cast<int *>(cursorDuringWait) = overrideCursor();
+    return 0;
+}
+
+int nations()
+{
+    return countRows(QStringLiteral("select count(*) from nation"));
+}
+
+} // namespace
+
+class TestFormHelper : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writingCommandWhileAnotherWorkstationSaves()
+    {
+        TestEnv env;
+        auto owned = std::make_unique<CursorPrompts>();
+        CursorPrompts &prompts = *owned;
+        Prompts::install(std::move(owned));
+        const int before = nations();
+        int cursorDuringWait = NoCursor;
+        sqlite3_busy_handler(Database::connection(ConnectionName::Main).handle(), noteCursorAndStopWaiting,
+                             &cursorDuringWait);
+        int cursorDuringWork = NoCursor;
+        const auto addNation = [&cursorDuringWork] {
+            cursorDuringWork = overrideCursor();
+            execSql(QStringLiteral("insert into nation (natid, nationality) values ('ZZ', 'Zedland')"));
+        };
+
+        Connection other(QStringLiteral("other workstation"), env.databaseFile());
+        other.startTransaction();
+        QVERIFY(!FormHelper::runTransaction(addNation));
+        QCOMPARE(cursorDuringWait, int(Qt::WaitCursor));
+        QCOMPARE(prompts.texts(), QStringList{QStringLiteral(
+                                      "Another workstation is saving at this moment. Please repeat the command.")});
+        QCOMPARE(prompts.cursors, QList<int>{NoCursor});
+        QCOMPARE(cursorDuringWork, NoCursor); // the command did not run
+        QVERIFY(!Database::connection(ConnectionName::Main).inTransaction());
+        other.commit();
+        QCOMPARE(nations(), before);
+
+        QVERIFY(FormHelper::runTransaction(addNation));
+        QCOMPARE(cursorDuringWork, int(Qt::WaitCursor));
+        QCOMPARE(overrideCursor(), NoCursor);
+        QCOMPARE(nations(), before + 1);
+        QCOMPARE(prompts.shown.size(), size_t(1));
+    }
+};
+
+QTEST_MAIN(TestFormHelper)
+#include "tst_formhelper.moc"
