@@ -13,7 +13,8 @@ private slots:
         Database::closeAll();
         QFile::remove(dir.filePath("t.db"));
         Connection &c = Database::open("dCorvane", dir.filePath("t.db"));
-        c.execute("create table t (id integer primary key, name varchar(20) collate nocase, d date, amount numeric(12,2))");
+        c.execute(
+            "create table t (id integer primary key, name varchar(20) collate nocase, d date, amount numeric(12,2))");
     }
     void cleanupTestCase() { Database::closeAll(); }
 
@@ -83,6 +84,41 @@ private slots:
         } catch (const DbError &e) {
             QVERIFY2(e.text().contains("nowhere"), qPrintable(e.text()));
         }
+    }
+
+    void readOnlyConnectionReadsButNeverWrites()
+    {
+        Connection &grid = Database::open("aCorvane", dir.filePath("t.db"), Connection::Access::ReadOnly);
+        auto count = [&] {
+            Query q(grid);
+            q.add("select count(*) as n from t");
+            q.open();
+            return q.integer("n");
+        };
+        auto writeThroughGrid = [&] {
+            Query q(grid);
+            q.add("insert into t (id) values (99)");
+            q.exec();
+        };
+        QVERIFY_THROWS_EXCEPTION(DbError, writeThroughGrid());
+
+        Query("dCorvane").add("insert into t (id) values (1)").exec();
+        QCOMPARE(count(), 1);
+        {
+            Transaction tx; // holds the write lock; the reader sees the last commit
+            Query("dCorvane").add("insert into t (id) values (2)").exec();
+            QCOMPARE(count(), 1);
+            QVERIFY_THROWS_EXCEPTION(DbError, writeThroughGrid());
+            tx.commit();
+        }
+        QCOMPARE(count(), 2);
+        QVERIFY_THROWS_EXCEPTION(DbError, writeThroughGrid());
+        QCOMPARE(count(), 2);
+
+        // A reader never creates a database.
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 Database::open("aCorvane", dir.filePath("none.db"), Connection::Access::ReadOnly));
+        QVERIFY(!QFile::exists(dir.filePath("none.db")));
     }
 
     void dialectTexts()
