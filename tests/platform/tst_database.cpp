@@ -2,6 +2,58 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+ServerAdapter &server()
+{
+    return Database::connection("dCorvane").server();
+}
+
+QStringList backupNames(const QString &file)
+{
+    QStringList names;
+    {
+        Query q(Database::open("copy", file));
+        q.add("select name from t order by name");
+        for (q.open(); !q.eof(); q.next())
+            names << q.str("name");
+    }
+    Database::close("copy");
+    return names;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Limits the size of every file this process writes while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_signal)(int) = nullptr;
+};
+
+} // namespace
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -141,17 +193,36 @@ private slots:
         QVERIFY(q.eof());
     }
 
-    void backupCopiesTheDatabase()
+    void backupReplacesThePreviousFile()
     {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("copy.bak");
         Query("dCorvane").add("insert into t (id, name) values (7, 'seven')").exec();
-        const QString file = dir.filePath("copy.bak");
-        Database::connection("dcorvane").server().backupTo(file);
-        Connection &copy = Database::open("copy", file);
-        Query q(copy);
-        q.add("select name from t where id=7");
-        q.open();
-        QCOMPARE(q.str("name"), QString("seven"));
-        Database::close("copy");
+        server().backupTo(file);
+        QCOMPARE(backupNames(file), QStringList{"seven"});
+        Query("dCorvane").add("insert into t (id, name) values (8, 'eight')").exec();
+        server().backupTo(file); // the same day's file again
+        QCOMPARE(backupNames(file), (QStringList{"eight", "seven"}));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"copy.bak"});
+    }
+
+    void failedBackupKeepsThePreviousFile()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("copy.bak");
+        Query("dCorvane").add("insert into t (id, name) values (7, 'seven')").exec();
+        server().backupTo(file);
+        const QByteArray previous = fileBytes(file);
+        Query("dCorvane").add("insert into t (id, name) values (8, randomblob(400000))").exec();
+        {
+            // Writes past 64 KB fail, as on a full disk: the new copy cannot be completed.
+            const FileSizeLimit limit(64 * 1024);
+            QVERIFY_THROWS_EXCEPTION(DbError, server().backupTo(file));
+        }
+        QCOMPARE(fileBytes(file), previous);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"copy.bak"});
+
+        QVERIFY_THROWS_EXCEPTION(DbError, server().backupTo(folder.filePath("nofolder/copy.bak")));
     }
 };
 
