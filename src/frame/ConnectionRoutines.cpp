@@ -82,12 +82,13 @@ void makeDirs(const QStringList &relative)
 
 // Opens the named connection on the alias's database; an alias without one is an error
 // (opening would otherwise create an empty database).
-Connection &openOnAlias(const QString &connection, const QString &alias)
+Connection &openOnAlias(const QString &connection, const QString &alias,
+                        Connection::Access access = Connection::Access::ReadWrite)
 {
     const QString file = SettingsFolder::databaseFile(alias);
     if (alias.isEmpty() || !QFile::exists(file))
         throw DbError(QStringLiteral("The alias \"") + alias + QStringLiteral("\" has no database."));
-    return Database::open(connection, file);
+    return Database::open(connection, file, access);
 }
 
 // Connects a named connection to the alias, recording the credentials it was given.
@@ -164,8 +165,8 @@ bool ConnectAdo(const QString &conn, const QString &alias, const QString &server
             serverType, auth, ReadLocalSetting(QStringLiteral("USERNAME"), alias, QStringLiteral("sa")),
             ReadLocalSetting(QStringLiteral("PASSWORD"), alias, QStringLiteral("sa")), alias,
             ReadLocalSetting(QStringLiteral("SERVER"), alias, QStringLiteral("sa")), instanceName);
-        // The same database as the named connection.
-        openOnAlias(conn, alias).params() = {alias, {}, {}, connectionString};
+        // The same database as the named connection; it only feeds grids, lookups and reports.
+        openOnAlias(conn, alias, Connection::Access::ReadOnly).params() = {alias, {}, {}, connectionString};
         if (serverType == QLatin1String("ORACLE"))
             UpdateColumn(QStringLiteral("calendar"), ConnectionName::Main, QStringLiteral("bs_date"),
                          SqlQuote(QStringLiteral("2066/12/31")), QStringLiteral("ad_date='13-APR-10'"));

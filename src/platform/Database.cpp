@@ -129,18 +129,24 @@ int busyTimeoutMs = 5000;
 
 // ---------------------------------------------------------------- connections
 
-Connection::Connection(const QString &name, const QString &filePath)
+Connection::Connection(const QString &name, const QString &filePath, Access access)
     : m_name(name), m_filePath(filePath),
       m_qtName(QStringLiteral("corv-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_qtName);
     m_db.setDatabaseName(filePath);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(busyTimeoutMs));
+    const bool readOnly = access == Access::ReadOnly;
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(busyTimeoutMs) +
+                           (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     try {
         if (!m_db.open())
             throw DbError(m_db.lastError().text());
-        execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-        execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // The journal mode is the file's: a reader cannot set it and finds it set by the
+        // writing connections.
+        if (!readOnly) {
+            execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+            execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        }
     } catch (...) {
         // No destructor runs for a connection that failed to open: release the file here.
         m_db.close();
@@ -220,10 +226,10 @@ QHash<QString, Connection *> &registry()
 
 namespace Database {
 
-Connection &open(const QString &name, const QString &filePath)
+Connection &open(const QString &name, const QString &filePath, Connection::Access access)
 {
     close(name);
-    auto *c = new Connection(name, filePath);
+    auto *c = new Connection(name, filePath, access);
     registry().insert(name.toLower(), c);
     return *c;
 }

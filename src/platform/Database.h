@@ -67,7 +67,10 @@ private:
 // One named connection. The embedded engine keeps one database file per alias.
 class Connection {
 public:
-    Connection(const QString &name, const QString &filePath);
+    // A connection that only reads (grids, lookups, report data) cannot change the database.
+    enum class Access { ReadWrite, ReadOnly };
+
+    Connection(const QString &name, const QString &filePath, Access access = Access::ReadWrite);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -112,8 +115,10 @@ private:
 
 // The registry of named connections; names match ignoring case ("dcorvane" = "dCorvane").
 namespace Database {
-Connection &open(const QString &name, const QString &filePath); // replaces one of that name
-Connection &connection(const QString &name);                    // throws when not open
+// Replaces one of that name.
+Connection &open(const QString &name, const QString &filePath,
+                 Connection::Access access = Connection::Access::ReadWrite);
+Connection &connection(const QString &name); // throws when not open
 bool isOpen(const QString &name);
 void close(const QString &name);
 void closeAll();

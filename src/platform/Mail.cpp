@@ -11,10 +11,6 @@ QString &mailProgram()
     static QString program = QStringLiteral("xdg-email");
     return program;
 }
-
-// Long enough for the launcher to hand the mail over or to fail; a mail program that
-// keeps the launcher waiting has answered.
-const int AnswerWaitMs = 15000;
 } // namespace
 
 namespace Mail {
@@ -36,29 +32,38 @@ QStringList arguments(const MailMessage &m)
     return args;
 }
 
-bool compose(const MailMessage &message)
+void compose(const MailMessage &message)
 {
-    // On the heap and parented to nothing: a launcher still running after the wait
-    // belongs to the mail program and must not be killed with this function's scope.
+    // On the heap and parented to nothing: the launcher may be the mail program itself,
+    // which lives as long as the user keeps it open and must not be killed with a parent.
     auto *process = new QProcess;
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            process->deleteLater();
-    });
-    process->start(mailProgram(), arguments(message));
-    const bool started = process->waitForStarted();
-    const bool finished = started && process->waitForFinished(AnswerWaitMs);
-    const bool answered =
-        started && (!finished || (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0));
-    if (!answered) {
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    const QString attachment = message.attachment;
+    auto tellNoMail = [attachment] {
         QString text = QCoreApplication::translate("Mail", "No mail program answered, so no mail was created.");
-        if (!message.attachment.isEmpty())
-            text += QLatin1Char('\n') +
-                    QCoreApplication::translate("Mail", "The file is saved as %1").arg(message.attachment);
+        if (!attachment.isEmpty())
+            text += QLatin1Char('\n') + QCoreApplication::translate("Mail", "The file is saved as %1").arg(attachment);
         Prompts::current().warn(text);
-    }
-    return answered;
+    };
+    // Queued, so the message never shows inside this call, even when starting fails at once.
+    QObject::connect(
+        process, &QProcess::errorOccurred, process,
+        [process, tellNoMail](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return; // a crash also ends in finished()
+            process->deleteLater();
+            tellNoMail();
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, tellNoMail](int exitCode, QProcess::ExitStatus status) {
+            process->deleteLater();
+            if (status != QProcess::NormalExit || exitCode != 0)
+                tellNoMail();
+        },
+        Qt::QueuedConnection);
+    process->start(mailProgram(), arguments(message));
 }
 
 void setProgram(const QString &program)

@@ -1,7 +1,8 @@
 #include "platform/Prompts.h"
 
+#include "platform/MessageBox.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 namespace {
 std::unique_ptr<Prompts> &installed()
@@ -10,11 +11,19 @@ std::unique_ptr<Prompts> &installed()
     return prompts;
 }
 
-void showBox(QMessageBox::Icon icon, const QString &text, const QString &caption)
+QMessageBox::Icon iconOf(QtPrompts::Kind kind)
 {
-    QMessageBox box(icon, caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    switch (kind) {
+    case QtPrompts::Kind::Warn:
+        return QMessageBox::Warning;
+    case QtPrompts::Kind::Error:
+        return QMessageBox::Critical;
+    case QtPrompts::Kind::Ask:
+        return QMessageBox::Question;
+    case QtPrompts::Kind::Inform:
+        break;
+    }
+    return QMessageBox::NoIcon;
 }
 } // namespace
 
@@ -28,27 +37,36 @@ void Prompts::install(std::unique_ptr<Prompts> prompts)
     installed() = std::move(prompts);
 }
 
+std::unique_ptr<QMessageBox> QtPrompts::createBox(Kind kind, const QString &text, const QString &caption,
+                                                  Answer defaultAnswer)
+{
+    const bool question = kind == Kind::Ask;
+    auto box = std::make_unique<MessageBox>(
+        iconOf(kind), caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text,
+        question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
+    if (question)
+        box->setDefaultButton(defaultAnswer == Yes ? QMessageBox::Yes : QMessageBox::No);
+    return box;
+}
+
 void QtPrompts::inform(const QString &text, const QString &caption)
 {
-    showBox(QMessageBox::NoIcon, text, caption);
+    createBox(Kind::Inform, text, caption)->exec();
 }
 
 void QtPrompts::warn(const QString &text, const QString &caption)
 {
-    showBox(QMessageBox::Warning, text, caption);
+    createBox(Kind::Warn, text, caption)->exec();
 }
 
 void QtPrompts::error(const QString &text, const QString &caption)
 {
-    showBox(QMessageBox::Critical, text, caption);
+    createBox(Kind::Error, text, caption)->exec();
 }
 
 Prompts::Answer QtPrompts::ask(const QString &text, const QString &caption, Answer defaultAnswer)
 {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.setDefaultButton(defaultAnswer == Yes ? QMessageBox::Yes : QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? Yes : No;
+    return createBox(Kind::Ask, text, caption, defaultAnswer)->exec() == QMessageBox::Yes ? Yes : No;
 }
 
 Prompts::Answer RecordingPrompts::ask(const QString &text, const QString &caption, Answer defaultAnswer)

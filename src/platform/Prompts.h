@@ -7,7 +7,7 @@
 #include <deque>
 #include <memory>
 
-class QWidget;
+class QMessageBox;
 
 class Prompts {
 public:
@@ -29,10 +29,17 @@ public:
 // Real message boxes, parented to the active window.
 class QtPrompts : public Prompts {
 public:
+    enum class Kind { Inform, Warn, Error, Ask };
+
     void inform(const QString &text, const QString &caption) override;
     void warn(const QString &text, const QString &caption) override;
     void error(const QString &text, const QString &caption) override;
     Answer ask(const QString &text, const QString &caption, Answer defaultAnswer) override;
+
+    // The box each of them shows, built and not yet shown; an empty caption shows the
+    // program's name.
+    static std::unique_ptr<QMessageBox> createBox(Kind kind, const QString &text, const QString &caption,
+                                                  Answer defaultAnswer = No);
 };
 
 // The test double: records every text and answers from a queue (the default answer when empty).
@@ -47,12 +54,25 @@ public:
     std::deque<Shown> shown;
     std::deque<Answer> answers;
 
-    void inform(const QString &text, const QString &caption) override { shown.push_back({QStringLiteral("inform"), text, caption}); }
-    void warn(const QString &text, const QString &caption) override { shown.push_back({QStringLiteral("warn"), text, caption}); }
-    void error(const QString &text, const QString &caption) override { shown.push_back({QStringLiteral("error"), text, caption}); }
+    void inform(const QString &text, const QString &caption) override
+    {
+        shown.push_back({QStringLiteral("inform"), text, caption});
+    }
+    void warn(const QString &text, const QString &caption) override
+    {
+        shown.push_back({QStringLiteral("warn"), text, caption});
+    }
+    void error(const QString &text, const QString &caption) override
+    {
+        shown.push_back({QStringLiteral("error"), text, caption});
+    }
     Answer ask(const QString &text, const QString &caption, Answer defaultAnswer) override;
 
     QStringList texts() const;
     QString last() const { return shown.empty() ? QString() : shown.back().text; }
-    void reset() { shown.clear(); answers.clear(); }
+    void reset()
+    {
+        shown.clear();
+        answers.clear();
+    }
 };

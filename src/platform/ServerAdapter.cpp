@@ -4,6 +4,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QUuid>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
 
 QString EmbeddedServer::versionText() const
@@ -81,9 +86,11 @@ void EmbeddedServer::delpdetail(const QString &invNo)
 
 void EmbeddedServer::backupTo(const QString &filePath)
 {
-    // Written beside the target first, so a failed backup never leaves a half-written file.
-    const QString partial = filePath + QStringLiteral(".part");
-    QFile::remove(partial);
+    // Written under a name of its own beside the target and renamed over it only when
+    // complete, so a failed backup leaves the previous file as it was and nothing else.
+    const QString partial =
+        filePath + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".part");
+    auto removePartial = qScopeGuard([&] { QFile::remove(partial); });
     sqlite3 *target = nullptr;
     if (sqlite3_open(QFile::encodeName(partial).constData(), &target) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(target));
@@ -102,11 +109,11 @@ void EmbeddedServer::backupTo(const QString &filePath)
     }
     const QString message = QString::fromUtf8(sqlite3_errmsg(target));
     sqlite3_close(target);
-    if (rc != SQLITE_DONE) {
-        QFile::remove(partial);
+    if (rc != SQLITE_DONE)
         throw DbError(QStringLiteral("Backup failed: ") + message);
-    }
-    QFile::remove(filePath);
-    if (!QFile::rename(partial, filePath))
-        throw DbError(QStringLiteral("Cannot write ") + filePath);
+    // rename() puts the new file in the old one's place in one step.
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(filePath).constData()) != 0)
+        throw DbError(QStringLiteral("Cannot write ") + filePath + QStringLiteral(": ") +
+                      QString::fromLocal8Bit(std::strerror(errno)));
+    removePartial.dismiss();
 }

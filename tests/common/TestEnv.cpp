@@ -17,7 +17,7 @@ TestEnv::TestEnv(bool demo, const QDate &businessDate)
     Database::closeAll();
     DatabaseSetup::createDatabase(databaseFile(), demo, businessDate);
     Database::open(ConnectionName::Main, databaseFile());
-    Database::open(ConnectionName::Grid, databaseFile());
+    Database::open(ConnectionName::Grid, databaseFile(), Connection::Access::ReadOnly);
     logIn(1, businessDate);
 }
 

@@ -232,7 +232,7 @@ private slots:
         const QString file = exportSql("select * from x", ExportDialog::Email);
         QVERIFY(QFile::exists(file));
         QVERIFY(env->prompts().shown.empty());
-        QCOMPARE(recorded(dir.filePath("mail")), (QStringList{"--attach", file}));
+        QTRY_COMPARE(recorded(dir.filePath("mail")), (QStringList{"--attach", file}));
     }
 
     void noMailProgramIsReported()
@@ -240,13 +240,13 @@ private slots:
         Mail::setProgram(dir.filePath("no-such-mail-program"));
         const QString file = exportSql("select * from x", ExportDialog::Email);
         QVERIFY(QFile::exists(file));
-        QCOMPARE(env->prompts().shown.size(), size_t(1));
+        QTRY_COMPARE(env->prompts().shown.size(), size_t(1));
         QVERIFY(env->prompts().last().startsWith("No mail program answered"));
         QVERIFY(env->prompts().last().contains(file));
 
         Mail::setProgram(recorder(dir, "failing", 3)); // the launcher finds no mail program
-        QVERIFY(!Mail::compose({}));
-        QCOMPARE(env->prompts().shown.size(), size_t(2));
+        Mail::compose({});
+        QTRY_COMPARE(env->prompts().shown.size(), size_t(2));
     }
 
     void htmlRowsFromTheCallerAndAddressedMail()
@@ -266,8 +266,9 @@ private slots:
                                                  "<tr><td>1<td>2"} +
                                      footLines;
         QCOMPARE(fileLines(file), expected);
-        QCOMPARE(recorded(dir.filePath("mail")), (QStringList{"--cc", "cc@b.c", "--bcc", "bcc@b.c", "--subject",
-                                                              "Subject", "--body", "Body", "--attach", file, "a@b.c"}));
+        QTRY_COMPARE(recorded(dir.filePath("mail")),
+                     (QStringList{"--cc", "cc@b.c", "--bcc", "bcc@b.c", "--subject", "Subject", "--body", "Body",
+                                  "--attach", file, "a@b.c"}));
     }
 
     void failuresAreShownAndLeaveNoFile()

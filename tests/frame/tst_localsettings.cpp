@@ -169,6 +169,16 @@ private slots:
             grid.connectionString,
             QStringLiteral("Provider=MSDASQL.1;Password=;Persist Security Info=True;User ID=sa;Data Source=CORVTEST"));
         QVERIFY(env.prompts().shown.empty());
+
+        // The grid connection reads what the named one wrote and writes nothing itself.
+        execSql(QStringLiteral("insert into userlog (sno, userid) values (5, 1)"));
+        Query read(ConnectionName::Grid);
+        read.add(QStringLiteral("select userid from userlog where sno=5"));
+        read.open();
+        QCOMPARE(read.integer(QStringLiteral("userid")), 1);
+        Query write(ConnectionName::Grid);
+        write.add(QStringLiteral("delete from userlog"));
+        QVERIFY_THROWS_EXCEPTION(DbError, write.exec());
     }
 
     void windowsAuthenticationSetsNoCredentials_data()

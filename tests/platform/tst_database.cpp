@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace {
 int count(Connection &c)
@@ -13,6 +15,53 @@ int count(Connection &c)
     q.open();
     return q.integer("n");
 }
+
+ServerAdapter &server()
+{
+    return Database::connection("dCorvane").server();
+}
+
+QStringList backupNames(const QString &file)
+{
+    QStringList names;
+    {
+        Query q(Database::open("copy", file));
+        q.add("select name from t order by name");
+        for (q.open(); !q.eof(); q.next())
+            names << q.str("name");
+    }
+    Database::close("copy");
+    return names;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Limits the size of every file this process writes while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_signal)(int) = nullptr;
+};
+
 } // namespace
 
 class TestDatabase : public QObject {
@@ -156,6 +205,41 @@ private slots:
         sqlite3_close(other);
     }
 
+    void readOnlyConnectionReadsButNeverWrites()
+    {
+        Connection &grid = Database::open("aCorvane", dir.filePath("t.db"), Connection::Access::ReadOnly);
+        auto count = [&] {
+            Query q(grid);
+            q.add("select count(*) as n from t");
+            q.open();
+            return q.integer("n");
+        };
+        auto writeThroughGrid = [&] {
+            Query q(grid);
+            q.add("insert into t (id) values (99)");
+            q.exec();
+        };
+        QVERIFY_THROWS_EXCEPTION(DbError, writeThroughGrid());
+
+        Query("dCorvane").add("insert into t (id) values (1)").exec();
+        QCOMPARE(count(), 1);
+        {
+            Transaction tx; // holds the write lock; the reader sees the last commit
+            Query("dCorvane").add("insert into t (id) values (2)").exec();
+            QCOMPARE(count(), 1);
+            QVERIFY_THROWS_EXCEPTION(DbError, writeThroughGrid());
+            tx.commit();
+        }
+        QCOMPARE(count(), 2);
+        QVERIFY_THROWS_EXCEPTION(DbError, writeThroughGrid());
+        QCOMPARE(count(), 2);
+
+        // A reader never creates a database.
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 Database::open("aCorvane", dir.filePath("none.db"), Connection::Access::ReadOnly));
+        QVERIFY(!QFile::exists(dir.filePath("none.db")));
+    }
+
     void dialectTexts()
     {
         const QDate d(2026, 12, 12);
@@ -176,17 +260,36 @@ private slots:
         QVERIFY(q.eof());
     }
 
-    void backupCopiesTheDatabase()
+    void backupReplacesThePreviousFile()
     {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("copy.bak");
         Query("dCorvane").add("insert into t (id, name) values (7, 'seven')").exec();
-        const QString file = dir.filePath("copy.bak");
-        Database::connection("dcorvane").server().backupTo(file);
-        Connection &copy = Database::open("copy", file);
-        Query q(copy);
-        q.add("select name from t where id=7");
-        q.open();
-        QCOMPARE(q.str("name"), QString("seven"));
-        Database::close("copy");
+        server().backupTo(file);
+        QCOMPARE(backupNames(file), QStringList{"seven"});
+        Query("dCorvane").add("insert into t (id, name) values (8, 'eight')").exec();
+        server().backupTo(file); // the same day's file again
+        QCOMPARE(backupNames(file), (QStringList{"eight", "seven"}));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"copy.bak"});
+    }
+
+    void failedBackupKeepsThePreviousFile()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("copy.bak");
+        Query("dCorvane").add("insert into t (id, name) values (7, 'seven')").exec();
+        server().backupTo(file);
+        const QByteArray previous = fileBytes(file);
+        Query("dCorvane").add("insert into t (id, name) values (8, randomblob(400000))").exec();
+        {
+            // Writes past 64 KB fail, as on a full disk: the new copy cannot be completed.
+            const FileSizeLimit limit(64 * 1024);
+            QVERIFY_THROWS_EXCEPTION(DbError, server().backupTo(file));
+        }
+        QCOMPARE(fileBytes(file), previous);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"copy.bak"});
+
+        QVERIFY_THROWS_EXCEPTION(DbError, server().backupTo(folder.filePath("nofolder/copy.bak")));
     }
 };
 

@@ -311,6 +311,30 @@ private slots:
         QVERIFY(pages.join("").contains(QString("Name %1").arg(rowsPerPage() * 2)));
     }
 
+    void everyPrepareReadsTheRowsAgain()
+    {
+        TestEnv env;
+        fillRows(rowsPerPage() + 3, 10);
+        ListTestLayout layout;
+        ReportGroup *g = layout.report.addGroup("grp");
+        g->footer.height = 6;
+        g->footer.addSum("amount", {120, 0, 40, 6});
+        layout.query.open();
+        QCOMPARE(layout.report.prepare(), 2);
+        const QStringList first = reportPages(layout.report);
+        QCOMPARE(layout.report.prepare(), 2);
+        QCOMPARE(reportPages(layout.report), first);
+        QVERIFY(first.join("").contains(QString("Name %1").arg(rowsPerPage() + 3)));
+
+        Database::connection("dCorvane").execute("delete from t where id>3");
+        QCOMPARE(layout.report.prepare(), 1);
+        const QString page = reportPages(layout.report).value(0);
+        QVERIFY2(page.contains(
+                     QRegularExpression("Name 3 .*Total : +6\\.75", QRegularExpression::DotMatchesEverythingOption)),
+                 qPrintable(page));
+        QVERIFY(!page.contains("Name 4"));
+    }
+
     void runLayoutBindsCaptionsAndDelivers()
     {
         TestEnv env;

@@ -371,8 +371,12 @@ int Report::prepare()
     m_stream.clear();
     m_hasRows = false;
     ReportWalker walker(*this);
-    if (m_rows.query)
+    if (m_rows.query) {
+        if (m_dataSetRead)
+            m_rows.query->open();
+        m_dataSetRead = true;
         walker.walk(m_rows, nullptr);
+    }
     walker.finish();
     m_prepared = true;
     paginate();

@@ -165,7 +165,11 @@ public:
     Report(const Report &) = delete;
     Report &operator=(const Report &) = delete;
 
-    void setDataSet(Query *query) { m_rows.query = query; }
+    void setDataSet(Query *query)
+    {
+        m_rows.query = query;
+        m_dataSetRead = false;
+    }
     Query *dataSet() const { return m_rows.query; }
 
     ReportBand pageHeader{ReportBand::PageHeader};
@@ -193,8 +197,9 @@ public:
     ReportElement *element(const QString &name) const; // by name ignoring case; null when none
     ReportElement &label(const QString &name) const;   // throws when the layout has no such element
 
-    // Reads the rows of the data set (opened by the caller) once, lays out every page and
-    // writes the page count into the page-number elements. Returns the page count.
+    // Reads the rows of the data set, lays out every page and writes the page count into
+    // the page-number elements. Returns the page count. The first prepare reads the rows
+    // the caller opened; every later one runs the data set again, so it sees them all anew.
     int prepare();
     int pageCount() const;
 
@@ -217,4 +222,5 @@ private:
     std::vector<Page> m_pages;
     bool m_prepared = false;
     bool m_hasRows = false;
+    bool m_dataSetRead = false; // a prepare walked the data set since it was set
 };
