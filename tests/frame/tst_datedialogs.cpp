@@ -1,7 +1,10 @@
 #include "TestEnv.h"
 
+#include "frame/ChangeDateDialog.h"
 #include "frame/CutoffDateDialog.h"
+#include "frame/DateConverterDialog.h"
 #include "frame/DateRangeDialog.h"
+#include "frame/FrameCommands.h"
 #include "frame/MainWindow.h"
 #include "frame/MenuCommands.h"
 #include "frame/Session.h"
@@ -72,6 +75,18 @@ void grant(int userId, const QList<int> &ids)
                     .arg(userId)
                     .arg(id));
 }
+
+// Counts the focus arriving in the boxes it watches.
+class FocusCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            ++count;
+        return false;
+    }
+};
 
 const QString InvalidBs = QStringLiteral("Invalid Date/Date Range, Sorry!");
 const QString FiscalWarning = QStringLiteral("The Date is beyond Fiscal Period");
@@ -444,6 +459,136 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(Session::current().cutoffDate, QDate(2026, 12, 12));
         QCOMPARE(Session::current().dateType, QStringLiteral("BS"));
+    }
+
+    // ---------------------------------------------------------------- converter
+
+    void converterLabels()
+    {
+        TestEnv env;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // names stay English
+        DateConverterDialog dialog;
+        showActive(&dialog);
+        QLocale::setDefault(QLocale::c());
+        auto labels = [&] {
+            return QStringList{dialog.txtBsDate->text(), dialog.txtAdDate->text(), dialog.lblWeekday->text(),
+                               dialog.lblBsInWords->text(), dialog.lblAdInWords->text()};
+        };
+        const QStringList businessDay{"2083/08/26", "2026/12/12", "Saturday", "2083 Mangsir 26", "2026 December 12 "};
+        QCOMPARE(labels(), businessDay);
+
+        typeDate(dialog.txtBsDate, QStringLiteral("20840332"));
+        QTest::keyClick(dialog.txtBsDate, Qt::Key_Return);
+        QCOMPARE(labels(), QStringList({"2084/03/32", "2027/07/16", "Friday", "2084 Asar 32", "2027 July 16 "}));
+        QCOMPARE(QApplication::focusWidget(), dialog.txtAdDate);
+
+        typeDate(dialog.txtAdDate, QStringLiteral("20250717"));
+        QTest::keyClick(dialog.txtAdDate, Qt::Key_Return);
+        QCOMPARE(labels(), QStringList({"2082/04/01", "2025/07/17", "Thursday", "2082 Shrawan 01", "2025 July 17 "}));
+        QCOMPARE(QApplication::focusWidget(), dialog.txtBsDate);
+
+        // Dates that are none change nothing and keep the focus.
+        typeDate(dialog.txtBsDate, QStringLiteral("20830232"));
+        QTest::keyClick(dialog.txtBsDate, Qt::Key_Return);
+        QCOMPARE(labels().mid(1), QStringList({"2025/07/17", "Thursday", "2082 Shrawan 01", "2025 July 17 "}));
+        QCOMPARE(QApplication::focusWidget(), dialog.txtBsDate);
+        typeDate(dialog.txtBsDate, QStringLiteral("20830826"));
+        QTest::keyClick(dialog.txtBsDate, Qt::Key_Return);
+        typeDate(dialog.txtAdDate, QStringLiteral("20260230"));
+        QTest::keyClick(dialog.txtAdDate, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), dialog.txtAdDate);
+        QCOMPARE(dialog.txtBsDate->text(), QStringLiteral("2083/08/26"));
+        QCOMPARE(dialog.lblWeekday->text(), QStringLiteral("Saturday"));
+    }
+
+    void converterTakesTheFocusBack()
+    {
+        TestEnv env;
+        DateConverterDialog dialog;
+        showActive(&dialog);
+
+        // A BS date missing from the calendar: leaving the box returns to it.
+        typeDate(dialog.txtBsDate, QStringLiteral("20830232"));
+        QTest::keyClick(dialog.txtBsDate, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), dialog.txtBsDate);
+
+        // Both boxes bad: the focus settles in the box left first, without going to and fro.
+        dialog.txtAdDate->setText(QStringLiteral("2026/13/01"));
+        dialog.txtAdDate->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), dialog.txtBsDate);
+        FocusCounter moves;
+        dialog.txtBsDate->installEventFilter(&moves);
+        dialog.txtAdDate->installEventFilter(&moves);
+        QTest::qWait(50);
+        QCOMPARE(moves.count, 0);
+        QCOMPARE(QApplication::focusWidget(), dialog.txtBsDate);
+        QVERIFY(env.prompts().shown.empty());
+
+        // Esc closes all the same.
+        QTest::keyClick(dialog.txtBsDate, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // ---------------------------------------------------------------- effective date
+
+    // The new date reaches the main window's labels, and the converter opens on it; the
+    // stored business date is kept.
+    void changedDateReachesTheMainWindow()
+    {
+        TestEnv env;
+        RegisterFrameCommands();
+        MainWindow w;
+        w.show();
+        w.activate();
+        whenModal([](QWidget *dialog) {
+            auto *change = qobject_cast<ChangeDateDialog *>(dialog);
+            QVERIFY(change);
+            QCOMPARE(change->dateAd->date(), QDate(2026, 12, 12));
+            QCOMPARE(change->txtBsDate->text(), QStringLiteral("2083/08/26"));
+            QTest::keyClick(change, Qt::Key_Escape); // no way out but Enter in the picker
+            QVERIFY(change->isVisible());
+            typeDate(change->txtBsDate, QStringLiteral("20830901"));
+            QTest::keyClick(change->txtBsDate, Qt::Key_Return);
+            QCOMPARE(change->dateAd->date(), QDate(2026, 12, 16));
+            QCOMPARE(QApplication::focusWidget(), change->dateAd);
+            QTest::keyClick(change->dateAd, Qt::Key_Return);
+        });
+        w.item("_42")->trigger();
+        QCOMPARE(Session::current().loginDate, QDate(2026, 12, 16));
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblBsDate"))->text(), QStringLiteral("Poush 01, 2083"));
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblAdDate"))->text(),
+                 QStringLiteral("Wednesday, December 16, 2026 "));
+        QCOMPARE(sqlValue(QStringLiteral("select value from config where item='CURRENT_DATE'")).toString(),
+                 QStringLiteral("2026/12/12"));
+
+        QString shown;
+        whenModal([&](QWidget *dialog) {
+            shown = dialog->findChild<QLineEdit *>(QStringLiteral("txtAdDate"))->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        w.item("_43")->trigger();
+        QCOMPARE(shown, QStringLiteral("2026/12/16"));
+    }
+
+    void changeDateKeepsABadBsDate()
+    {
+        TestEnv env;
+        ChangeDateDialog dialog;
+        showActive(&dialog);
+        typeDate(dialog.txtBsDate, QStringLiteral("20830830"));
+        QTest::keyClick(dialog.txtBsDate, Qt::Key_Return);
+        QCOMPARE(dialog.dateAd->date(), QDate(2026, 12, 12));
+        QCOMPARE(QApplication::focusWidget(), dialog.txtBsDate);
+        dialog.dateAd->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), dialog.txtBsDate);
+
+        // A date picked in AD, outside the fiscal year, is taken as it is.
+        typeDate(dialog.txtBsDate, QStringLiteral("20830826"));
+        dialog.dateAd->setFocus(Qt::TabFocusReason);
+        dialog.dateAd->setDate(QDate(2028, 1, 2));
+        QTest::keyClick(dialog.dateAd, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(Session::current().loginDate, QDate(2028, 1, 2));
     }
 };
 
