@@ -1,5 +1,6 @@
 #include "admin/AdminCommands.h"
 #include "frame/DatabaseSetup.h"
+#include "frame/FrameCommands.h"
 #include "frame/Startup.h"
 #include "frontoffice/FrontOfficeCommands.h"
 #include "platform/Clock.h"
@@ -85,6 +86,7 @@ int main(int argc, char *argv[])
         return updateCalendar(parser.value(QStringLiteral("update-calendar")).toUpper());
 
     ForceShortDateFormat();
+    RegisterFrameCommands();
     RegisterAdminCommands();
     RegisterFrontOfficeCommands();
     RegisterPosCommands();

@@ -1,6 +1,7 @@
 #include "frame/ConnectionRoutines.h"
 
 #include "frame/Passwords.h"
+#include "frame/Session.h"
 #include "frame/SqlRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -176,6 +177,13 @@ bool ConnectAdo(const QString &conn, const QString &alias, const QString &server
             Prompts::current().error(QStringLiteral("Ado Connection Failed!!!"));
         return false;
     }
+}
+
+bool ReconnectDatabase()
+{
+    const Session &session = Session::current();
+    return ConnectBde(ConnectionName::Main, session.alias) &&
+           ConnectAdo(ConnectionName::Grid, session.alias, session.serverType, QString());
 }
 
 void LoadAliasList(QComboBox *combo)

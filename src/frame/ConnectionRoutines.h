@@ -15,6 +15,9 @@ void EnsureWorkDirs(const QString &name);
 bool ConnectBde(const QString &connectionName, const QString &alias);
 bool ConnectBdeFromFile(const QString &connectionName, const QString &alias);
 bool ConnectAdo(const QString &conn, const QString &alias, const QString &serverType, const QString &showError);
+// Closes and reopens both connections on the session's alias: the named one, then, only
+// when that succeeded, the grid one with its failure message. False after a failure.
+bool ReconnectDatabase();
 void LoadAliasList(QComboBox *combo);
 void LogLogin(const QString &db, int sno, int userId);
 QString ComputerName();

@@ -9,12 +9,15 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -70,9 +73,10 @@ private:
     void moveOn(QWidget *from)
     {
         QWidget *next = from->nextInFocusChain();
+        // A control's own parts (the edit inside a date picker) are not the next control.
         while (next && next != from &&
                (!next->isVisible() || !next->isEnabled() || next->focusPolicy() == Qt::NoFocus ||
-                !m_form->isAncestorOf(next)))
+                !m_form->isAncestorOf(next) || from->isAncestorOf(next)))
             next = next->nextInFocusChain();
         if (!next || next == from)
             return;
@@ -127,9 +131,78 @@ private:
     const bool m_shown;
 };
 
+// The boxes of one form that keep the focus while their text is bad.
+class FocusKeeper : public QObject {
+public:
+    explicit FocusKeeper(QWidget *form) : QObject(form), m_form(form) {}
+
+    void guard(QWidget *box, std::function<bool()> valid)
+    {
+        m_valid.insert(box, std::move(valid));
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut || m_returning)
+            return false;
+        // Opening a menu or leaving the window is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        QPointer<QWidget> box = static_cast<QWidget *>(watched);
+        bool valid = true;
+        FormHelper::runGuarded([&] { valid = m_valid.value(box)(); });
+        if (valid)
+            return false;
+        m_returning = true;
+        QTimer::singleShot(0, this, [this, box] {
+            if (box && m_form->isVisible())
+                box->setFocus(Qt::OtherFocusReason);
+            m_returning = false;
+        });
+        return false;
+    }
+
+private:
+    QWidget *m_form;
+    QHash<QObject *, std::function<bool()>> m_valid;
+    bool m_returning = false;
+};
+
 } // namespace
 
 namespace FormHelper {
+
+QLineEdit *dateTextEdit(const QString &name)
+{
+    auto *box = new QLineEdit;
+    box->setObjectName(name);
+    box->setInputMask(QStringLiteral("9999/99/99;_"));
+    return box;
+}
+
+QDateEdit *datePicker(const QString &name)
+{
+    auto *picker = new QDateEdit;
+    picker->setObjectName(name);
+    picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    picker->setCalendarPopup(true);
+    picker->setMinimumDate(QDate(1900, 1, 1));
+    return picker;
+}
+
+void keepFocusUntilValid(QWidget *form, QWidget *box, std::function<bool()> valid)
+{
+    // One keeper per form (findChild cannot tell a class without its own meta-object).
+    FocusKeeper *keeper = nullptr;
+    for (QObject *child : form->children())
+        if ((keeper = dynamic_cast<FocusKeeper *>(child)))
+            break;
+    if (!keeper)
+        keeper = new FocusKeeper(form);
+    keeper->guard(box, std::move(valid));
+}
 
 void install(QWidget *form, QAbstractButton *mainButton)
 {

@@ -9,6 +9,8 @@
 #include <functional>
 
 class QAbstractButton;
+class QDateEdit;
+class QLineEdit;
 class QWidget;
 
 namespace FormHelper {
@@ -19,6 +21,16 @@ void install(QWidget *form, QAbstractButton *mainButton = nullptr);
 
 // Enter in control runs action instead of moving on (call after install).
 void onEnter(QWidget *control, std::function<void()> action);
+
+// A box for a date typed digit by digit as "yyyy/mm/dd", and a picker for an AD date
+// shown in the same form.
+QLineEdit *dateTextEdit(const QString &name);
+QDateEdit *datePicker(const QString &name);
+
+// Leaving box while valid() is false sends the focus back to it. The return is deferred
+// so that the move away completes first (Esc still closes the form), and while it is
+// pending no other box of form is checked, so two bad boxes never pass the focus to and fro.
+void keepFocusUntilValid(QWidget *form, QWidget *box, std::function<bool()> valid);
 
 // "Are You Sure"-style question, No by default.
 bool confirm(const QString &text, const QString &caption);

@@ -357,7 +357,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_closeAsked) {
         if (!Prompts::current().confirm(QStringLiteral("Are You Sure"), QStringLiteral("End the program")) ||
-            !reconnect()) {
+            !ReconnectDatabase()) {
             event->ignore();
             return;
         }
@@ -365,13 +365,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     m_clockTimer->stop();
     event->accept();
-}
-
-bool MainWindow::reconnect()
-{
-    const Session &session = Session::current();
-    return ConnectBde(ConnectionName::Main, session.alias) &&
-           ConnectAdo(ConnectionName::Grid, session.alias, session.serverType, QString());
 }
 
 void MainWindow::stampLogout()

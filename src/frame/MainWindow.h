@@ -52,7 +52,6 @@ private:
     void showCurrentFirm();
     void showFirm(const QString &name);
     void showClock();
-    bool reconnect();
     void stampLogout();
 
     CommandContext m_context;

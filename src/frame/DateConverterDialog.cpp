@@ -1,0 +1,118 @@
+#include "frame/DateConverterDialog.h"
+
+#include "frame/FormHelper.h"
+#include "frame/Lookups.h"
+#include "frame/Session.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString AdFormat = QStringLiteral("yyyy/MM/dd");
+
+// An invalid date when the text is no AD date.
+QDate adDate(const QString &text)
+{
+    return QDate::fromString(text, AdFormat);
+}
+
+QLabel *wordsLabel(const QString &name)
+{
+    auto *label = new QLabel;
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+DateConverterDialog::DateConverterDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DateConverterDialog"));
+    setWindowTitle(QStringLiteral("Date Query Utility"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto *menu = new QMenuBar(this);
+    actExit = menu->addAction(QStringLiteral("Exit"));
+    actExit->setObjectName(QStringLiteral("actExit"));
+    actExit->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(actExit, &QAction::triggered, this, &QDialog::reject);
+
+    txtBsDate = FormHelper::dateTextEdit(QStringLiteral("txtBsDate"));
+    txtAdDate = FormHelper::dateTextEdit(QStringLiteral("txtAdDate"));
+    lblWeekday = wordsLabel(QStringLiteral("lblWeekday"));
+    lblBsInWords = wordsLabel(QStringLiteral("lblBsInWords"));
+    lblAdInWords = wordsLabel(QStringLiteral("lblAdInWords"));
+
+    auto *fields = new QFormLayout;
+    fields->setContentsMargins(16, 14, 16, 16);
+    fields->setVerticalSpacing(8);
+    fields->addRow(QStringLiteral("Bikram Sambat"), txtBsDate);
+    fields->addRow(QString(), lblBsInWords);
+    fields->addRow(QStringLiteral("Julian (A.D.)"), txtAdDate);
+    fields->addRow(QString(), lblAdInWords);
+    fields->addRow(QString(), lblWeekday);
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menu);
+    layout->addLayout(fields);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    FormHelper::install(this);
+    FormHelper::onEnter(txtBsDate, [this] { convertBs(); });
+    FormHelper::onEnter(txtAdDate, [this] { convertAd(); });
+    FormHelper::keepFocusUntilValid(this, txtBsDate, [this] { return BsDateExists(txtBsDate->text()); });
+    FormHelper::keepFocusUntilValid(this, txtAdDate, [this] { return adDate(txtAdDate->text()).isValid(); });
+}
+
+void DateConverterDialog::showEvent(QShowEvent *event)
+{
+    const QDate today = Session::current().loginDate;
+    txtAdDate->setText(today.toString(AdFormat));
+    FormHelper::runGuarded([&] {
+        txtBsDate->setText(BsDateOfAd(today));
+        describe(today);
+    });
+    QDialog::showEvent(event);
+}
+
+void DateConverterDialog::convertBs()
+{
+    FormHelper::runGuarded([this] {
+        // A date the calendar lacks changes nothing; the box keeps the focus.
+        const QString bs = txtBsDate->text();
+        if (!BsDateExists(bs))
+            return;
+        const QDate ad = AdDateOfBs(bs);
+        txtAdDate->setText(ad.toString(AdFormat));
+        describe(ad);
+        txtAdDate->setFocus();
+    });
+}
+
+void DateConverterDialog::convertAd()
+{
+    const QDate ad = adDate(txtAdDate->text());
+    if (!ad.isValid())
+        return;
+    FormHelper::runGuarded([&] {
+        describe(ad);
+        txtBsDate->setText(BsDateOfAd(ad));
+        txtBsDate->setFocus();
+    });
+}
+
+void DateConverterDialog::describe(const QDate &ad)
+{
+    const QString bs = BsDateOfAd(ad);
+    lblBsInWords->setText(bs.left(4) + QLatin1Char(' ') + NepaliMonthName(ad) + QLatin1Char(' ') + bs.mid(8, 2));
+    // English names whatever the machine's language.
+    const QLocale english = QLocale::c();
+    lblAdInWords->setText(english.toString(ad, QStringLiteral("yyyy MMMM dd ")));
+    lblWeekday->setText(english.toString(ad, QStringLiteral("dddd")));
+}
