@@ -64,6 +64,19 @@ void showActive(QWidget *form)
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
+// The recording double that lets another workstation act while a question is open.
+class RacingPrompts : public RecordingPrompts {
+public:
+    std::function<void()> duringQuestion;
+
+    Answer ask(const QString &text, const QString &caption, Answer defaultAnswer) override
+    {
+        if (duringQuestion)
+            duringQuestion();
+        return RecordingPrompts::ask(text, caption, defaultAnswer);
+    }
+};
+
 void saveWithYes(TestEnv &env, QWidget *dialog)
 {
     env.prompts().answers.push_back(Prompts::Yes);
@@ -102,7 +115,8 @@ private slots:
         QCOMPARE(env.prompts().shown.back().caption, QString("All Information Correct"));
         QCOMPARE(env.prompts().shown.back().defaultAnswer, Prompts::No);
         QCOMPARE(
-            countRows(QString("select count(*) from bsource where sourceid=%1 and sourcenm='NEW AGENT'").arg(expected)), 1);
+            countRows(QString("select count(*) from bsource where sourceid=%1 and sourcenm='NEW AGENT'").arg(expected)),
+            1);
     }
 
     void keyIsDrawnAgainWhenSaving()
@@ -194,32 +208,109 @@ private slots:
         TestEnv env(true);
         execSql("insert into inhouse (guestid, roomno, sourceid, checkout) values (101, 101, 101, 1)");
         execSql("insert into posbook (inv_no, fy, firm, sourceid) values ('AHSP0000001', 'A', 1, 102)");
+        const auto refusedAsInUse = [&] {
+            QCOMPARE(env.prompts().shown.size(), size_t(2)); // the question first, then the plain message
+            QCOMPARE(env.prompts().shown.front().caption, QString("Record Delete"));
+            QCOMPARE(env.prompts().shown.back().kind, QString("inform"));
+            QCOMPARE(env.prompts().last(), QString("Record Found"));
+            env.prompts().reset();
+        };
         SourceList sources;
         for (int used : {101, 102}) {
             QVERIFY(sources.grid->locate("sourceid", used));
+            env.prompts().answers.push_back(Prompts::Yes);
             sources.btnDelete->click();
-            QCOMPARE(env.prompts().last(), QString("Record Found"));
+            refusedAsInUse();
         }
         QCOMPARE(countRows("select count(*) from bsource"), 3);
         QVERIFY(sources.grid->locate("sourceid", 103));
+        sources.btnDelete->click(); // answered No
+        QCOMPARE(countRows("select count(*) from bsource"), 3);
         env.prompts().answers.push_back(Prompts::Yes);
         sources.btnDelete->click();
         QCOMPARE(env.prompts().shown.back().caption, QString("Record Delete"));
         QCOMPARE(countRows("select count(*) from bsource where sourceid=103"), 0);
         QCOMPARE(sources.grid->rows()->rowCount(), 2);
+        env.prompts().reset();
 
         NationalityList nations;
         QVERIFY(nations.grid->locate("natid", "NP")); // guest 101 is Nepalese
+        env.prompts().answers.push_back(Prompts::Yes);
         nations.btnDelete->click();
-        QCOMPARE(env.prompts().last(), QString("Record Found"));
+        refusedAsInUse();
         QCOMPARE(countRows("select count(*) from nation where natid='NP'"), 1);
 
         execSql("insert into pdetail (inv_no, itemid, qty) values ('AHSP0000001', 104, 1)");
+        execSql("insert into odetail (itemid) values (105)");
         ItemList items;
-        QVERIFY(items.grid->locate("itemid", 104));
-        items.btnDelete->click();
-        QCOMPARE(env.prompts().last(), QString("Record Found"));
-        QCOMPARE(countRows("select count(*) from pitem where itemid=104"), 1);
+        for (int used : {104, 105}) {
+            QVERIFY(items.grid->locate("itemid", used));
+            env.prompts().answers.push_back(Prompts::Yes);
+            items.btnDelete->click();
+            refusedAsInUse();
+        }
+        QCOMPARE(countRows("select count(*) from pitem where itemid in (104, 105)"), 2);
+    }
+
+    // Another workstation charges a stay, a guest or a check line to the row while the
+    // delete question is open: the guard sees it and nothing is deleted.
+    void deleteGuardHoldsAgainstAnotherWorkstation_data()
+    {
+        QTest::addColumn<QString>("master");
+        QTest::addColumn<QString>("keyField");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("dependentRow");
+        QTest::addColumn<QString>("remaining");
+        QTest::newRow("source on a stay") << "sources"
+                                          << "sourceid"
+                                          << "103"
+                                          << "insert into inhouse (guestid, roomno, sourceid) values (101, 101, 103)"
+                                          << "select count(*) from bsource where sourceid=103";
+        QTest::newRow("nationality of a guest")
+            << "nationalities"
+            << "natid"
+            << "JP"
+            << "insert into register (guestid, guestname, natid) values (104, 'KENJI', 'JP')"
+            << "select count(*) from nation where natid='JP'";
+        QTest::newRow("item on a check line")
+            << "items"
+            << "itemid"
+            << "112"
+            << "insert into pdetail (inv_no, itemid, qty) values ('AHSP0000001', 112, 1)"
+            << "select count(*) from pitem where itemid=112";
+    }
+    void deleteGuardHoldsAgainstAnotherWorkstation()
+    {
+        QFETCH(QString, master);
+        QFETCH(QString, keyField);
+        QFETCH(QString, key);
+        QFETCH(QString, dependentRow);
+        QFETCH(QString, remaining);
+        TestEnv env(true);
+        Connection &other = Database::open("otherWorkstation", env.databaseFile());
+        auto prompts = std::make_unique<RacingPrompts>();
+        RacingPrompts &racing = *prompts;
+        Prompts::install(std::move(prompts));
+        racing.duringQuestion = [&] {
+            Query q(other);
+            q.add(dependentRow);
+            q.exec();
+        };
+        racing.answers.push_back(Prompts::Yes);
+
+        std::unique_ptr<MasterList> list;
+        if (master == "sources")
+            list = std::make_unique<SourceList>();
+        else if (master == "nationalities")
+            list = std::make_unique<NationalityList>();
+        else
+            list = std::make_unique<ItemList>();
+        QVERIFY(list->grid->locate(keyField, key));
+        list->btnDelete->click();
+        QCOMPARE(racing.texts(), QStringList({"Are You Sure", "Record Found"}));
+        QCOMPARE(racing.shown.back().kind, QString("inform"));
+        QCOMPARE(countRows(remaining), 1);
+        QVERIFY(list->grid->locate(keyField, key));
     }
 
     void nationalityCodeCannotChangeInEdit()
@@ -329,7 +420,7 @@ private slots:
         Session::current().serviceChargePercent = 10;
         Session::current().vatPercent = 13;
         execSql("insert into pitem (itemid, ittype, particular, rate, vat, scharge, ref_code) "
-            "values (101, 'FOOD', 'SOUP', 100, 0, 0, 'SP1'), (102, 'FOOD', 'SALAD', 80, 13, 10, 'SOUPX')");
+                "values (101, 'FOOD', 'SOUP', 100, 0, 0, 'SP1'), (102, 'FOOD', 'SALAD', 80, 13, 10, 'SOUPX')");
         ItemSeek seek;
         seek.show();
         QTest::keyClicks(seek.txtSearch, "soup"); // the name of one, the code of the other
@@ -515,6 +606,7 @@ private slots:
         SourceList sources;
         showActive(&sources);
         execSql("alter table inhouse rename to inhouse_gone");
+        env.prompts().answers.push_back(Prompts::Yes);
         sources.btnDelete->click(); // the guard cannot read its table
         QCOMPARE(env.prompts().shown.back().kind, QString("error"));
         QVERIFY(env.prompts().last().contains("inhouse"));
