@@ -57,6 +57,6 @@ void ItemGroupSetup::saveRecord()
         groupId = nextGroupKey();
         server.sp_ItemGroupInsert(groupId, txtGroupName->text());
     } else {
-        server.sp_ItemGroupUpdate(groupId, txtGroupName->text());
+        checkEdited(server.sp_ItemGroupUpdate(groupId, txtGroupName->text()));
     }
 }

@@ -77,6 +77,17 @@ public:
     }
 };
 
+std::unique_ptr<MasterList> openList(const QString &master)
+{
+    if (master == "sources")
+        return std::make_unique<SourceList>();
+    if (master == "nationalities")
+        return std::make_unique<NationalityList>();
+    if (master == "items")
+        return std::make_unique<ItemList>();
+    return std::make_unique<ItemGroupList>();
+}
+
 void saveWithYes(TestEnv &env, QWidget *dialog)
 {
     env.prompts().answers.push_back(Prompts::Yes);
@@ -298,19 +309,71 @@ private slots:
         };
         racing.answers.push_back(Prompts::Yes);
 
-        std::unique_ptr<MasterList> list;
-        if (master == "sources")
-            list = std::make_unique<SourceList>();
-        else if (master == "nationalities")
-            list = std::make_unique<NationalityList>();
-        else
-            list = std::make_unique<ItemList>();
+        const std::unique_ptr<MasterList> list = openList(master);
         QVERIFY(list->grid->locate(keyField, key));
         list->btnDelete->click();
         QCOMPARE(racing.texts(), QStringList({"Are You Sure", "Record Found"}));
         QCOMPARE(racing.shown.back().kind, QString("inform"));
         QCOMPARE(countRows(remaining), 1);
         QVERIFY(list->grid->locate(keyField, key));
+    }
+
+    void editOfARowDeletedElsewhereStoresNothing_data()
+    {
+        QTest::addColumn<QString>("master");
+        QTest::addColumn<QString>("keyField");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("nameBox");
+        QTest::newRow("source") << "sources"
+                                << "sourceid"
+                                << "103"
+                                << "bsource"
+                                << "txtSourceName";
+        QTest::newRow("nationality") << "nationalities"
+                                     << "natid"
+                                     << "JP"
+                                     << "nation"
+                                     << "txtNationality";
+        QTest::newRow("item") << "items"
+                              << "itemid"
+                              << "112"
+                              << "pitem"
+                              << "txtParticular";
+        QTest::newRow("item group") << "item groups"
+                                    << "grpid"
+                                    << "5"
+                                    << "itemgroup"
+                                    << "txtGroupName";
+    }
+    void editOfARowDeletedElsewhereStoresNothing()
+    {
+        QFETCH(QString, master);
+        QFETCH(QString, keyField);
+        QFETCH(QString, key);
+        QFETCH(QString, table);
+        QFETCH(QString, nameBox);
+        TestEnv env(true);
+        Connection &other = Database::open("otherWorkstation", env.databaseFile());
+        const std::unique_ptr<MasterList> list = openList(master);
+        list->show();
+        QVERIFY(list->grid->locate(keyField, key));
+        const int rows = countRows("select count(*) from " + table);
+        bool stayedOpen = false;
+        whenModal([&](QWidget *dialog) {
+            Query gone(other);
+            gone.add(QString("delete from %1 where %2='%3'").arg(table, keyField, key));
+            gone.exec();
+            typeInto(dialog, qPrintable(nameBox), "RENAMED");
+            saveWithYes(env, dialog);
+            stayedOpen = dialog->isVisible() && child<QLineEdit>(dialog, qPrintable(nameBox))->text() == "RENAMED";
+            child<QPushButton>(dialog, "btnCancel")->click();
+        });
+        list->btnEdit->click();
+        QVERIFY(stayedOpen);
+        QCOMPARE(env.prompts().shown.back().kind, QString("error"));
+        QVERIFY(env.prompts().last().contains("no longer exists"));
+        QCOMPARE(countRows("select count(*) from " + table), rows - 1); // nothing stored in its place
     }
 
     void nationalityCodeCannotChangeInEdit()
@@ -541,11 +604,7 @@ private slots:
             pages = reportPages(report);
             mode = how;
         });
-        std::unique_ptr<MasterList> list;
-        if (nations)
-            list = std::make_unique<NationalityList>();
-        else
-            list = std::make_unique<SourceList>();
+        const std::unique_ptr<MasterList> list = openList(nations ? "nationalities" : "sources");
         QTest::keyClicks(list->txtSearch, "zzz"); // the printed list ignores the search box
         list->btnList->click();
         ReportOutput::setSink({});
