@@ -22,8 +22,7 @@ ItemGroupSetup::ItemGroupSetup(QWidget *parent)
                   QStringLiteral("&Save"), QStringLiteral("&Close"))
 {
     txtGroupId = addLineEdit(QStringLiteral("txtGroupId"), QStringLiteral("Group Id"));
-    txtGroupId->setReadOnly(true);
-    txtGroupId->setFocusPolicy(Qt::NoFocus);
+    makeKeyReadOnly(txtGroupId);
     txtGroupName = addLineEdit(QStringLiteral("txtGroupName"), QStringLiteral("Group Name"), true);
     txtGroupName->setMaxLength(100);
     txtGroupName->setMinimumWidth(300);

@@ -29,8 +29,7 @@ ItemSetup::ItemSetup(QWidget *parent)
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
     txtItemId = addLineEdit(QStringLiteral("txtItemId"), QStringLiteral("Item Id"));
-    txtItemId->setReadOnly(true);
-    txtItemId->setFocusPolicy(Qt::NoFocus);
+    makeKeyReadOnly(txtItemId);
     cboCategory = new QComboBox(this);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     cboCategory->addItems({QStringLiteral("FOOD"), QStringLiteral("BEVERAGE"), QStringLiteral("TOBACCO"),

@@ -57,6 +57,13 @@ void MasterSetup::keepUpperCase(QLineEdit *box)
     });
 }
 
+void MasterSetup::makeKeyReadOnly(QLineEdit *box)
+{
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    box->setFocusPolicy(Qt::NoFocus);
+}
+
 int MasterSetup::nextMasterKey(const QString &table, const QString &column)
 {
     const int next = NextCode(ConnectionName::Main, table, column, QString());

@@ -50,6 +50,9 @@ protected:
     QFormLayout *fields() const { return m_fields; }
     QLineEdit *addLineEdit(const QString &name, const QString &label, bool upperCase = false);
     static void keepUpperCase(QLineEdit *box);
+    // A key box that cannot be typed in looks read-only and takes no focus, so a click on it
+    // never leaves the typing in another box.
+    static void makeKeyReadOnly(QLineEdit *box);
 
     // Runs once, when the dialog is first shown: the Insert defaults and drawn key, the
     // first focus. A lookup or message box closing over the dialog does not run it again.

@@ -23,8 +23,7 @@ void NationalitySetup::loadRow(const MasterGrid &grid)
 {
     m_storedNatId = grid.current(QStringLiteral("natid")).toString();
     txtNatId->setText(m_storedNatId);
-    txtNatId->setReadOnly(true);
-    txtNatId->setFocusPolicy(Qt::NoFocus);
+    makeKeyReadOnly(txtNatId);
     txtNationality->setText(grid.current(QStringLiteral("nationality")).toString());
 }
 

@@ -395,6 +395,38 @@ private slots:
         QCOMPARE(list.grid->current("natid").toString(), QString("IN"));
     }
 
+    void keyBoxesLookReadOnlyAndTakeNoFocus()
+    {
+        TestEnv env(true);
+        SourceSetup source;
+        ItemSetup item;
+        ItemGroupSetup group;
+        NationalityList nations;
+        QVERIFY(nations.grid->locate("natid", "IN"));
+        NationalitySetup nationEdit;
+        nationEdit.mode = MasterSetup::Mode::Edit;
+        nationEdit.loadRow(*nations.grid);
+        const std::vector<std::pair<QDialog *, QLineEdit *>> keys = {{&source, source.txtSourceId},
+                                                                     {&item, item.txtItemId},
+                                                                     {&group, group.txtGroupId},
+                                                                     {&nationEdit, nationEdit.txtNatId}};
+        for (const auto &[dialog, key] : keys) {
+            showActive(dialog);
+            QWidget *typing = dialog->focusWidget();
+            QVERIFY(typing && typing != key);
+            QVERIFY2(!key->isEnabled() && key->isReadOnly(), qPrintable(key->objectName()));
+            QCOMPARE(key->focusPolicy(), Qt::NoFocus);
+            QTest::mouseClick(key, Qt::LeftButton);
+            QCOMPARE(dialog->focusWidget(), typing);
+            dialog->hide();
+        }
+        // A new nationality's code is typed.
+        NationalitySetup nationAdd;
+        showActive(&nationAdd);
+        QVERIFY(nationAdd.txtNatId->isEnabled() && !nationAdd.txtNatId->isReadOnly());
+        QVERIFY(nationAdd.txtNatId->hasFocus());
+    }
+
     void addingAnExistingNationalityCode()
     {
         TestEnv env(true);
