@@ -26,6 +26,7 @@ ItemGroupSetup::ItemGroupSetup(QWidget *parent)
     txtGroupName = addLineEdit(QStringLiteral("txtGroupName"), QStringLiteral("Group Name"), true);
     txtGroupName->setMaxLength(100);
     txtGroupName->setMinimumWidth(300);
+    requireText(txtGroupName, QStringLiteral("Enter the group name."));
 }
 
 void ItemGroupSetup::loadRow(const MasterGrid &grid)

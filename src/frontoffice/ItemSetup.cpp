@@ -38,6 +38,7 @@ ItemSetup::ItemSetup(QWidget *parent)
     txtParticular = addLineEdit(QStringLiteral("txtParticular"), QStringLiteral("Particular"), true);
     txtParticular->setMaxLength(40);
     txtParticular->setMinimumWidth(300);
+    requireText(txtParticular, QStringLiteral("Enter the item name."));
     txtRate = addLineEdit(QStringLiteral("txtRate"), QStringLiteral("Rate"));
     txtAccount = addLineEdit(QStringLiteral("txtAccount"), QStringLiteral("Account"));
     txtAccount->setMaxLength(50);

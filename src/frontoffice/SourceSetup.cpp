@@ -16,6 +16,7 @@ SourceSetup::SourceSetup(QWidget *parent)
     txtSourceName = addLineEdit(QStringLiteral("txtSourceName"), QStringLiteral("Source Name"), true);
     txtSourceName->setMaxLength(50);
     txtSourceName->setMinimumWidth(320);
+    requireText(txtSourceName, QStringLiteral("Enter the source name."));
 }
 
 void SourceSetup::loadRow(const MasterGrid &grid)

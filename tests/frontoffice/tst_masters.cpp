@@ -395,6 +395,76 @@ private slots:
         QCOMPARE(list.grid->current("natid").toString(), QString("IN"));
     }
 
+    void emptyCodesAndNamesAreRefusedBeforeTheQuestion_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("boxesAndTexts");
+        QTest::addColumn<QString>("refusedBox");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("source name") << "source" << QStringList{"txtSourceName", "   "} << "txtSourceName"
+                                     << "Enter the source name.";
+        QTest::newRow("nationality code")
+            << "nationality" << QStringList{"txtNatId", " ", "txtNationality", "FRENCH"} << "txtNatId"
+            << "Enter the nationality code.";
+        QTest::newRow("nationality name")
+            << "nationality" << QStringList{"txtNatId", "FR", "txtNationality", "  "} << "txtNationality"
+            << "Enter the nationality.";
+        QTest::newRow("item name") << "item" << QStringList{"txtParticular", "  "} << "txtParticular"
+                                   << "Enter the item name.";
+        QTest::newRow("item-group name") << "item group" << QStringList{"txtGroupName", ""} << "txtGroupName"
+                                         << "Enter the group name.";
+    }
+    void emptyCodesAndNamesAreRefusedBeforeTheQuestion()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, boxesAndTexts);
+        QFETCH(QString, refusedBox);
+        QFETCH(QString, message);
+        TestEnv env(true);
+        const auto stored = [] {
+            return countRows("select (select count(*) from bsource)+(select count(*) from nation)+"
+                             "(select count(*) from pitem)+(select count(*) from itemgroup)");
+        };
+        const int before = stored();
+        std::unique_ptr<MasterSetup> setup;
+        if (dialog == "source")
+            setup = std::make_unique<SourceSetup>();
+        else if (dialog == "nationality")
+            setup = std::make_unique<NationalitySetup>();
+        else if (dialog == "item")
+            setup = std::make_unique<ItemSetup>();
+        else
+            setup = std::make_unique<ItemGroupSetup>();
+        showActive(setup.get());
+        for (int i = 0; i < boxesAndTexts.size(); i += 2)
+            typeInto(setup.get(), qPrintable(boxesAndTexts[i]), boxesAndTexts[i + 1]);
+        saveWithYes(env, setup.get());
+        QCOMPARE(env.prompts().texts(), QStringList{message}); // no question was asked
+        QCOMPARE(env.prompts().shown.back().kind, QString("inform"));
+        QCOMPARE(setup->focusWidget()->objectName(), refusedBox);
+        QVERIFY(setup->isVisible());
+        QCOMPARE(stored(), before);
+    }
+
+    void codesAndNamesAreTrimmedAndUpperCase()
+    {
+        TestEnv env;
+        NationalitySetup dialog;
+        showActive(&dialog);
+        QTest::keyClicks(dialog.txtNatId, " fr ");
+        QCOMPARE(dialog.txtNatId->text(), QString(" FR "));
+        QTest::keyClicks(dialog.txtNationality, "  french ");
+        saveWithYes(env, &dialog);
+        QCOMPARE(countRows("select count(*) from nation where natid='FR' and nationality='FRENCH'"), 1);
+        QCOMPARE(countRows("select count(*) from nation"), 1);
+
+        SourceSetup source;
+        showActive(&source);
+        QTest::keyClicks(source.txtSourceName, " new  agent ");
+        saveWithYes(env, &source);
+        QCOMPARE(countRows("select count(*) from bsource where sourcenm='NEW  AGENT'"), 1);
+    }
+
     void keyBoxesLookReadOnlyAndTakeNoFocus()
     {
         TestEnv env(true);
