@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -634,19 +635,103 @@ private slots:
         QCOMPARE(q.number("vat"), 13.0);
     }
 
-    void rateThatIsNotANumberRollsBack()
+    // The key filter keeps out a minus sign or letters typed, but not a paste.
+    void itemNumbersOutOfRangeAreRefused_data()
     {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown"); // after the box is left
+        QTest::addColumn<QString>("message");
+        const QString rate = "Enter a rate from 0.00 to 9,999,999.99.";
+        const QString vat = "Enter a VAT percent from 0 to 100.";
+        const QString service = "Enter a service charge percent from 0 to 100.";
+        QTest::newRow("negative rate") << "txtRate"
+                                       << "-50"
+                                       << "-50.00" << rate;
+        QTest::newRow("huge rate") << "txtRate"
+                                   << "1e20"
+                                   << "100000000000000000000.00" << rate;
+        QTest::newRow("rate past the limit") << "txtRate"
+                                             << "10000000"
+                                             << "10000000.00" << rate;
+        QTest::newRow("rate that is no number") << "txtRate"
+                                                << "abc"
+                                                << "abc" << rate;
+        QTest::newRow("rate left empty") << "txtRate"
+                                         << ""
+                                         << "0.00" << QString();
+        QTest::newRow("VAT above 100") << "txtVat"
+                                       << "250"
+                                       << "250.00" << vat;
+        QTest::newRow("VAT below 0") << "txtVat"
+                                     << "-1"
+                                     << "-1.00" << vat;
+        QTest::newRow("VAT that is no number") << "txtVat"
+                                               << "13 %"
+                                               << "13 %" << vat;
+        QTest::newRow("service charge above 100") << "txtServiceCharge"
+                                                  << "100.01"
+                                                  << "100.01" << service;
+        QTest::newRow("service charge that is no number") << "txtServiceCharge"
+                                                          << "inf"
+                                                          << "inf" << service;
+    }
+    void itemNumbersOutOfRangeAreRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
         TestEnv env(true);
         ItemSetup dialog;
-        dialog.show();
-        QTest::keyClicks(dialog.txtParticular, "bad rate");
-        dialog.txtRate->setText("abc");
+        showActive(&dialog);
+        QTest::keyClicks(dialog.txtParticular, "pasted price");
+        auto *number = child<QLineEdit>(&dialog, qPrintable(box));
+        number->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        number->selectAll();
+        number->paste();
+        dialog.txtAccount->setFocus(); // leaving the box normalises a number only
+        QCOMPARE(number->text(), shown);
         saveWithYes(env, &dialog);
-        QCOMPARE(env.prompts().shown.back().kind, QString("error"));
-        QVERIFY(env.prompts().last().contains("abc"));
+        if (message.isEmpty()) { // an empty box reads as 0
+            QCOMPARE(countRows("select count(*) from pitem where particular='PASTED PRICE' and rate=0"), 1);
+            return;
+        }
+        QCOMPARE(env.prompts().texts(), QStringList{message}); // refused before the question
+        QCOMPARE(env.prompts().shown.back().kind, QString("inform"));
+        QCOMPARE(dialog.focusWidget(), number);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.txtParticular->text(), QString("BAD RATE"));
+        QCOMPARE(dialog.txtParticular->text(), QString("PASTED PRICE"));
         QCOMPARE(countRows("select count(*) from pitem"), 12);
+    }
+
+    void itemNumbersAtTheirLimitsAreSavedAndNeverShownAsExponents()
+    {
+        TestEnv env(true);
+        execSql("update pitem set rate=1e20, vat=12.5 where itemid=112");
+        ItemList items;
+        QVERIFY(items.grid->locate("itemid", 112));
+        QString rateShown, vatShown, refusal;
+        whenModal([&](QWidget *dialog) {
+            auto *rate = child<QLineEdit>(dialog, "txtRate");
+            rateShown = rate->text();
+            vatShown = child<QLineEdit>(dialog, "txtVat")->text();
+            saveWithYes(env, dialog); // a rate stored before the limit is refused, not saved again
+            refusal = env.prompts().last();
+            rate->setText("9999999.99");
+            child<QLineEdit>(dialog, "txtVat")->setText("100");
+            child<QLineEdit>(dialog, "txtServiceCharge")->setText("0");
+            saveWithYes(env, dialog);
+            if (dialog->isVisible())
+                child<QPushButton>(dialog, "btnCancel")->click();
+        });
+        items.btnEdit->click();
+        QCOMPARE(rateShown, QString("100000000000000000000"));
+        QCOMPARE(vatShown, QString("12.5"));
+        QCOMPARE(refusal, QString("Enter a rate from 0.00 to 9,999,999.99."));
+        QCOMPARE(countRows("select count(*) from pitem where itemid=112 and rate=9999999.99 and vat=100 and scharge=0"),
+                 1);
     }
 
     void itemGroupsThroughTheStoredProcedures()
