@@ -22,11 +22,11 @@ ItemGroupSetup::ItemGroupSetup(QWidget *parent)
                   QStringLiteral("&Save"), QStringLiteral("&Close"))
 {
     txtGroupId = addLineEdit(QStringLiteral("txtGroupId"), QStringLiteral("Group Id"));
-    txtGroupId->setReadOnly(true);
-    txtGroupId->setFocusPolicy(Qt::NoFocus);
+    makeKeyReadOnly(txtGroupId);
     txtGroupName = addLineEdit(QStringLiteral("txtGroupName"), QStringLiteral("Group Name"), true);
     txtGroupName->setMaxLength(100);
     txtGroupName->setMinimumWidth(300);
+    requireText(txtGroupName, QStringLiteral("Enter the group name."));
 }
 
 void ItemGroupSetup::loadRow(const MasterGrid &grid)
@@ -57,6 +57,6 @@ void ItemGroupSetup::saveRecord()
         groupId = nextGroupKey();
         server.sp_ItemGroupInsert(groupId, txtGroupName->text());
     } else {
-        server.sp_ItemGroupUpdate(groupId, txtGroupName->text());
+        checkEdited(server.sp_ItemGroupUpdate(groupId, txtGroupName->text()));
     }
 }

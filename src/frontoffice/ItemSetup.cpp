@@ -16,10 +16,28 @@
 
 namespace {
 
-// Percents and rates as plain decimal text: 450, 12.5.
+// The highest rate an item takes. Amounts are kept to the paisa in doubles, which hold
+// every paisa exactly only up to about 90 trillion (2^53 paisa); ten million less a paisa
+// leaves that much room for a line's quantity, service charge and VAT and for a year of
+// lines summed in the reports, and shows in "###,##0.00" as 9,999,999.99.
+constexpr double MaxRate = 9999999.99;
+
+// Percents and rates as plain decimal text, never in exponent form: 450, 12.5.
 QString plain(const QVariant &value)
 {
-    return QString::number(value.toDouble(), 'g', 15);
+    QString text = QString::number(value.toDouble(), 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// The box holds a number from 0 to high.
+bool numberUpTo(const QLineEdit *box, double high)
+{
+    double value = 0;
+    return numberInText(box->text(), &value) && value >= 0 && value <= high;
 }
 
 } // namespace
@@ -29,8 +47,7 @@ ItemSetup::ItemSetup(QWidget *parent)
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
     txtItemId = addLineEdit(QStringLiteral("txtItemId"), QStringLiteral("Item Id"));
-    txtItemId->setReadOnly(true);
-    txtItemId->setFocusPolicy(Qt::NoFocus);
+    makeKeyReadOnly(txtItemId);
     cboCategory = new QComboBox(this);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     cboCategory->addItems({QStringLiteral("FOOD"), QStringLiteral("BEVERAGE"), QStringLiteral("TOBACCO"),
@@ -39,6 +56,7 @@ ItemSetup::ItemSetup(QWidget *parent)
     txtParticular = addLineEdit(QStringLiteral("txtParticular"), QStringLiteral("Particular"), true);
     txtParticular->setMaxLength(40);
     txtParticular->setMinimumWidth(300);
+    requireText(txtParticular, QStringLiteral("Enter the item name."));
     txtRate = addLineEdit(QStringLiteral("txtRate"), QStringLiteral("Rate"));
     txtAccount = addLineEdit(QStringLiteral("txtAccount"), QStringLiteral("Account"));
     txtAccount->setMaxLength(50);
@@ -108,15 +126,24 @@ void ItemSetup::chooseGroup()
     txtGroupName->setText(seek.groupName);
 }
 
+bool ItemSetup::canSave()
+{
+    // Pasting gets past the key filter: a minus sign, an exponent or any text.
+    if (!numberUpTo(txtRate, MaxRate))
+        return refuseEntry(txtRate,
+                           QStringLiteral("Enter a rate from 0.00 to ") + Money::masked(MaxRate) + QStringLiteral("."));
+    if (!numberUpTo(txtVat, 100))
+        return refuseEntry(txtVat, QStringLiteral("Enter a VAT percent from 0 to 100."));
+    if (!numberUpTo(txtServiceCharge, 100))
+        return refuseEntry(txtServiceCharge, QStringLiteral("Enter a service charge percent from 0 to 100."));
+    return true;
+}
+
 void ItemSetup::saveRecord()
 {
-    bool isNumber = false;
-    const double rate = Money::parse(txtRate->text(), &isNumber);
-    if (!isNumber)
-        throw DbError(QStringLiteral("'%1' is not a valid floating point value").arg(txtRate->text()));
     if (mode == Mode::Insert)
         itemId = nextMasterKey(QStringLiteral("pitem"), QStringLiteral("itemid"));
-    SaveItem(ConnectionName::Main, modeText(), cboCategory->currentText(), txtParticular->text(), itemId, rate,
-             txtAccount->text(), ParseAmount(txtVat->text()), ParseAmount(txtServiceCharge->text()),
-             SafeStrToInt(txtGroupId->text()), txtRefCode->text());
+    SaveItem(ConnectionName::Main, modeText(), cboCategory->currentText(), txtParticular->text(), itemId,
+             Money::parse(txtRate->text()), txtAccount->text(), ParseAmount(txtVat->text()),
+             ParseAmount(txtServiceCharge->text()), SafeStrToInt(txtGroupId->text()), txtRefCode->text());
 }

@@ -29,6 +29,7 @@ public:
 
 protected:
     void prepare() override;
+    bool canSave() override;
     void saveRecord() override;
     QVariant savedKey() const override { return itemId; }
 };

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -138,17 +139,26 @@ void MasterList::openSetup(MasterSetup::Mode mode)
 void MasterList::deleteGuarded(const QString &table, const QString &condition, const QStringList &dependents,
                                const QString &caption)
 {
-    const QString db = ConnectionName::Main;
-    for (const QString &dependent : dependents) {
-        if (RowExists(db, dependent.section(QLatin1Char('.'), 0, 0), dependent.section(QLatin1Char('.'), 1),
-                      condition)) {
-            Prompts::current().inform(QStringLiteral("Record Found"));
-            return;
-        }
-    }
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), caption))
         return;
-    if (FormHelper::runTransaction([&] { DeleteRows(table, db, condition); }))
+    // The guard runs inside the delete's transaction, after the question: under its write
+    // lock no other workstation can charge a stay or a check to the row between test and delete.
+    const QString db = ConnectionName::Main;
+    bool inUse = false;
+    const bool done = FormHelper::runTransaction([&] {
+        inUse = std::any_of(dependents.begin(), dependents.end(), [&](const QString &dependent) {
+            return RowExists(db, dependent.section(QLatin1Char('.'), 0, 0), dependent.section(QLatin1Char('.'), 1),
+                             condition);
+        });
+        if (!inUse)
+            DeleteRows(table, db, condition);
+    });
+    if (!done)
+        return;
+    // Told once the lock is released, so no other workstation waits on the message box.
+    if (inUse)
+        Prompts::current().inform(QStringLiteral("Record Found"));
+    else
         reload(QString());
 }
 

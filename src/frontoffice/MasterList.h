@@ -47,8 +47,9 @@ protected:
     virtual QString reloadTextAfterSave() const { return QString(); }
     virtual MasterSetup *createSetup() = 0;
 
-    // Deletes the current row of `table` where `condition` holds, unless a row of one of
-    // the dependent "table.column"s matches the same condition ("Record Found").
+    // Asks, then deletes the row of `table` where `condition` holds, unless a row of one of
+    // the dependent "table.column"s matches the same condition ("Record Found"); the test
+    // and the delete are one transaction.
     void deleteGuarded(const QString &table, const QString &condition, const QStringList &dependents,
                        const QString &caption = QStringLiteral("Record Delete"));
 

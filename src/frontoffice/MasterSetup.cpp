@@ -4,6 +4,7 @@
 #include "frame/SqlRoutines.h"
 #include "frontoffice/MasterList.h"
 #include "platform/Database.h"
+#include "platform/Prompts.h"
 
 #include <QDialogButtonBox>
 #include <QFocusEvent>
@@ -57,14 +58,47 @@ void MasterSetup::keepUpperCase(QLineEdit *box)
     });
 }
 
+void MasterSetup::makeKeyReadOnly(QLineEdit *box)
+{
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    box->setFocusPolicy(Qt::NoFocus);
+}
+
 int MasterSetup::nextMasterKey(const QString &table, const QString &column)
 {
     const int next = NextCode(ConnectionName::Main, table, column, QString());
     return next == 1 ? 101 : next;
 }
 
+void MasterSetup::requireText(QLineEdit *box, const QString &message)
+{
+    m_required.append({box, message});
+}
+
+bool MasterSetup::refuseEntry(QWidget *box, const QString &message)
+{
+    Prompts::current().inform(message);
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool MasterSetup::requiredTextGiven()
+{
+    for (const auto &[box, message] : std::as_const(m_required)) {
+        if (!box->isEnabled())
+            continue;
+        box->setText(box->text().trimmed());
+        if (box->text().isEmpty())
+            return refuseEntry(box, message);
+    }
+    return true;
+}
+
 void MasterSetup::save()
 {
+    if (!requiredTextGiven())
+        return;
     bool checked = false;
     FormHelper::runGuarded([&] { checked = canSave(); });
     if (!checked || !FormHelper::confirm(m_question.text, m_question.caption))

@@ -50,6 +50,15 @@ protected:
     QFormLayout *fields() const { return m_fields; }
     QLineEdit *addLineEdit(const QString &name, const QString &label, bool upperCase = false);
     static void keepUpperCase(QLineEdit *box);
+    // A key box that cannot be typed in looks read-only and takes no focus, so a click on it
+    // never leaves the typing in another box.
+    static void makeKeyReadOnly(QLineEdit *box);
+
+    // `box` must not be empty when saving: its text is trimmed, and an empty box is refused
+    // with `message` before the save question. A box that cannot be typed in is not checked.
+    void requireText(QLineEdit *box, const QString &message);
+    // Shows why an entry cannot be saved and puts the focus in its box; returns false.
+    static bool refuseEntry(QWidget *box, const QString &message);
 
     // Runs once, when the dialog is first shown: the Insert defaults and drawn key, the
     // first focus. A lookup or message box closing over the dialog does not run it again.
@@ -70,8 +79,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool requiredTextGiven();
+
     Question m_question;
     QFormLayout *m_fields;
+    QList<std::pair<QLineEdit *, QString>> m_required;
     QHash<QWidget *, QWidget *> m_enterMoves;
     struct Lookup {
         std::function<void()> open;

@@ -4,7 +4,6 @@
 #include "frontoffice/MasterGrid.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
-#include "platform/Prompts.h"
 
 #include <QLineEdit>
 
@@ -12,19 +11,20 @@ NationalitySetup::NationalitySetup(QWidget *parent)
     : MasterSetup(QStringLiteral("National Add/Edit"),
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
-    txtNatId = addLineEdit(QStringLiteral("txtNatId"), QStringLiteral("Nation Id"));
+    txtNatId = addLineEdit(QStringLiteral("txtNatId"), QStringLiteral("Nation Id"), true);
     txtNatId->setMaxLength(10);
     txtNationality = addLineEdit(QStringLiteral("txtNationality"), QStringLiteral("Nationality"), true);
     txtNationality->setMaxLength(50);
     txtNationality->setMinimumWidth(280);
+    requireText(txtNatId, QStringLiteral("Enter the nationality code."));
+    requireText(txtNationality, QStringLiteral("Enter the nationality."));
 }
 
 void NationalitySetup::loadRow(const MasterGrid &grid)
 {
     m_storedNatId = grid.current(QStringLiteral("natid")).toString();
     txtNatId->setText(m_storedNatId);
-    txtNatId->setReadOnly(true);
-    txtNatId->setFocusPolicy(Qt::NoFocus);
+    makeKeyReadOnly(txtNatId);
     txtNationality->setText(grid.current(QStringLiteral("nationality")).toString());
 }
 
@@ -44,11 +44,8 @@ void NationalitySetup::prepare()
 bool NationalitySetup::canSave()
 {
     if (mode == Mode::Insert && RowExists(ConnectionName::Main, QStringLiteral("nation"), QStringLiteral("natid"),
-                                          QStringLiteral("natid=") + SqlQuote(txtNatId->text()))) {
-        Prompts::current().inform(QStringLiteral("Already Exist"));
-        txtNatId->setFocus();
-        return false;
-    }
+                                          QStringLiteral("natid=") + SqlQuote(txtNatId->text())))
+        return refuseEntry(txtNatId, QStringLiteral("Already Exist"));
     return true;
 }
 

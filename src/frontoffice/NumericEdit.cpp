@@ -1,10 +1,12 @@
 #include "frontoffice/NumericEdit.h"
 
 #include "frame/NumberRoutines.h"
+#include "platform/Money.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -26,7 +28,9 @@ public:
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
             return false;
         case QEvent::FocusOut:
-            NormalizeNumberEdit(box, m_kind);
+            // An emptied box shows 0; a text that is no number is left for the save to refuse.
+            if (box->text().trimmed().isEmpty() || numberInText(box->text()))
+                NormalizeNumberEdit(box, m_kind);
             return false;
         default:
             return false;
@@ -43,4 +47,15 @@ private:
 void makeNumericEdit(QLineEdit *box, const QString &kind, const QString &Signed)
 {
     box->installEventFilter(new NumericKeys(box, kind, Signed));
+}
+
+bool numberInText(const QString &text, double *value)
+{
+    bool ok = false;
+    const double number = Money::parse(text, &ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    if (value)
+        *value = number;
+    return true;
 }

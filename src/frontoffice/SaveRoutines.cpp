@@ -18,24 +18,45 @@ bool isInsertMode(const QString &mode)
     throw DbError(QStringLiteral("Unknown save mode \"%1\": nothing was saved").arg(mode));
 }
 
+void checkEdited(int rowsChanged)
+{
+    if (rowsChanged == 0)
+        throw DbError(QStringLiteral("The record being edited no longer exists: it may have been deleted at another "
+                                     "workstation. Nothing was saved."));
+}
+
+namespace {
+
+// Runs a save routine's statement; an Edit must change its row.
+void execSave(Query &q, bool insert)
+{
+    const int changed = q.exec();
+    if (!insert)
+        checkEdited(changed);
+}
+
+} // namespace
+
 void SaveRoomGroup(int rmgrp, const QString &db, const QString &mode, const QString &description)
 {
     Query q(db);
-    if (isInsertMode(mode)) {
+    const bool insert = isInsertMode(mode);
+    if (insert) {
         q.add(QStringLiteral(" insert into rmgroup (rmgrp, description )"));
         q.add(QStringLiteral(" values (:rmgrp, :description)"));
     } else {
         q.add(QStringLiteral(" update rmgroup set description=:description where rmgrp=:rmgrp"));
     }
     q.bind(QStringLiteral("rmgrp"), rmgrp).bind(QStringLiteral("description"), description);
-    q.exec();
+    execSave(q, insert);
 }
 
 void SaveRoom(const QString &db, const QString &mode, const QString &rmtype, const QString &rmstatus,
               const QString &remarks, int roomno, int rmgrp, int guestid)
 {
     Query q(db);
-    if (isInsertMode(mode)) {
+    const bool insert = isInsertMode(mode);
+    if (insert) {
         q.add(QStringLiteral(" insert into roomrack (roomno, rmtype, rmgrp, rmstatus, remarks, guestid )"));
         q.add(QStringLiteral(" values (:roomno, :rmtype, :rmgrp, :rmstatus, :remarks, :guestid)"));
     } else {
@@ -45,40 +66,43 @@ void SaveRoom(const QString &db, const QString &mode, const QString &rmtype, con
     q.bind(QStringLiteral("rmtype"), rmtype).bind(QStringLiteral("rmstatus"), rmstatus);
     q.bind(QStringLiteral("remarks"), remarks).bind(QStringLiteral("roomno"), roomno);
     q.bind(QStringLiteral("rmgrp"), rmgrp).bind(QStringLiteral("guestid"), guestid);
-    q.exec();
+    execSave(q, insert);
 }
 
 void SaveSource(const QString &db, const QString &mode, const QString &sourcenm, int sourceid)
 {
     Query q(db);
-    if (isInsertMode(mode)) {
+    const bool insert = isInsertMode(mode);
+    if (insert) {
         q.add(QStringLiteral(" insert into bsource (sourceid, sourcenm )"));
         q.add(QStringLiteral(" values (:sourceid, :sourcenm)"));
     } else {
         q.add(QStringLiteral(" update bsource set sourcenm=:sourcenm where sourceid=:sourceid"));
     }
     q.bind(QStringLiteral("sourcenm"), sourcenm).bind(QStringLiteral("sourceid"), sourceid);
-    q.exec();
+    execSave(q, insert);
 }
 
 void SaveNation(const QString &db, const QString &mode, const QString &natid, const QString &nationality)
 {
     Query q(db);
-    if (isInsertMode(mode)) {
+    const bool insert = isInsertMode(mode);
+    if (insert) {
         q.add(QStringLiteral(" insert into nation (natid, nationality)"));
         q.add(QStringLiteral(" values (:natid, :nationality)"));
     } else {
         q.add(QStringLiteral(" update nation set nationality=:nationality where natid=:natid"));
     }
     q.bind(QStringLiteral("natid"), natid).bind(QStringLiteral("nationality"), nationality);
-    q.exec();
+    execSave(q, insert);
 }
 
 void SaveItem(const QString &db, const QString &mode, const QString &ittype, const QString &particular, int itemid,
               double rate, const QString &account, double vat, double scharge, int grpid, const QString &ref_code)
 {
     Query q(db);
-    if (isInsertMode(mode)) {
+    const bool insert = isInsertMode(mode);
+    if (insert) {
         q.add(QStringLiteral(
             " insert into pitem (itemid, ittype, particular,rate, account, vat, scharge, grpid, ref_code )"));
         q.add(QStringLiteral(
@@ -92,7 +116,7 @@ void SaveItem(const QString &db, const QString &mode, const QString &ittype, con
     q.bind(QStringLiteral("account"), account).bind(QStringLiteral("vat"), vat);
     q.bind(QStringLiteral("scharge"), scharge).bind(QStringLiteral("grpid"), grpid);
     q.bind(QStringLiteral("ref_code"), ref_code);
-    q.exec();
+    execSave(q, insert);
 }
 
 void SaveGuest(const QString &db, const QString &mode, const QString &guestname, const QString &natid,
@@ -100,7 +124,8 @@ void SaveGuest(const QString &db, const QString &mode, const QString &guestname,
                const QString &email)
 {
     Query q(db);
-    if (isInsertMode(mode)) {
+    const bool insert = isInsertMode(mode);
+    if (insert) {
         q.add(QStringLiteral(
             " insert into register ( guestid, guestname, natid, guestclass, address, telephone, email  )"));
         q.add(QStringLiteral(" values ( :guestid, :guestname, :natid, :guestClass, :address, :telephone, :email  )"));
@@ -112,7 +137,7 @@ void SaveGuest(const QString &db, const QString &mode, const QString &guestname,
     q.bind(QStringLiteral("guestclass"), guestclass).bind(QStringLiteral("guestid"), guestid);
     q.bind(QStringLiteral("address"), address).bind(QStringLiteral("telephone"), telephone);
     q.bind(QStringLiteral("email"), email);
-    q.exec();
+    execSave(q, insert);
 }
 
 void SaveInhouse(const QString &db, const QString &mode, const QString &paymode, const QString &mplan, int guestid,
@@ -142,7 +167,7 @@ void SaveInhouse(const QString &db, const QString &mode, const QString &paymode,
     q.bind(QStringLiteral("firm"), firm).bind(QStringLiteral("fy"), fy);
     q.bind(QStringLiteral("checkout"), checkout).bind(QStringLiteral("billtime"), billtime);
     q.bind(QStringLiteral("grname"), grname).bind(QStringLiteral("toroom"), toroom);
-    q.exec();
+    execSave(q, insert);
 }
 
 void SavePosBook(const QString &fy, int firm, const QString &inv_no, const QDateTime &ddate, const QString &billtime,
@@ -267,7 +292,8 @@ void SaveCheckinLine(const QString &mode, int sn, const QString &roomno, const Q
 {
     const QString table = QStringLiteral("tCheckIn") + QString::number(Session::current().userId);
     Query q(MainDb);
-    if (isInsertMode(mode)) {
+    const bool insert = isInsertMode(mode);
+    if (insert) {
         q.add(QStringLiteral("insert into ") + table +
               QStringLiteral(" (sn, roomno, guestname, class, pax, natid, address,toroom ) "));
         q.add(QStringLiteral(" values (:sn, :roomno, :guestname, :class, :pax, :natid, :address, :toroom ) "));
@@ -280,7 +306,7 @@ void SaveCheckinLine(const QString &mode, int sn, const QString &roomno, const Q
     q.bind(QStringLiteral("guestname"), guestname).bind(QStringLiteral("class"), cls);
     q.bind(QStringLiteral("pax"), pax).bind(QStringLiteral("natid"), natid);
     q.bind(QStringLiteral("address"), address).bind(QStringLiteral("toroom"), toroom);
-    q.exec();
+    execSave(q, insert);
 }
 
 void SavePosBookLine(const QString &mode, int sn, int itemno, int qty, double rate, const QString &particular,
@@ -288,7 +314,8 @@ void SavePosBookLine(const QString &mode, int sn, int itemno, int qty, double ra
 {
     const QString user = QString::number(Session::current().userId);
     Query q(MainDb);
-    if (isInsertMode(mode)) {
+    const bool insert = isInsertMode(mode);
+    if (insert) {
         q.add(QStringLiteral("insert into tPosbook") + user +
               QStringLiteral(" ( sn, ItemNo, Qty, Rate, Particular, KOT, kot_date, type  ) "));
         q.add(QStringLiteral(" values ( :sn, :ItemNo, :Qty, :Rate, :Particular, :KOT, :kot_date, :type  ) "));
@@ -301,7 +328,7 @@ void SavePosBookLine(const QString &mode, int sn, int itemno, int qty, double ra
     q.bind(QStringLiteral("qty"), qty).bind(QStringLiteral("rate"), rate);
     q.bind(QStringLiteral("particular"), particular).bind(QStringLiteral("kot"), kot);
     q.bind(QStringLiteral("kot_date"), kot_date).bind(QStringLiteral("type"), type);
-    q.exec();
+    execSave(q, insert);
 }
 
 void changeRoomStatus(const QString &db, int roomno, const QString &fromStatus, const QString &toStatus, int guestid)

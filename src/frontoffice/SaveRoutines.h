@@ -3,13 +3,17 @@
 // statement. The hotel tables are written inside the caller's transaction on dCorvane;
 // the scratch tables (CreateWorkTable, SaveCheckinLine, SavePosBookLine) are written
 // outside any transaction. A mode is "Insert" or "Edit", compared exactly; any other
-// mode raises before anything is written. Database errors pass to the caller.
+// mode raises before anything is written. An Edit that finds no row to change raises too.
+// Database errors pass to the caller.
 
 #include <QDateTime>
 #include <QString>
 
 // True for "Insert", false for "Edit"; any other mode raises before anything is written.
 bool isInsertMode(const QString &mode);
+// Raises when an Edit changed no row: the row was deleted meanwhile, and a save that
+// stores nothing must not pass for a success.
+void checkEdited(int rowsChanged);
 
 // ---- masters
 void SaveRoomGroup(int rmgrp, const QString &db, const QString &mode, const QString &description);

@@ -12,11 +12,11 @@ SourceSetup::SourceSetup(QWidget *parent)
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
     txtSourceId = addLineEdit(QStringLiteral("txtSourceId"), QStringLiteral("Source Id"));
-    txtSourceId->setEnabled(false);
-    txtSourceId->setFocusPolicy(Qt::NoFocus);
+    makeKeyReadOnly(txtSourceId);
     txtSourceName = addLineEdit(QStringLiteral("txtSourceName"), QStringLiteral("Source Name"), true);
     txtSourceName->setMaxLength(50);
     txtSourceName->setMinimumWidth(320);
+    requireText(txtSourceName, QStringLiteral("Enter the source name."));
 }
 
 void SourceSetup::loadRow(const MasterGrid &grid)

@@ -55,12 +55,12 @@ void EmbeddedServer::sp_ItemGroupInsert(int grpid, const QString &groupname)
     q.exec();
 }
 
-void EmbeddedServer::sp_ItemGroupUpdate(int grpid, const QString &groupname)
+int EmbeddedServer::sp_ItemGroupUpdate(int grpid, const QString &groupname)
 {
     Query q(m_connection);
     q.add(QStringLiteral("update itemgroup set groupname=:groupname where grpid=:grpid"));
     q.bind(QStringLiteral("grpid"), grpid).bind(QStringLiteral("groupname"), groupname);
-    q.exec();
+    return q.exec();
 }
 
 std::vector<ItemGroupRow> EmbeddedServer::sp_ItemGroupSelect(const QString &search)

@@ -29,7 +29,7 @@ public:
                                  const QString &shortName, bool store, int acCode, int firmNo,
                                  int extra1, int extra2) = 0;
     virtual void sp_ItemGroupInsert(int grpid, const QString &groupname) = 0;
-    virtual void sp_ItemGroupUpdate(int grpid, const QString &groupname) = 0;
+    virtual int sp_ItemGroupUpdate(int grpid, const QString &groupname) = 0; // the rows it changed
     virtual std::vector<ItemGroupRow> sp_ItemGroupSelect(const QString &search) = 0;
     virtual void delpdetail(const QString &invNo) = 0;
 
@@ -48,7 +48,7 @@ public:
                          const QString &shortName, bool store, int acCode, int firmNo, int extra1,
                          int extra2) override;
     void sp_ItemGroupInsert(int grpid, const QString &groupname) override;
-    void sp_ItemGroupUpdate(int grpid, const QString &groupname) override;
+    int sp_ItemGroupUpdate(int grpid, const QString &groupname) override;
     std::vector<ItemGroupRow> sp_ItemGroupSelect(const QString &search) override;
     void delpdetail(const QString &invNo) override;
     void backupTo(const QString &filePath) override;

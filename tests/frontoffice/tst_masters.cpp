@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -64,6 +65,30 @@ void showActive(QWidget *form)
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
+// The recording double that lets another workstation act while a question is open.
+class RacingPrompts : public RecordingPrompts {
+public:
+    std::function<void()> duringQuestion;
+
+    Answer ask(const QString &text, const QString &caption, Answer defaultAnswer) override
+    {
+        if (duringQuestion)
+            duringQuestion();
+        return RecordingPrompts::ask(text, caption, defaultAnswer);
+    }
+};
+
+std::unique_ptr<MasterList> openList(const QString &master)
+{
+    if (master == "sources")
+        return std::make_unique<SourceList>();
+    if (master == "nationalities")
+        return std::make_unique<NationalityList>();
+    if (master == "items")
+        return std::make_unique<ItemList>();
+    return std::make_unique<ItemGroupList>();
+}
+
 void saveWithYes(TestEnv &env, QWidget *dialog)
 {
     env.prompts().answers.push_back(Prompts::Yes);
@@ -102,7 +127,8 @@ private slots:
         QCOMPARE(env.prompts().shown.back().caption, QString("All Information Correct"));
         QCOMPARE(env.prompts().shown.back().defaultAnswer, Prompts::No);
         QCOMPARE(
-            countRows(QString("select count(*) from bsource where sourceid=%1 and sourcenm='NEW AGENT'").arg(expected)), 1);
+            countRows(QString("select count(*) from bsource where sourceid=%1 and sourcenm='NEW AGENT'").arg(expected)),
+            1);
     }
 
     void keyIsDrawnAgainWhenSaving()
@@ -194,32 +220,161 @@ private slots:
         TestEnv env(true);
         execSql("insert into inhouse (guestid, roomno, sourceid, checkout) values (101, 101, 101, 1)");
         execSql("insert into posbook (inv_no, fy, firm, sourceid) values ('AHSP0000001', 'A', 1, 102)");
+        const auto refusedAsInUse = [&] {
+            QCOMPARE(env.prompts().shown.size(), size_t(2)); // the question first, then the plain message
+            QCOMPARE(env.prompts().shown.front().caption, QString("Record Delete"));
+            QCOMPARE(env.prompts().shown.back().kind, QString("inform"));
+            QCOMPARE(env.prompts().last(), QString("Record Found"));
+            env.prompts().reset();
+        };
         SourceList sources;
         for (int used : {101, 102}) {
             QVERIFY(sources.grid->locate("sourceid", used));
+            env.prompts().answers.push_back(Prompts::Yes);
             sources.btnDelete->click();
-            QCOMPARE(env.prompts().last(), QString("Record Found"));
+            refusedAsInUse();
         }
         QCOMPARE(countRows("select count(*) from bsource"), 3);
         QVERIFY(sources.grid->locate("sourceid", 103));
+        sources.btnDelete->click(); // answered No
+        QCOMPARE(countRows("select count(*) from bsource"), 3);
         env.prompts().answers.push_back(Prompts::Yes);
         sources.btnDelete->click();
         QCOMPARE(env.prompts().shown.back().caption, QString("Record Delete"));
         QCOMPARE(countRows("select count(*) from bsource where sourceid=103"), 0);
         QCOMPARE(sources.grid->rows()->rowCount(), 2);
+        env.prompts().reset();
 
         NationalityList nations;
         QVERIFY(nations.grid->locate("natid", "NP")); // guest 101 is Nepalese
+        env.prompts().answers.push_back(Prompts::Yes);
         nations.btnDelete->click();
-        QCOMPARE(env.prompts().last(), QString("Record Found"));
+        refusedAsInUse();
         QCOMPARE(countRows("select count(*) from nation where natid='NP'"), 1);
 
         execSql("insert into pdetail (inv_no, itemid, qty) values ('AHSP0000001', 104, 1)");
+        execSql("insert into odetail (itemid) values (105)");
         ItemList items;
-        QVERIFY(items.grid->locate("itemid", 104));
-        items.btnDelete->click();
-        QCOMPARE(env.prompts().last(), QString("Record Found"));
-        QCOMPARE(countRows("select count(*) from pitem where itemid=104"), 1);
+        for (int used : {104, 105}) {
+            QVERIFY(items.grid->locate("itemid", used));
+            env.prompts().answers.push_back(Prompts::Yes);
+            items.btnDelete->click();
+            refusedAsInUse();
+        }
+        QCOMPARE(countRows("select count(*) from pitem where itemid in (104, 105)"), 2);
+    }
+
+    // Another workstation charges a stay, a guest or a check line to the row while the
+    // delete question is open: the guard sees it and nothing is deleted.
+    void deleteGuardHoldsAgainstAnotherWorkstation_data()
+    {
+        QTest::addColumn<QString>("master");
+        QTest::addColumn<QString>("keyField");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("dependentRow");
+        QTest::addColumn<QString>("remaining");
+        QTest::newRow("source on a stay") << "sources"
+                                          << "sourceid"
+                                          << "103"
+                                          << "insert into inhouse (guestid, roomno, sourceid) values (101, 101, 103)"
+                                          << "select count(*) from bsource where sourceid=103";
+        QTest::newRow("nationality of a guest")
+            << "nationalities"
+            << "natid"
+            << "JP"
+            << "insert into register (guestid, guestname, natid) values (104, 'KENJI', 'JP')"
+            << "select count(*) from nation where natid='JP'";
+        QTest::newRow("item on a check line")
+            << "items"
+            << "itemid"
+            << "112"
+            << "insert into pdetail (inv_no, itemid, qty) values ('AHSP0000001', 112, 1)"
+            << "select count(*) from pitem where itemid=112";
+    }
+    void deleteGuardHoldsAgainstAnotherWorkstation()
+    {
+        QFETCH(QString, master);
+        QFETCH(QString, keyField);
+        QFETCH(QString, key);
+        QFETCH(QString, dependentRow);
+        QFETCH(QString, remaining);
+        TestEnv env(true);
+        Connection &other = Database::open("otherWorkstation", env.databaseFile());
+        auto prompts = std::make_unique<RacingPrompts>();
+        RacingPrompts &racing = *prompts;
+        Prompts::install(std::move(prompts));
+        racing.duringQuestion = [&] {
+            Query q(other);
+            q.add(dependentRow);
+            q.exec();
+        };
+        racing.answers.push_back(Prompts::Yes);
+
+        const std::unique_ptr<MasterList> list = openList(master);
+        QVERIFY(list->grid->locate(keyField, key));
+        list->btnDelete->click();
+        QCOMPARE(racing.texts(), QStringList({"Are You Sure", "Record Found"}));
+        QCOMPARE(racing.shown.back().kind, QString("inform"));
+        QCOMPARE(countRows(remaining), 1);
+        QVERIFY(list->grid->locate(keyField, key));
+    }
+
+    void editOfARowDeletedElsewhereStoresNothing_data()
+    {
+        QTest::addColumn<QString>("master");
+        QTest::addColumn<QString>("keyField");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("nameBox");
+        QTest::newRow("source") << "sources"
+                                << "sourceid"
+                                << "103"
+                                << "bsource"
+                                << "txtSourceName";
+        QTest::newRow("nationality") << "nationalities"
+                                     << "natid"
+                                     << "JP"
+                                     << "nation"
+                                     << "txtNationality";
+        QTest::newRow("item") << "items"
+                              << "itemid"
+                              << "112"
+                              << "pitem"
+                              << "txtParticular";
+        QTest::newRow("item group") << "item groups"
+                                    << "grpid"
+                                    << "5"
+                                    << "itemgroup"
+                                    << "txtGroupName";
+    }
+    void editOfARowDeletedElsewhereStoresNothing()
+    {
+        QFETCH(QString, master);
+        QFETCH(QString, keyField);
+        QFETCH(QString, key);
+        QFETCH(QString, table);
+        QFETCH(QString, nameBox);
+        TestEnv env(true);
+        Connection &other = Database::open("otherWorkstation", env.databaseFile());
+        const std::unique_ptr<MasterList> list = openList(master);
+        list->show();
+        QVERIFY(list->grid->locate(keyField, key));
+        const int rows = countRows("select count(*) from " + table);
+        bool stayedOpen = false;
+        whenModal([&](QWidget *dialog) {
+            Query gone(other);
+            gone.add(QString("delete from %1 where %2='%3'").arg(table, keyField, key));
+            gone.exec();
+            typeInto(dialog, qPrintable(nameBox), "RENAMED");
+            saveWithYes(env, dialog);
+            stayedOpen = dialog->isVisible() && child<QLineEdit>(dialog, qPrintable(nameBox))->text() == "RENAMED";
+            child<QPushButton>(dialog, "btnCancel")->click();
+        });
+        list->btnEdit->click();
+        QVERIFY(stayedOpen);
+        QCOMPARE(env.prompts().shown.back().kind, QString("error"));
+        QVERIFY(env.prompts().last().contains("no longer exists"));
+        QCOMPARE(countRows("select count(*) from " + table), rows - 1); // nothing stored in its place
     }
 
     void nationalityCodeCannotChangeInEdit()
@@ -239,6 +394,108 @@ private slots:
         QCOMPARE(countRows("select count(*) from nation where natid='IN' and nationality='INDIAN CITIZEN'"), 1);
         QCOMPARE(countRows("select count(*) from nation where natid='NP' and nationality='NEPALESE'"), 1);
         QCOMPARE(list.grid->current("natid").toString(), QString("IN"));
+    }
+
+    void emptyCodesAndNamesAreRefusedBeforeTheQuestion_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("boxesAndTexts");
+        QTest::addColumn<QString>("refusedBox");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("source name") << "source" << QStringList{"txtSourceName", "   "} << "txtSourceName"
+                                     << "Enter the source name.";
+        QTest::newRow("nationality code")
+            << "nationality" << QStringList{"txtNatId", " ", "txtNationality", "FRENCH"} << "txtNatId"
+            << "Enter the nationality code.";
+        QTest::newRow("nationality name")
+            << "nationality" << QStringList{"txtNatId", "FR", "txtNationality", "  "} << "txtNationality"
+            << "Enter the nationality.";
+        QTest::newRow("item name") << "item" << QStringList{"txtParticular", "  "} << "txtParticular"
+                                   << "Enter the item name.";
+        QTest::newRow("item-group name") << "item group" << QStringList{"txtGroupName", ""} << "txtGroupName"
+                                         << "Enter the group name.";
+    }
+    void emptyCodesAndNamesAreRefusedBeforeTheQuestion()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, boxesAndTexts);
+        QFETCH(QString, refusedBox);
+        QFETCH(QString, message);
+        TestEnv env(true);
+        const auto stored = [] {
+            return countRows("select (select count(*) from bsource)+(select count(*) from nation)+"
+                             "(select count(*) from pitem)+(select count(*) from itemgroup)");
+        };
+        const int before = stored();
+        std::unique_ptr<MasterSetup> setup;
+        if (dialog == "source")
+            setup = std::make_unique<SourceSetup>();
+        else if (dialog == "nationality")
+            setup = std::make_unique<NationalitySetup>();
+        else if (dialog == "item")
+            setup = std::make_unique<ItemSetup>();
+        else
+            setup = std::make_unique<ItemGroupSetup>();
+        showActive(setup.get());
+        for (int i = 0; i < boxesAndTexts.size(); i += 2)
+            typeInto(setup.get(), qPrintable(boxesAndTexts[i]), boxesAndTexts[i + 1]);
+        saveWithYes(env, setup.get());
+        QCOMPARE(env.prompts().texts(), QStringList{message}); // no question was asked
+        QCOMPARE(env.prompts().shown.back().kind, QString("inform"));
+        QCOMPARE(setup->focusWidget()->objectName(), refusedBox);
+        QVERIFY(setup->isVisible());
+        QCOMPARE(stored(), before);
+    }
+
+    void codesAndNamesAreTrimmedAndUpperCase()
+    {
+        TestEnv env;
+        NationalitySetup dialog;
+        showActive(&dialog);
+        QTest::keyClicks(dialog.txtNatId, " fr ");
+        QCOMPARE(dialog.txtNatId->text(), QString(" FR "));
+        QTest::keyClicks(dialog.txtNationality, "  french ");
+        saveWithYes(env, &dialog);
+        QCOMPARE(countRows("select count(*) from nation where natid='FR' and nationality='FRENCH'"), 1);
+        QCOMPARE(countRows("select count(*) from nation"), 1);
+
+        SourceSetup source;
+        showActive(&source);
+        QTest::keyClicks(source.txtSourceName, " new  agent ");
+        saveWithYes(env, &source);
+        QCOMPARE(countRows("select count(*) from bsource where sourcenm='NEW  AGENT'"), 1);
+    }
+
+    void keyBoxesLookReadOnlyAndTakeNoFocus()
+    {
+        TestEnv env(true);
+        SourceSetup source;
+        ItemSetup item;
+        ItemGroupSetup group;
+        NationalityList nations;
+        QVERIFY(nations.grid->locate("natid", "IN"));
+        NationalitySetup nationEdit;
+        nationEdit.mode = MasterSetup::Mode::Edit;
+        nationEdit.loadRow(*nations.grid);
+        const std::vector<std::pair<QDialog *, QLineEdit *>> keys = {{&source, source.txtSourceId},
+                                                                     {&item, item.txtItemId},
+                                                                     {&group, group.txtGroupId},
+                                                                     {&nationEdit, nationEdit.txtNatId}};
+        for (const auto &[dialog, key] : keys) {
+            showActive(dialog);
+            QWidget *typing = dialog->focusWidget();
+            QVERIFY(typing && typing != key);
+            QVERIFY2(!key->isEnabled() && key->isReadOnly(), qPrintable(key->objectName()));
+            QCOMPARE(key->focusPolicy(), Qt::NoFocus);
+            QTest::mouseClick(key, Qt::LeftButton);
+            QCOMPARE(dialog->focusWidget(), typing);
+            dialog->hide();
+        }
+        // A new nationality's code is typed.
+        NationalitySetup nationAdd;
+        showActive(&nationAdd);
+        QVERIFY(nationAdd.txtNatId->isEnabled() && !nationAdd.txtNatId->isReadOnly());
+        QVERIFY(nationAdd.txtNatId->hasFocus());
     }
 
     void addingAnExistingNationalityCode()
@@ -329,7 +586,7 @@ private slots:
         Session::current().serviceChargePercent = 10;
         Session::current().vatPercent = 13;
         execSql("insert into pitem (itemid, ittype, particular, rate, vat, scharge, ref_code) "
-            "values (101, 'FOOD', 'SOUP', 100, 0, 0, 'SP1'), (102, 'FOOD', 'SALAD', 80, 13, 10, 'SOUPX')");
+                "values (101, 'FOOD', 'SOUP', 100, 0, 0, 'SP1'), (102, 'FOOD', 'SALAD', 80, 13, 10, 'SOUPX')");
         ItemSeek seek;
         seek.show();
         QTest::keyClicks(seek.txtSearch, "soup"); // the name of one, the code of the other
@@ -378,19 +635,103 @@ private slots:
         QCOMPARE(q.number("vat"), 13.0);
     }
 
-    void rateThatIsNotANumberRollsBack()
+    // The key filter keeps out a minus sign or letters typed, but not a paste.
+    void itemNumbersOutOfRangeAreRefused_data()
     {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown"); // after the box is left
+        QTest::addColumn<QString>("message");
+        const QString rate = "Enter a rate from 0.00 to 9,999,999.99.";
+        const QString vat = "Enter a VAT percent from 0 to 100.";
+        const QString service = "Enter a service charge percent from 0 to 100.";
+        QTest::newRow("negative rate") << "txtRate"
+                                       << "-50"
+                                       << "-50.00" << rate;
+        QTest::newRow("huge rate") << "txtRate"
+                                   << "1e20"
+                                   << "100000000000000000000.00" << rate;
+        QTest::newRow("rate past the limit") << "txtRate"
+                                             << "10000000"
+                                             << "10000000.00" << rate;
+        QTest::newRow("rate that is no number") << "txtRate"
+                                                << "abc"
+                                                << "abc" << rate;
+        QTest::newRow("rate left empty") << "txtRate"
+                                         << ""
+                                         << "0.00" << QString();
+        QTest::newRow("VAT above 100") << "txtVat"
+                                       << "250"
+                                       << "250.00" << vat;
+        QTest::newRow("VAT below 0") << "txtVat"
+                                     << "-1"
+                                     << "-1.00" << vat;
+        QTest::newRow("VAT that is no number") << "txtVat"
+                                               << "13 %"
+                                               << "13 %" << vat;
+        QTest::newRow("service charge above 100") << "txtServiceCharge"
+                                                  << "100.01"
+                                                  << "100.01" << service;
+        QTest::newRow("service charge that is no number") << "txtServiceCharge"
+                                                          << "inf"
+                                                          << "inf" << service;
+    }
+    void itemNumbersOutOfRangeAreRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
         TestEnv env(true);
         ItemSetup dialog;
-        dialog.show();
-        QTest::keyClicks(dialog.txtParticular, "bad rate");
-        dialog.txtRate->setText("abc");
+        showActive(&dialog);
+        QTest::keyClicks(dialog.txtParticular, "pasted price");
+        auto *number = child<QLineEdit>(&dialog, qPrintable(box));
+        number->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        number->selectAll();
+        number->paste();
+        dialog.txtAccount->setFocus(); // leaving the box normalises a number only
+        QCOMPARE(number->text(), shown);
         saveWithYes(env, &dialog);
-        QCOMPARE(env.prompts().shown.back().kind, QString("error"));
-        QVERIFY(env.prompts().last().contains("abc"));
+        if (message.isEmpty()) { // an empty box reads as 0
+            QCOMPARE(countRows("select count(*) from pitem where particular='PASTED PRICE' and rate=0"), 1);
+            return;
+        }
+        QCOMPARE(env.prompts().texts(), QStringList{message}); // refused before the question
+        QCOMPARE(env.prompts().shown.back().kind, QString("inform"));
+        QCOMPARE(dialog.focusWidget(), number);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.txtParticular->text(), QString("BAD RATE"));
+        QCOMPARE(dialog.txtParticular->text(), QString("PASTED PRICE"));
         QCOMPARE(countRows("select count(*) from pitem"), 12);
+    }
+
+    void itemNumbersAtTheirLimitsAreSavedAndNeverShownAsExponents()
+    {
+        TestEnv env(true);
+        execSql("update pitem set rate=1e20, vat=12.5 where itemid=112");
+        ItemList items;
+        QVERIFY(items.grid->locate("itemid", 112));
+        QString rateShown, vatShown, refusal;
+        whenModal([&](QWidget *dialog) {
+            auto *rate = child<QLineEdit>(dialog, "txtRate");
+            rateShown = rate->text();
+            vatShown = child<QLineEdit>(dialog, "txtVat")->text();
+            saveWithYes(env, dialog); // a rate stored before the limit is refused, not saved again
+            refusal = env.prompts().last();
+            rate->setText("9999999.99");
+            child<QLineEdit>(dialog, "txtVat")->setText("100");
+            child<QLineEdit>(dialog, "txtServiceCharge")->setText("0");
+            saveWithYes(env, dialog);
+            if (dialog->isVisible())
+                child<QPushButton>(dialog, "btnCancel")->click();
+        });
+        items.btnEdit->click();
+        QCOMPARE(rateShown, QString("100000000000000000000"));
+        QCOMPARE(vatShown, QString("12.5"));
+        QCOMPARE(refusal, QString("Enter a rate from 0.00 to 9,999,999.99."));
+        QCOMPARE(countRows("select count(*) from pitem where itemid=112 and rate=9999999.99 and vat=100 and scharge=0"),
+                 1);
     }
 
     void itemGroupsThroughTheStoredProcedures()
@@ -450,11 +791,7 @@ private slots:
             pages = reportPages(report);
             mode = how;
         });
-        std::unique_ptr<MasterList> list;
-        if (nations)
-            list = std::make_unique<NationalityList>();
-        else
-            list = std::make_unique<SourceList>();
+        const std::unique_ptr<MasterList> list = openList(nations ? "nationalities" : "sources");
         QTest::keyClicks(list->txtSearch, "zzz"); // the printed list ignores the search box
         list->btnList->click();
         ReportOutput::setSink({});
@@ -515,6 +852,7 @@ private slots:
         SourceList sources;
         showActive(&sources);
         execSql("alter table inhouse rename to inhouse_gone");
+        env.prompts().answers.push_back(Prompts::Yes);
         sources.btnDelete->click(); // the guard cannot read its table
         QCOMPARE(env.prompts().shown.back().kind, QString("error"));
         QVERIFY(env.prompts().last().contains("inhouse"));

@@ -80,10 +80,45 @@ private slots:
         for (const auto &call : calls)
             QVERIFY_THROWS_EXCEPTION(DbError, call());
         QCOMPARE(countRows("select (select count(*) from rmgroup)+(select count(*) from roomrack)+"
-                       "(select count(*) from bsource)+(select count(*) from nation)+(select count(*) from pitem)+"
-                       "(select count(*) from register)+(select count(*) from inhouse)+"
-                       "(select count(*) from tCheckIn1)+(select count(*) from tPosBook1)"),
+                           "(select count(*) from bsource)+(select count(*) from nation)+(select count(*) from pitem)+"
+                           "(select count(*) from register)+(select count(*) from inhouse)+"
+                           "(select count(*) from tCheckIn1)+(select count(*) from tPosBook1)"),
                  0);
+    }
+
+    // A row deleted at another workstation: the Edit raises, and inside the caller's
+    // transaction nothing of the save is kept.
+    void editOfAMissingRowRaises()
+    {
+        TestEnv env;
+        CreateWorkTable("CHECKIN", Db, 1);
+        CreateWorkTable("POSBOOK", Db, 1);
+        const std::vector<std::function<void()>> edits = {
+            [] { SaveRoomGroup(101, Db, "Edit", "X"); },
+            [] { SaveRoom(Db, "Edit", "TWIN", "VC", "", 201, 101, 0); },
+            [] { SaveSource(Db, "Edit", "X", 101); },
+            [] { SaveNation(Db, "Edit", "XX", "X"); },
+            [] { SaveItem(Db, "Edit", "FOOD", "X", 101, 1, "", 0, 0, 0, ""); },
+            [] { SaveGuest(Db, "Edit", "X", "", "", 101, "", "", ""); },
+            [] { SaveInhouse(Db, "Edit", "CASH", "EP", 1, 201, 1, 0, Noon, Noon, "A", 1, false, "", "", "", 7); },
+            [] { SaveCheckinLine("Edit", 1, "201", "X", "VIP", 1, "NP", "", ""); },
+            [] { SavePosBookLine("Edit", 1, 101, 1, 10, "X", "1", Noon, "KOT"); },
+            [] { checkEdited(Database::connection(Db).server().sp_ItemGroupUpdate(1, "X")); },
+        };
+        for (const auto &edit : edits) {
+            env.prompts().reset();
+            QVERIFY(!FormHelper::runTransaction([&] {
+                SaveSource(Db, "Insert", "WRITTEN FIRST", 900);
+                edit();
+            }));
+            QVERIFY(env.prompts().last().contains("no longer exists"));
+            QCOMPARE(countRows("select count(*) from bsource"), 0);
+        }
+        // The same statements change a row that is there, with or without a new value.
+        execSql("insert into itemgroup (grpid, groupname) values (1, 'X')");
+        QCOMPARE(Database::connection(Db).server().sp_ItemGroupUpdate(1, "X"), 1);
+        SaveCheckinLine("Insert", 1, "201", "X", "VIP", 1, "NP", "", "");
+        SaveCheckinLine("Edit", 1, "201", "X", "VIP", 1, "NP", "", "");
     }
 
     void stayInsertDrawsKeyAndEditKeepsIt()
@@ -129,8 +164,9 @@ private slots:
         tx.commit();
 
         QCOMPARE(countRows("select count(*) from posbook where settldate is null"), 1);
-        QCOMPARE(countRows("select count(*) from posbook where inv_no='AHSP0000001' and settldate='2026/12/12 12:30:05'"),
-                 1);
+        QCOMPARE(
+            countRows("select count(*) from posbook where inv_no='AHSP0000001' and settldate='2026/12/12 12:30:05'"),
+            1);
         Query line;
         line.add("select qty, typeof(qty) as kind, type, detlno from pdetail");
         line.open();
@@ -138,7 +174,7 @@ private slots:
         QCOMPARE(line.integer("qty"), 3);
         QVERIFY(line.integer("detlno") > 0);
         QCOMPARE(countRows("select count(*) from checkout c, roomrec r, receipt e where c.chkinid='12' and "
-                       "r.old_room_no=101 and r.roomno=102 and e.r_type='Checkout' and e.amount=1234.5"),
+                           "r.old_room_no=101 and r.roomno=102 and e.r_type='Checkout' and e.amount=1234.5"),
                  1);
     }
 
@@ -156,7 +192,8 @@ private slots:
         SavePosBookLine("Edit", 1, 101, 4, 45.5, "TEA", "7", Noon, "BOT");
         QCOMPARE(countRows("select count(*) from tcheckin12 where roomno='102' and pax=3 and toroom='ANNEX'"), 1);
         QCOMPARE(countRows("select count(*) from tposbook12 where qty=4 and type='BOT' and rate=45.5"), 1);
-        QCOMPARE(countRows("select count(*) from sqlite_master where name like 'tcheckin%' or name like 'tposbook%'"), 2);
+        QCOMPARE(countRows("select count(*) from sqlite_master where name like 'tcheckin%' or name like 'tposbook%'"),
+                 2);
     }
 
     void roomStatusChangesOnlyFromTheStatusRead()
