@@ -8,7 +8,6 @@
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -67,13 +66,10 @@ MasterPasswordChangeDialog::MasterPasswordChangeDialog(QWidget *parent) : QDialo
 {
     setObjectName(QStringLiteral("MasterPasswordChangeDialog"));
     setWindowTitle(QStringLiteral("Change Master Password"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    FormHelper::removeCloseBox(this, false);
 
     auto *menu = new QMenuBar(this);
-    auto *exit = menu->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("actExit"));
-    exit->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(exit, &QAction::triggered, this, &QDialog::reject);
+    FormHelper::addExitItem(menu, this, QStringLiteral("E&xit"));
 
     txtOldPassword = passwordEdit(QStringLiteral("txtOldPassword"));
     txtNewPassword = passwordEdit(QStringLiteral("txtNewPassword"));

@@ -5,7 +5,6 @@
 #include "frame/Passwords.h"
 #include "platform/Prompts.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -19,7 +18,7 @@ MasterPasswordDialog::MasterPasswordDialog(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("MasterPasswordDialog"));
     setWindowTitle(QStringLiteral("Enter Password"));
     // Enter is the only way out: no title-bar buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    FormHelper::removeCloseBox(this, true);
 
     txtPassword = new QLineEdit;
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
@@ -37,13 +36,6 @@ void MasterPasswordDialog::showEvent(QShowEvent *event)
 {
     m_accepted = false;
     QDialog::showEvent(event);
-}
-
-void MasterPasswordDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return; // the prompt is answered with Enter only
-    QDialog::keyPressEvent(event);
 }
 
 void MasterPasswordDialog::checkPassword()

@@ -6,14 +6,13 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 ChangeDateDialog::ChangeDateDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ChangeDateDialog"));
     setWindowTitle(QStringLiteral("Change Effective Date"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    FormHelper::removeCloseBox(this, true);
 
     txtBsDate = FormHelper::dateTextEdit(QStringLiteral("txtBsDate"));
     dateAd = FormHelper::datePicker(QStringLiteral("dateAd"));
@@ -36,13 +35,6 @@ void ChangeDateDialog::showEvent(QShowEvent *event)
     dateAd->setDate(today);
     FormHelper::runGuarded([&] { txtBsDate->setText(AdToBsDate(today)); });
     QDialog::showEvent(event);
-}
-
-void ChangeDateDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return; // the way out is Enter in the picker
-    QDialog::keyPressEvent(event);
 }
 
 void ChangeDateDialog::convertBs()

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +17,7 @@ CutoffDateDialog::CutoffDateDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CutoffDateDialog"));
     setWindowTitle(QStringLiteral("UptoDate"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    FormHelper::removeCloseBox(this, true);
 
     cboDateType = new QComboBox;
     cboDateType->setObjectName(QStringLiteral("cboDateType"));
@@ -64,13 +63,6 @@ void CutoffDateDialog::showEvent(QShowEvent *event)
     showCutoff();
     btnSet->setFocus();
     QDialog::showEvent(event);
-}
-
-void CutoffDateDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return; // no cancel: a date must be set
-    QDialog::keyPressEvent(event);
 }
 
 bool CutoffDateDialog::isBs() const

@@ -46,7 +46,8 @@ struct BsYear {
 std::vector<BsYear> monthLengths()
 {
     std::vector<BsYear> years;
-    const QStringList lines = resourceText(QStringLiteral("bs-calendar.csv")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        resourceText(QStringLiteral("bs-calendar.csv")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines.mid(1)) {
         const QStringList cells = line.split(QLatin1Char(','));
         if (cells.size() < 13)
@@ -62,7 +63,10 @@ std::vector<BsYear> monthLengths()
 
 QString bsText(int y, int m, int d)
 {
-    return QStringLiteral("%1/%2/%3").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1/%2/%3")
+        .arg(y, 4, 10, QLatin1Char('0'))
+        .arg(m, 2, 10, QLatin1Char('0'))
+        .arg(d, 2, 10, QLatin1Char('0'));
 }
 
 // The fiscal year runs from Shrawan 1 (month 04); the current one and the two after it.
@@ -72,7 +76,8 @@ void seedFiscalYears(Connection &c, const QDate &installDate)
     bs.add(QStringLiteral("select bs_date from calendar where ad_date=:d")).bind(QStringLiteral("d"), installDate);
     bs.open();
     if (bs.eof())
-        throw DbError(QStringLiteral("The install date ") + DbDate::toText(installDate) + QStringLiteral(" is outside the calendar"));
+        throw DbError(QStringLiteral("The install date ") + DbDate::toText(installDate) +
+                      QStringLiteral(" is outside the calendar"));
     const QString today = bs.str(QStringLiteral("bs_date"));
     int year = today.left(4).toInt();
     if (today.mid(5, 2).toInt() < 4)
@@ -196,7 +201,8 @@ void createDatabase(const QString &filePath, bool demo, const QDate &installDate
         runScript(c, resourceText(QStringLiteral("seed.sql")));
         loadCalendar(c);
         Query today(c);
-        today.add(QStringLiteral("update config set value=:d where item='CURRENT_DATE'")).bind(QStringLiteral("d"), installDate);
+        today.add(QStringLiteral("update config set value=:d where item='CURRENT_DATE'"))
+            .bind(QStringLiteral("d"), installDate);
         today.exec();
         seedFiscalYears(c, installDate);
         if (demo)

@@ -4,7 +4,6 @@
 #include "frame/Lookups.h"
 #include "frame/Session.h"
 
-#include <QAction>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,13 +35,10 @@ DateConverterDialog::DateConverterDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DateConverterDialog"));
     setWindowTitle(QStringLiteral("Date Query Utility"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    FormHelper::removeCloseBox(this, false);
 
     auto *menu = new QMenuBar(this);
-    actExit = menu->addAction(QStringLiteral("Exit"));
-    actExit->setObjectName(QStringLiteral("actExit"));
-    actExit->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(actExit, &QAction::triggered, this, &QDialog::reject);
+    actExit = FormHelper::addExitItem(menu, this, QStringLiteral("Exit"));
 
     txtBsDate = FormHelper::dateTextEdit(QStringLiteral("txtBsDate"));
     txtAdDate = FormHelper::dateTextEdit(QStringLiteral("txtAdDate"));

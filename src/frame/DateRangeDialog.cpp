@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,7 +48,7 @@ DateRangeDialog::DateRangeDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DateRangeDialog"));
     setWindowTitle(QStringLiteral("Date Range"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    FormHelper::removeCloseBox(this, true);
 
     auto *menu = new QMenuBar(this);
     QMenu *function = menu->addMenu(QStringLiteral("Function"));
@@ -111,13 +110,6 @@ void DateRangeDialog::showEvent(QShowEvent *event)
     showPeriod();
     btnSet->setFocus();
     QDialog::showEvent(event);
-}
-
-void DateRangeDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return; // no cancel: a period must be set
-    QDialog::keyPressEvent(event);
 }
 
 bool DateRangeDialog::isBs() const

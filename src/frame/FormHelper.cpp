@@ -7,8 +7,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHash>
@@ -131,6 +133,17 @@ private:
     const bool m_shown;
 };
 
+// Swallows Esc, which would otherwise close (reject) a dialog that has no cancel.
+class EscapeBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    }
+};
+
 // The boxes of one form that keep the focus while their text is bad.
 class FocusKeeper : public QObject {
 public:
@@ -173,6 +186,24 @@ private:
 } // namespace
 
 namespace FormHelper {
+
+void removeCloseBox(QDialog *dialog, bool answerOnly)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    if (answerOnly)
+        dialog->installEventFilter(new EscapeBlocker(dialog));
+}
+
+QAction *addExitItem(QWidget *menu, QDialog *dialog, const QString &caption)
+{
+    auto *exit = new QAction(caption, menu);
+    exit->setObjectName(QStringLiteral("actExit"));
+    exit->setShortcut(QKeySequence(Qt::Key_Escape));
+    QObject::connect(exit, &QAction::triggered, dialog, &QDialog::reject);
+    menu->addAction(exit);
+    return exit;
+}
 
 QLineEdit *dateTextEdit(const QString &name)
 {

@@ -9,7 +9,9 @@
 #include <functional>
 
 class QAbstractButton;
+class QAction;
 class QDateEdit;
+class QDialog;
 class QLineEdit;
 class QWidget;
 
@@ -21,6 +23,13 @@ void install(QWidget *form, QAbstractButton *mainButton = nullptr);
 
 // Enter in control runs action instead of moving on (call after install).
 void onEnter(QWidget *control, std::function<void()> action);
+
+// A dialog without the close box of its title bar. With answerOnly, Esc does not close it
+// either: it has no cancel, and its own button or key is the only way out.
+void removeCloseBox(QDialog *dialog, bool answerOnly);
+
+// An "Exit" item with the shortcut Esc that closes dialog, added to menu (a menu bar or a menu).
+QAction *addExitItem(QWidget *menu, QDialog *dialog, const QString &caption);
 
 // A box for a date typed digit by digit as "yyyy/mm/dd", and a picker for an AD date
 // shown in the same form.

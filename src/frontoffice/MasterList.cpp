@@ -6,7 +6,6 @@
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -83,9 +82,7 @@ MasterList::MasterList(const QString &caption, const QList<GridColumn> &columns,
 
     auto *menuBar = new QMenuBar(this);
     menuFunction = menuBar->addMenu(tr("Function"));
-    QAction *exit = menuFunction->addAction(QStringLiteral("Exit"), this, &QDialog::reject);
-    exit->setObjectName(QStringLiteral("actExit"));
-    exit->setShortcut(QKeySequence(Qt::Key_Escape));
+    FormHelper::addExitItem(menuFunction, this, QStringLiteral("Exit"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
