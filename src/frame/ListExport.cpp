@@ -15,8 +15,6 @@
 
 namespace ExportDialog {
 
-const char *const FilterText = "Excel|*.xls|Word|*.doc|Html|*.html|E-m@il|*.html";
-
 namespace {
 Chooser &chooser()
 {

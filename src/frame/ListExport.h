@@ -26,7 +26,8 @@ void SendMailWithOutlook(const MailMessage &message);
 
 // The save dialog of the export, behind a seam so tests choose the file without a screen.
 namespace ExportDialog {
-extern const char *const FilterText; // "Excel|*.xls|Word|*.doc|Html|*.html|E-m@il|*.html"
+// The file types offered, as pairs of a name and its pattern.
+inline constexpr const char *FilterText = "Excel|*.xls|Word|*.doc|Html|*.html|E-m@il|*.html";
 enum Filter { Excel = 1, Word = 2, Html = 3, Email = 4 };
 
 struct Choice {
