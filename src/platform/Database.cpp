@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 
+#include "platform/FileSystemCheck.h"
 #include "platform/ServerAdapter.h"
 
 #include <QFileInfo>
@@ -133,6 +134,7 @@ Connection::Connection(const QString &name, const QString &filePath, Access acce
     : m_name(name), m_filePath(filePath),
       m_qtName(QStringLiteral("corv-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
+    FileSystemCheck::refuseNetworkFile(filePath);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_qtName);
     m_db.setDatabaseName(filePath);
     const bool readOnly = access == Access::ReadOnly;
