@@ -1,0 +1,53 @@
+#include "pos/InvoicePrinting.h"
+
+#include "frame/AmountInWords.h"
+#include "frame/Session.h"
+#include "frame/SqlRoutines.h"
+#include "layouts/BillLayout.h"
+#include "layouts/SmallBillLayout.h"
+
+namespace {
+
+// The captions both bills share, from the bill's first row and the session.
+void setCommonCaptions(ReportLayout &layout, const QString &address)
+{
+    Report &r = layout.report;
+    const Query &row = layout.query;
+    r.label(QStringLiteral("pan")).setCaption(row.str(QStringLiteral("regno")));
+    r.label(QStringLiteral("company1")).setCaption(row.str(QStringLiteral("firmname")));
+    r.label(QStringLiteral("address")).setCaption(address);
+    r.label(QStringLiteral("phone")).setCaption(Session::current().companyPhone);
+}
+
+} // namespace
+
+void PrintInvoice(const QString &invNo, const QString &mode, const QString &address, const QString &original)
+{
+    const bool isOriginal = original == QLatin1String("YES");
+    LayoutRun run;
+    run.params = {{QStringLiteral("inv_no"), invNo}};
+    run.mode = mode;
+
+    if (Session::current().paperSize == QLatin1String("SMALL")) {
+        run.captions = {
+            {QStringLiteral("invoice"), isOriginal ? QStringLiteral("INVOICE") : QStringLiteral("INVOICE COPY")}};
+        RunLayout<SmallBillLayout>(run, [&](SmallBillLayout &layout) {
+            setCommonCaptions(layout, address);
+            if (layout.query.number(QStringLiteral("vat")) == 0)
+                layout.hideVat();
+        });
+        return;
+    }
+    run.captions = {
+        {QStringLiteral("invoice"), isOriginal ? QStringLiteral("TAX INVOICE") : QStringLiteral("INVOICE COPY")}};
+    RunLayout<BillLayout>(run, [&](BillLayout &layout) {
+        setCommonCaptions(layout, address);
+        const Session &session = Session::current();
+        Report &r = layout.report;
+        r.label(QStringLiteral("email")).setCaption(session.email);
+        r.label(QStringLiteral("website")).setCaption(session.website);
+        r.label(QStringLiteral("inwords"))
+            .setCaption(QStringLiteral("Inwords Rs.: ") +
+                        ProperCase(AmountInWords(layout.query.number(QStringLiteral("net")))));
+    });
+}

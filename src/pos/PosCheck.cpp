@@ -1,0 +1,387 @@
+#include "pos/PosCheck.h"
+
+#include "frame/NumberRoutines.h"
+#include "frame/Session.h"
+#include "frame/SqlRoutines.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/Money.h"
+
+namespace {
+
+const QString Zero = QStringLiteral("0.00");
+
+PosCheck::Boxes zeroBoxes()
+{
+    return {Zero, Zero, Zero, Zero, Zero, Zero};
+}
+
+double amountOf(const PosCheck::Line &line)
+{
+    return line.qty * line.rate;
+}
+
+QDateTime midnightOf(const QDate &d)
+{
+    return QDateTime(d, QTime(0, 0));
+}
+
+} // namespace
+
+const std::array<QString, PosCheck::CategoryCount> &PosCheck::categoryNames()
+{
+    static const std::array<QString, CategoryCount> names = {QStringLiteral("FOOD"),      QStringLiteral("BEVERAGE"),
+                                                             QStringLiteral("TOBACCO"),   QStringLiteral("LAUNDRY"),
+                                                             QStringLiteral("TELEPHONE"), QStringLiteral("OTHER")};
+    return names;
+}
+
+int PosCheck::categoryIndex(const QString &ittype)
+{
+    // The database compares the category ignoring case and trailing blanks.
+    const QString key = ittype.trimmed();
+    const auto &names = categoryNames();
+    for (int i = 0; i < CategoryCount; ++i)
+        if (key.compare(names[i], Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+PosCheck::PosCheck(QObject *parent) : QObject(parent)
+{
+    const int user = Session::current().userId;
+    DropTable(scratchTable(), ConnectionName::Main);
+    try {
+        CreateWorkTable(QStringLiteral("POSBOOK"), ConnectionName::Main, user);
+    } catch (const DbError &) {
+        // A table left behind that could not be dropped is used as it is.
+    }
+    clear();
+}
+
+PosCheck::~PosCheck()
+{
+    if (Database::isOpen(ConnectionName::Main))
+        DropTable(scratchTable(), ConnectionName::Main);
+}
+
+QString PosCheck::scratchTable() const
+{
+    return QStringLiteral("tPosBook") + QString::number(Session::current().userId);
+}
+
+void PosCheck::clear()
+{
+    Query q;
+    q.add(QStringLiteral("delete from ") + scratchTable());
+    q.exec();
+    m_lines.clear();
+    m_categories.fill(zeroBoxes());
+    m_totals = zeroBoxes();
+    m_checkNo.clear();
+    m_loadedNo.clear();
+    m_loadedAs = LoadedAs::New;
+    room = false;
+    tableNo.clear();
+    server.clear();
+    cvr.clear();
+    guestId = 0;
+    guestName.clear();
+    emit changed();
+}
+
+void PosCheck::readLines()
+{
+    Query q;
+    q.add(QStringLiteral("select a.*, b.ittype, b.scharge, b.vat, b.ref_code from ") + scratchTable() +
+          QStringLiteral(" a left join pitem b on a.itemno=b.itemid order by a.sn"));
+    q.open();
+    m_lines.clear();
+    for (; !q.eof(); q.next()) {
+        Line line;
+        line.sn = q.integer(QStringLiteral("sn"));
+        line.itemNo = q.integer(QStringLiteral("itemno"));
+        line.particular = q.str(QStringLiteral("particular"));
+        line.qty = q.integer(QStringLiteral("qty"));
+        line.rate = Money::round(q.number(QStringLiteral("rate"))); // the column holds cents
+        line.kot = q.str(QStringLiteral("kot"));
+        line.kotDate = q.date(QStringLiteral("kot_date"));
+        line.type = q.str(QStringLiteral("type"));
+        line.ittype = q.str(QStringLiteral("ittype"));
+        line.scharge = q.number(QStringLiteral("scharge"));
+        line.vat = q.number(QStringLiteral("vat"));
+        line.refCode = q.str(QStringLiteral("ref_code"));
+        m_lines.push_back(line);
+    }
+    std::array<double, CategoryCount> sums{};
+    for (const Line &line : m_lines)
+        if (const int c = categoryIndex(line.ittype); c >= 0)
+            sums[c] += amountOf(line);
+    for (int c = 0; c < CategoryCount; ++c)
+        m_categories[c].amount = FormatAmount(sums[c]);
+}
+
+void PosCheck::discountCategory(int index)
+{
+    Boxes &b = m_categories[index];
+    if (ParseAmount(b.percent) > 100)
+        b.percent = Zero;
+    b.discount = FormatAmount(ParseAmount(b.percent) * ParseAmount(b.amount) / 100);
+}
+
+void PosCheck::calculate()
+{
+    double gross = 0;
+    for (const Line &line : m_lines)
+        gross += amountOf(line); // lines without a category count here too
+    m_totals.amount = FormatAmount(gross);
+    double discount = 0;
+    for (const Boxes &b : m_categories)
+        discount += ParseAmount(b.discount);
+    m_totals.discount = FormatAmount(discount);
+}
+
+void PosCheck::totalCalculate()
+{
+    // Service charge and VAT are summed line by line from the item's own percents, on the
+    // discounted amount (VAT also on the service charge), and each category sum is rounded
+    // once; the discount of a line uses its category's rounded percent.
+    std::array<double, CategoryCount> scharge{}, vat{};
+    for (const Line &line : m_lines) {
+        const int c = categoryIndex(line.ittype);
+        if (c < 0)
+            continue;
+        const double base = amountOf(line);
+        const double discount = base * ParseAmount(m_categories[c].percent) / 100;
+        const double s = (base - discount) * line.scharge / 100;
+        scharge[c] += s;
+        vat[c] += (base - discount + s) * line.vat / 100;
+    }
+    double totalScharge = 0, totalVat = 0, totalNet = 0;
+    for (int c = 0; c < CategoryCount; ++c) {
+        Boxes &b = m_categories[c];
+        b.scharge = FormatAmount(scharge[c]);
+        b.vat = FormatAmount(vat[c]);
+        b.net =
+            FormatAmount(ParseAmount(b.amount) - ParseAmount(b.discount) + ParseAmount(b.scharge) + ParseAmount(b.vat));
+        totalScharge += ParseAmount(b.scharge);
+        totalVat += ParseAmount(b.vat);
+        totalNet += ParseAmount(b.net);
+    }
+    m_totals.scharge = FormatAmount(totalScharge);
+    m_totals.vat = FormatAmount(totalVat);
+    m_totals.net = FormatAmount(totalNet);
+}
+
+void PosCheck::recomputeAll()
+{
+    // A deleted line changes its category's amount, so its discount follows as after an
+    // added line; otherwise the saved discount would no longer match the lines.
+    readLines();
+    for (int c = 0; c < CategoryCount; ++c)
+        discountCategory(c);
+    calculate();
+    totalCalculate();
+    emit changed();
+}
+
+int PosCheck::addLine(int itemNo, int qty, double rate, const QString &particular, const QString &kot,
+                      const QString &type)
+{
+    const int sn = NextCode(ConnectionName::Main, scratchTable(), QStringLiteral("sn"), QString());
+    SavePosBookLine(QStringLiteral("Insert"), sn, itemNo, qty, rate, particular, kot,
+                    midnightOf(Session::current().loginDate), type);
+    recomputeAll();
+    return sn;
+}
+
+void PosCheck::changeLine(int sn, int itemNo, int qty, double rate, const QString &particular, const QString &kot,
+                          const QString &type)
+{
+    SavePosBookLine(QStringLiteral("Edit"), sn, itemNo, qty, rate, particular, kot,
+                    midnightOf(Session::current().loginDate), type);
+    recomputeAll();
+}
+
+void PosCheck::deleteLine(int sn)
+{
+    Query q;
+    q.add(QStringLiteral("delete from ") + scratchTable() + QStringLiteral(" where sn=:sn"));
+    q.bind(QStringLiteral("sn"), sn);
+    q.exec();
+    recomputeAll();
+}
+
+void PosCheck::setCategoryPercent(int index, const QString &text)
+{
+    m_categories[index].percent = FormatAmount(ParseAmount(text));
+    discountCategory(index);
+    calculate();
+    totalCalculate();
+    emit changed();
+}
+
+void PosCheck::setOverallPercent(const QString &text)
+{
+    QString percent = FormatAmount(ParseAmount(text));
+    if (ParseAmount(percent) > 100)
+        percent = Zero;
+    m_totals.percent = percent;
+    for (int c = 0; c < CategoryCount; ++c) {
+        m_categories[c].percent = percent;
+        discountCategory(c);
+    }
+    calculate();
+    totalCalculate();
+    emit changed();
+}
+
+QString PosCheck::openCheckOf(const QString &tableNo, bool roomCheck)
+{
+    Query q;
+    q.add(QStringLiteral("select min(inv_no) as inv_no from posbook where printed=0 and tblno=:tblno and ") +
+          (roomCheck ? QStringLiteral("roomno>0") : QStringLiteral("roomno=0")));
+    q.bind(QStringLiteral("tblno"), tableNo);
+    q.open();
+    return q.str(QStringLiteral("inv_no"));
+}
+
+void PosCheck::checkStillAsLoaded() const
+{
+    if (m_loadedAs == LoadedAs::New) {
+        const QString other = openCheckOf(tableNo, room);
+        if (!other.isEmpty())
+            throw DbError(QStringLiteral("%1 %2 has the open check %3 already, saved at another workstation. Load "
+                                         "it and add the lines to it. Nothing was saved.")
+                              .arg(room ? QStringLiteral("Room") : QStringLiteral("Table"), tableNo, other));
+        return;
+    }
+    Query q;
+    q.add(QStringLiteral("select count(*) as n from posbook where inv_no=:inv_no and printed=:printed"));
+    q.bind(QStringLiteral("inv_no"), m_loadedNo).bind(QStringLiteral("printed"), m_loadedAs == LoadedAs::Printed);
+    q.open();
+    if (q.integer(QStringLiteral("n")) == 0)
+        throw DbError(QStringLiteral("Check %1 was changed at another workstation after it was loaded: it is no "
+                                     "longer %2. Nothing was saved.")
+                          .arg(m_loadedNo, m_loadedAs == LoadedAs::Printed ? QStringLiteral("a printed bill")
+                                                                           : QStringLiteral("open")));
+}
+
+QString PosCheck::post(bool printed)
+{
+    const Session &session = Session::current();
+    // A new check printed at once needs no open-check number, and may share its table.
+    if (m_loadedAs != LoadedAs::New || !printed)
+        checkStillAsLoaded();
+
+    const QString fyCondition = QStringLiteral(" and firm=") + QString::number(session.currentFirm) +
+                                QStringLiteral(" and fy=") + SqlQuote(session.fiscalPrefix);
+    QString number = m_checkNo;
+    if (m_loadedAs != LoadedAs::Printed) {
+        if (printed)
+            number = NextDocNumber(session.fiscalPrefix, session.firmType, QStringLiteral("SP"), ConnectionName::Main,
+                                   QStringLiteral("posbook"), QStringLiteral("inv_no"),
+                                   QStringLiteral("printed=1") + fyCondition);
+        else if (m_loadedAs == LoadedAs::New)
+            number = NextDocNumber(session.fiscalPrefix, session.firmType, QStringLiteral("PS"), ConnectionName::Main,
+                                   QStringLiteral("posbook"), QStringLiteral("inv_no"),
+                                   QStringLiteral(" printed=0") + fyCondition);
+    }
+
+    if (isLoaded()) {
+        const QString where = QStringLiteral("inv_no=") + SqlQuote(m_loadedNo);
+        DeleteRows(QStringLiteral("pdetail"), ConnectionName::Main, where);
+        DeleteRows(QStringLiteral("posbook"), ConnectionName::Main, where);
+    }
+
+    const QDateTime businessDate = midnightOf(session.loginDate);
+    SavePosBook(session.fiscalPrefix, session.currentFirm, number, businessDate, TimeWithAmPm(Clock::now().time()),
+                tableNo, cvr, server, ParseAmount(m_totals.amount), ParseAmount(m_totals.discount),
+                ParseAmount(m_totals.scharge), ParseAmount(m_totals.vat), QString(), session.userId, printed, false, 0,
+                QDateTime(), 0, guestId, room ? SafeStrToInt(tableNo) : 0, 0);
+    for (const Line &line : m_lines) {
+        const int c = categoryIndex(line.ittype);
+        const double percent = c < 0 ? 0 : ParseAmount(m_categories[c].percent);
+        const double discount = amountOf(line) * percent / 100;
+        const double base = amountOf(line) - discount;
+        const double scharge = base * line.scharge / 100;
+        const double vat = (base + scharge) * line.vat / 100;
+        SavePosDetail(ConnectionName::Main, QStringLiteral("Insert"), number, businessDate, tableNo, 0, 0, line.kot,
+                      line.itemNo, line.particular, line.qty, line.rate, discount, scharge, vat, line.vat, line.scharge,
+                      midnightOf(line.kotDate), line.type);
+    }
+    m_checkNo = number;
+    return number;
+}
+
+bool PosCheck::loadOpen(const QString &invNo)
+{
+    return load(QStringLiteral("b.printed=0 and b.inv_no=:inv_no"), invNo, LoadedAs::Open);
+}
+
+bool PosCheck::loadOpenOf(const QString &tableNo, bool roomCheck)
+{
+    const QString invNo = openCheckOf(tableNo, roomCheck);
+    if (invNo.isEmpty()) {
+        clear();
+        return false;
+    }
+    return loadOpen(invNo);
+}
+
+bool PosCheck::loadPrinted(const QString &invNo)
+{
+    return load(QStringLiteral("b.printed=1 and b.inv_no=:inv_no"), invNo, LoadedAs::Printed);
+}
+
+bool PosCheck::loadSettled(const QString &invNo)
+{
+    return load(QStringLiteral("b.printed=1 and b.settled=1 and b.inv_no=:inv_no"), invNo, LoadedAs::Printed);
+}
+
+bool PosCheck::load(const QString &where, const QString &invNo, LoadedAs as)
+{
+    clear();
+    Query q;
+    // The header's guest and table come first: the lines carry columns of the same names.
+    q.add(QStringLiteral("select b.guestid, b.tblno, d.guestname, c.ittype, a.*, b.cvr, b.server, "
+                         "b.roomno as roomnos"));
+    q.add(QStringLiteral(" from pdetail a left join posbook b on a.inv_no=b.inv_no left join pitem c on "
+                         "a.itemid=c.itemid "));
+    q.add(QStringLiteral(" left join register d on b.guestid=d.guestid "));
+    q.add(QStringLiteral(" where ") + where + QStringLiteral(" order by a.sn"));
+    q.bind(QStringLiteral("inv_no"), invNo);
+    q.open();
+    if (q.eof())
+        return false;
+
+    m_checkNo = m_loadedNo = q.str(QStringLiteral("inv_no"));
+    m_loadedAs = as;
+    guestId = q.integer(QStringLiteral("guestid"));
+    guestName = q.str(QStringLiteral("guestname"));
+    room = q.integer(QStringLiteral("roomnos")) > 0;
+    tableNo = q.str(QStringLiteral("tblno"));
+    server = q.str(QStringLiteral("server"));
+    cvr = q.str(QStringLiteral("cvr"));
+
+    for (int sn = 1; !q.eof(); q.next(), ++sn) {
+        SavePosBookLine(QStringLiteral("Insert"), sn, q.integer(QStringLiteral("itemid")),
+                        q.integer(QStringLiteral("qty")), q.number(QStringLiteral("rate")),
+                        q.str(QStringLiteral("particular")), q.str(QStringLiteral("kot")),
+                        q.dateTime(QStringLiteral("kot_date")), q.str(QStringLiteral("type")));
+        // The running total is rounded after every line, as the box holds it.
+        if (const int c = categoryIndex(q.str(QStringLiteral("ittype"))); c >= 0)
+            m_categories[c].discount =
+                FormatAmount(ParseAmount(m_categories[c].discount) + q.number(QStringLiteral("discount")));
+    }
+    readLines();
+    calculate();
+    for (Boxes &b : m_categories) {
+        const double amount = ParseAmount(b.amount);
+        b.percent = amount == 0 ? Zero : FormatAmount(ParseAmount(b.discount) / amount * 100);
+    }
+    totalCalculate();
+    emit changed();
+    return true;
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The restaurant check while it is entered: its lines in the user's scratch table
+// tPosBook<UserId>, the six category rows of amount, Disc %, discount, service charge, VAT
+// and net, the totals row, the saving of the check into posbook and pdetail under its PS or
+// SP number, and the loading of a saved check back. It holds every figure as the text its
+// box shows, rounded the way the box rounds it (FormatAmount), because every later step
+// computes from those rounded texts. It has no widgets: the check entry form binds its
+// boxes to it and listens to changed().
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <array>
+
+class PosCheck : public QObject {
+    Q_OBJECT
+public:
+    // Item categories (pitem.ittype), always in this order.
+    static constexpr int CategoryCount = 6;
+    static const std::array<QString, CategoryCount> &categoryNames(); // "FOOD" ... "OTHER"
+    static int categoryIndex(const QString &ittype);                  // -1 for no category
+
+    struct Boxes {
+        QString amount, percent, discount, scharge, vat, net;
+    };
+
+    // One scratch line with its item's category and percents as pitem holds them now.
+    struct Line {
+        int sn = 0;
+        int itemNo = 0;
+        QString particular;
+        int qty = 0;
+        double rate = 0;
+        QString kot;
+        QDate kotDate;
+        QString type; // "KOT", "BOT" or ""
+        QString ittype;
+        double scharge = 0;
+        double vat = 0;
+        QString refCode;
+    };
+
+    // Prepares the scratch table of the logged-in user (dropped and created again).
+    explicit PosCheck(QObject *parent = nullptr);
+    ~PosCheck() override; // drops the scratch table
+
+    // ---- the header
+    bool room = false; // a room check (tblno holds the room number), else a table check
+    QString tableNo;
+    QString server;
+    QString cvr;
+    int guestId = 0; // the occupant of a room check, 0 for a table check
+    QString guestName;
+
+    // The check's number: empty for a new check until post() gives it one.
+    QString checkNo() const { return m_checkNo; }
+    // The number the check was loaded under (empty for a new check). Saving replaces the
+    // rows of this number, so the form shows it read-only once a check is loaded.
+    QString loadedNo() const { return m_loadedNo; }
+    bool isLoaded() const { return !m_loadedNo.isEmpty(); }
+
+    // ---- the lines; each change recomputes every box
+    QList<Line> lines() const { return m_lines; } // in line-number order
+    int addLine(int itemNo, int qty, double rate, const QString &particular, const QString &kot,
+                const QString &type); // returns its line number
+    void changeLine(int sn, int itemNo, int qty, double rate, const QString &particular, const QString &kot,
+                    const QString &type);
+    void deleteLine(int sn);
+
+    // ---- the boxes
+    const Boxes &category(int index) const { return m_categories.at(index); }
+    const Boxes &totals() const { return m_totals; }
+    // Leaving a category's Disc % box: the text is normalised, a percent above 100 becomes
+    // "0.00", and the category's discount follows.
+    void setCategoryPercent(int index, const QString &text);
+    // Leaving the overall Disc % box: the percent is copied into all six categories.
+    void setOverallPercent(const QString &text);
+
+    // A new, empty table check: no number, an empty header, every box "0.00", the scratch
+    // lines deleted.
+    void clear();
+
+    // Numbers and writes the check, header and lines, inside the caller's transaction on
+    // dCorvane, and returns its number. A new check draws the next open-check number
+    // ("PS"); printing draws the next bill number ("SP") instead, so an open check that is
+    // printed leaves the PS series; a printed bill loaded for editing keeps its number. A
+    // loaded check replaces the rows it was loaded from, and only while they are still as
+    // they were loaded; a new open check only while its table or room has none. Raises
+    // otherwise, and on any database error. The boxes are kept: call clear() after the
+    // commit.
+    QString post(bool printed);
+
+    // Loading a saved check: the lines renumbered from 1, the category discounts summed
+    // from the stored line discounts and the percents derived from them, everything else
+    // recomputed from the current item percents. False, with an empty check, when no check
+    // matches.
+    bool loadOpen(const QString &invNo);                     // an open check by number
+    bool loadOpenOf(const QString &tableNo, bool roomCheck); // the open check of a table or room
+    bool loadPrinted(const QString &invNo);                  // a printed bill
+    bool loadSettled(const QString &invNo);                  // a printed and settled bill
+    // The open check of a table or room: the lowest number when there are several; empty
+    // when there is none.
+    static QString openCheckOf(const QString &tableNo, bool roomCheck);
+
+signals:
+    void changed();
+
+private:
+    enum class LoadedAs { New, Open, Printed };
+
+    QString scratchTable() const;
+    void readLines(); // the grid query and the category amounts
+    void discountCategory(int index);
+    void calculate();
+    void totalCalculate();
+    void recomputeAll(); // after a line was added, changed or deleted
+    bool load(const QString &where, const QString &invNo, LoadedAs as);
+    void checkStillAsLoaded() const;
+
+    QList<Line> m_lines;
+    std::array<Boxes, CategoryCount> m_categories;
+    Boxes m_totals;
+    QString m_checkNo;
+    QString m_loadedNo;
+    LoadedAs m_loadedAs = LoadedAs::New;
+};
