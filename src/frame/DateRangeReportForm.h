@@ -9,6 +9,7 @@
 // period; printReport() serves "Preview" and "Print".
 
 #include "frame/GridColumns.h"
+#include "frame/MenuCommands.h"
 #include "platform/Database.h"
 #include "platform/GridModel.h"
 
@@ -101,3 +102,13 @@ private:
     QHash<QString, QLineEdit *> m_totalBoxes; // by lower-case field
     bool m_keysInstalled = false;
 };
+
+// The menu command of a report form: created with the run's period dialog over the window
+// that opens it, shown modally and released when it closes.
+template <class Form> MenuCommands::Command showReportForm()
+{
+    return [](const CommandContext &context) {
+        Form form(context.dateRange, context.owner);
+        form.exec();
+    };
+}
