@@ -40,6 +40,12 @@ std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &co
 void addTotals(Report &report, const std::vector<ListColumn> &columns, const std::vector<QRectF> &places,
                const QStringList &fields);
 
+// The six amount columns of the sales reports, each width wide: "Amount", "Discount", "Total",
+// "S. Charge", "Vat" and "Net" (amount, discount, total, scharge, vat, net) in "###,##0.00".
+std::vector<ListColumn> amountColumns(double width);
+// addTotals over those six.
+void addAmountTotals(Report &report, const std::vector<ListColumn> &columns, const std::vector<QRectF> &places);
+
 // A4 across, for the reports with many amount columns (before build: the header spans the page).
 void setLandscape(Report &report);
 
