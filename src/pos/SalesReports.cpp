@@ -95,7 +95,7 @@ void PrintIncomeSummary(const QString &mode, int kind, const QString &reportType
         {QStringLiteral("dateon"), kind == 1 ? QStringLiteral("Settlement Date") : QStringLiteral("Order Date")}};
     if (reportType == QLatin1String("Income")) {
         layout.query.setText(IncomeSummarySql(kind, dateField));
-    } else {
+    } else if (reportType == QLatin1String("Source") || reportType == QLatin1String("SourceLedger")) {
         const QString isnull = layout.query.connection().dialect().nullFunction();
         layout.query.setText(
             QStringLiteral(" select ") + isnull + QStringLiteral("(b.paymode,'CASH') AS PAYMODE , ") + isnull +
@@ -115,6 +115,8 @@ void PrintIncomeSummary(const QString &mode, int kind, const QString &reportType
                             {QStringLiteral("id"), QStringLiteral("Id")},
                             {QStringLiteral("particular"), QStringLiteral("Source Name")}};
         }
+    } else {
+        throw std::invalid_argument("unknown report type " + reportType.toStdString());
     }
     BindReportPeriod(layout.query);
     for (auto &caption : ListHeader::periodCaptions())

@@ -24,5 +24,5 @@ QString IncomeSummarySql(int kind, const QString &dateField);
 QString IncomeTotalsSql(const QString &dateField);
 // reportType "Income": the summary above. "Source" and "SourceLedger": the printed checks
 // charged to a business source, by pay mode and source, whatever the kind; "Source" is
-// headed "Settlement Summary". Mode as for PrintSalesBook.
+// headed "Settlement Summary". Any other type raises. Mode as for PrintSalesBook.
 void PrintIncomeSummary(const QString &mode, int kind, const QString &reportType, const QString &dateField);

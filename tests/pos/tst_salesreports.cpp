@@ -340,6 +340,29 @@ private slots:
         QCOMPARE(pageCount, 0);
     }
 
+    // A long book: the header and "Page n of N" on every page, the totals once, at the end.
+    void printedSalesBookOnSeveralPages()
+    {
+        TestEnv env;
+        Transaction tx;
+        for (int i = 1; i <= 70; ++i)
+            SavePosBook("A", 1, QString("AHSP%1").arg(i, 7, 10, QChar('0')), day(12, 1 + i % 10), "", "5", "", "", 1000,
+                        0, 0, 0, "", 1, true, false, 0, {}, 0, 0, 0, 0);
+        tx.commit();
+        QStringList pages;
+        ReportOutput::setSink([&](Report &r, const QString &) { pages = reportPages(r); });
+        PrintSalesBook("Preview", 0, QString());
+        QVERIFY(pages.size() >= 2);
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages[i].contains(QString("Page %1 of %2").arg(i + 1).arg(pages.size())), qPrintable(pages[i]));
+            QVERIFY(pages[i].contains("Invoice No."));
+            QCOMPARE(pages[i].contains("Total :"), i == pages.size() - 1);
+        }
+        QCOMPARE(pages.join('\n').count("1,000.00"), 70 * 3);
+        QCOMPARE(pages.last().section("Total :", 1).section('\n', 0, 0).simplified(),
+                 QString("70,000.00 0.00 70,000.00 0.00 0.00 70,000.00"));
+    }
+
     // For one business source: only its checks, and its name under the title.
     void printedSalesBookOfASource()
     {
@@ -460,9 +483,10 @@ private slots:
         refresh(form, range);
         QCOMPARE(form.grid->model()->rowCount(), 0);
         QCOMPARE(totals(form), QStringList(6, "0.00"));
-        pages = {"not printed"};
+        int pageCount = -1;
+        ReportOutput::setSink([&](Report &r, const QString &) { pageCount = r.pageCount(); });
         form.actPreview->trigger();
-        QVERIFY(pages.isEmpty());
+        QCOMPARE(pageCount, 0);
     }
 
     void incomeSummaryLabels_data()
