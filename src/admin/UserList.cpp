@@ -1,0 +1,191 @@
+#include "admin/UserList.h"
+
+#include "admin/AdminGrid.h"
+#include "admin/UserGroupsDialog.h"
+#include "admin/UserMenuRights.h"
+#include "admin/UserSetup.h"
+#include "frame/FormHelper.h"
+#include "frame/Session.h"
+#include "frame/SqlRoutines.h"
+#include "platform/Database.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton *navigatorButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Shows the list again when the form opened over it closes.
+class HiddenWhileOpen {
+public:
+    explicit HiddenWhileOpen(QWidget *list) : m_list(list), m_wasVisible(list->isVisible()) { m_list->hide(); }
+    ~HiddenWhileOpen()
+    {
+        if (m_wasVisible)
+            m_list->show();
+    }
+    HiddenWhileOpen(const HiddenWhileOpen &) = delete;
+    HiddenWhileOpen &operator=(const HiddenWhileOpen &) = delete;
+
+private:
+    QWidget *m_list;
+    bool m_wasVisible;
+};
+
+} // namespace
+
+UserList::UserList(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("UserList"));
+    setWindowTitle(QStringLiteral("Application User Coding"));
+    resize(820, 460);
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    grid = new AdminGrid({{QStringLiteral("userid"), QStringLiteral("User Id")},
+                          {QStringLiteral("loginid"), QStringLiteral("LoginId")},
+                          {QStringLiteral("username"), QStringLiteral("User Name")},
+                          {QStringLiteral("c_price"), QStringLiteral("C_price ")},
+                          {QStringLiteral("discount"), QStringLiteral("Discount ")},
+                          {QStringLiteral("supervisor"), QStringLiteral("Supervisor ")},
+                          {QStringLiteral("status"), QStringLiteral("Status ")},
+                          {QStringLiteral("xflag01"), QStringLiteral("Option 1")},
+                          {QStringLiteral("logedin"), QStringLiteral("Logedin")}},
+                         this);
+
+    auto *top = new QHBoxLayout;
+    QToolButton *first = navigatorButton(this, QStringLiteral("navFirst"), QStyle::SP_MediaSkipBackward);
+    QToolButton *prior = navigatorButton(this, QStringLiteral("navPrior"), QStyle::SP_MediaSeekBackward);
+    QToolButton *next = navigatorButton(this, QStringLiteral("navNext"), QStyle::SP_MediaSeekForward);
+    QToolButton *last = navigatorButton(this, QStringLiteral("navLast"), QStyle::SP_MediaSkipForward);
+    connect(first, &QToolButton::clicked, this, [this] { grid->moveTo(0); });
+    connect(prior, &QToolButton::clicked, this, [this] { grid->moveTo(qMax(0, grid->currentRowIndex() - 1)); });
+    connect(next, &QToolButton::clicked, this, [this] { grid->moveTo(grid->currentRowIndex() + 1); });
+    connect(last, &QToolButton::clicked, this, [this] { grid->moveTo(grid->rows()->rowCount() - 1); });
+    for (QToolButton *b : {first, prior, next, last})
+        top->addWidget(b);
+    top->addSpacing(12);
+    top->addWidget(txtSearch, 1);
+
+    auto *buttons = new QHBoxLayout;
+    const auto addButton = [&](const QString &name, const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    btnList = addButton(QStringLiteral("btnList"), QStringLiteral("&List"));
+    btnAdd = addButton(QStringLiteral("btnAdd"), QStringLiteral("&Add"));
+    btnEdit = addButton(QStringLiteral("btnEdit"), QStringLiteral("&Edit"));
+    btnMenuGrant = addButton(QStringLiteral("btnMenuGrant"), QStringLiteral("&Menu Grant"));
+    btnDepartment = addButton(QStringLiteral("btnDepartment"), QStringLiteral("&Department"));
+    btnDelete = addButton(QStringLiteral("btnDelete"), QStringLiteral("&Delete"));
+    buttons->addStretch();
+    btnClose = addButton(QStringLiteral("btnClose"), QStringLiteral("&Close"));
+    btnList->setEnabled(false);
+    btnDelete->setEnabled(false);
+    connect(btnAdd, &QPushButton::clicked, this, &UserList::addUser);
+    connect(btnEdit, &QPushButton::clicked, this, &UserList::editUser);
+    connect(btnMenuGrant, &QPushButton::clicked, this, &UserList::grantMenus);
+    connect(btnDepartment, &QPushButton::clicked, this, &UserList::showGroups);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *menuBar = new QMenuBar(this);
+    FormHelper::addExitItem(menuBar, this, QStringLiteral("Exit"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addLayout(top);
+    layout->addWidget(grid, 1);
+    layout->addLayout(buttons);
+
+    FormHelper::install(this);
+    txtSearch->installEventFilter(this);
+    connect(txtSearch, &QLineEdit::textEdited, this, &UserList::reload);
+    FormHelper::runGuarded(
+        [this] { grid->load(ConnectionName::Main, QStringLiteral("select * from userlist\norder by userid")); });
+}
+
+void UserList::reload(const QString &text)
+{
+    FormHelper::runGuarded([&] {
+        grid->load(ConnectionName::Main, QStringLiteral("select * from userlist where upper(username) like '%") +
+                                             EscapeQuotes(text.toUpper()) + QStringLiteral("%'"));
+    });
+}
+
+void UserList::addUser()
+{
+    openSetup(false);
+}
+
+void UserList::editUser()
+{
+    if (grid->currentRowIndex() < 0)
+        return;
+    // Only the super user may change the super user.
+    if (grid->current(QStringLiteral("userid")).toInt() == 1 && Session::current().userId != 1)
+        return;
+    openSetup(true);
+}
+
+void UserList::openSetup(bool edit)
+{
+    UserSetup setup(edit ? UserRecord::Mode::Edit : UserRecord::Mode::Insert, parentWidget());
+    if (edit)
+        setup.loadUser(grid->current(QStringLiteral("userid")).toInt());
+    {
+        const HiddenWhileOpen hidden(this);
+        if (setup.exec() != QDialog::Accepted)
+            return;
+    }
+    reload(txtSearch->text());
+    grid->locate(QStringLiteral("userid"), setup.editUserId());
+}
+
+void UserList::grantMenus()
+{
+    if (grid->currentRowIndex() < 0)
+        return;
+    const int userId = grid->current(QStringLiteral("userid")).toInt();
+    if (userId == 1)
+        return; // the super user sees every item whatever the table holds
+    UserMenuRights rights(userId, grid->current(QStringLiteral("username")).toString(), parentWidget());
+    const HiddenWhileOpen hidden(this);
+    rights.exec();
+}
+
+void UserList::showGroups()
+{
+    if (grid->currentRowIndex() < 0)
+        return;
+    UserGroupsDialog groups(grid->current(QStringLiteral("userid")).toInt(), this);
+    groups.exec();
+}
+
+bool UserList::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the search box goes to the grid.
+    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            grid->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

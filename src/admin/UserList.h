@@ -1,0 +1,40 @@
+#pragma once
+// The user list "Application User Coding": the users in a read-only grid with a search by
+// name, from which users are added and edited and their menu rights and groups opened.
+// No user is ever deleted.
+
+#include <QDialog>
+
+class AdminGrid;
+class QLineEdit;
+class QPushButton;
+
+class UserList : public QDialog {
+    Q_OBJECT
+public:
+    explicit UserList(QWidget *parent = nullptr);
+
+    QLineEdit *txtSearch;
+    AdminGrid *grid;
+    QPushButton *btnList;
+    QPushButton *btnAdd;
+    QPushButton *btnEdit;
+    QPushButton *btnMenuGrant;
+    QPushButton *btnDepartment;
+    QPushButton *btnDelete;
+    QPushButton *btnClose;
+
+    // The users whose name holds the text (every user, by id, before the first search).
+    void reload(const QString &text);
+
+    void addUser();
+    void editUser();
+    void grantMenus();
+    void showGroups();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void openSetup(bool edit);
+};

@@ -1,0 +1,37 @@
+#pragma once
+// "User-Menu ": the menu rights of one user, with the picker that grants more, revoking one
+// or all of them, and copying another user's rights.
+
+#include <QDialog>
+
+class AdminGrid;
+class QAction;
+class QLineEdit;
+class QPushButton;
+
+class UserMenuRights : public QDialog {
+    Q_OBJECT
+public:
+    UserMenuRights(int userId, const QString &userName, QWidget *parent = nullptr);
+
+    QLineEdit *txtUser;
+    AdminGrid *grid;
+    QPushButton *btnAdd;
+    QPushButton *btnDelete;
+    QPushButton *btnCopy;
+    QPushButton *btnClose;
+    QAction *actDeleteAll;
+
+    int userId() const { return m_userId; }
+    void reload();
+    bool listsMenu(int menuId) const; // the list shows a right for the menu id
+
+    void addRights();   // "&Add": the menu picker
+    void revokeRight(); // "&Delete": the current row
+    void revokeAll();   // "Delete All"
+    void copyRights();  // "=": another user's rights replace these
+
+private:
+    int m_userId;
+    QString m_userName;
+};
