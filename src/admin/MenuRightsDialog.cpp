@@ -1,35 +1,22 @@
 #include "admin/MenuRightsDialog.h"
 
-#include "admin/AdminGrid.h"
 #include "admin/RightsRoutines.h"
 #include "frame/FormHelper.h"
 #include "platform/Database.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QVBoxLayout>
 
-MenuRightsDialog::MenuRightsDialog(int menuId, QWidget *parent) : QDialog(parent), m_menuId(menuId)
+MenuRightsDialog::MenuRightsDialog(int menuId, QWidget *parent)
+    : AdminGridDialog(QStringLiteral("MenuRightsDialog"), QStringLiteral("Menu Rights Control"),
+                      {{QStringLiteral("userid"), QStringLiteral("Userid")},
+                       {QStringLiteral("username"), QStringLiteral("UserName")},
+                       {QStringLiteral("Rights"), QStringLiteral("Rights")}},
+                      parent, {}),
+      m_menuId(menuId)
 {
-    setObjectName(QStringLiteral("MenuRightsDialog"));
-    setWindowTitle(QStringLiteral("Menu Rights Control"));
-    resize(420, 460);
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    grid = new AdminGrid({{QStringLiteral("userid"), QStringLiteral("Userid")},
-                          {QStringLiteral("username"), QStringLiteral("UserName")},
-                          {QStringLiteral("Rights"), QStringLiteral("Rights")}},
-                         this);
-    auto *menuBar = new QMenuBar(this);
-    FormHelper::addExitItem(menuBar, this, QStringLiteral("Exit"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(txtSearch);
-    layout->addWidget(grid, 1);
     txtSearch->installEventFilter(this);
     grid->installEventFilter(this);
-    connect(txtSearch, &QLineEdit::textEdited, this, &MenuRightsDialog::reload);
     connect(grid, &QAbstractItemView::doubleClicked, this, &MenuRightsDialog::toggleCurrentUser);
 }
 

@@ -2,21 +2,15 @@
 // "Menu Rights Control": every user with "Yes" or "No" for one menu id; a double-click or
 // Enter on a user grants or revokes that menu for him.
 
-#include <QDialog>
+#include "admin/AdminGridDialog.h"
 
-class AdminGrid;
-class QLineEdit;
-
-class MenuRightsDialog : public QDialog {
+class MenuRightsDialog : public AdminGridDialog {
     Q_OBJECT
 public:
     explicit MenuRightsDialog(int menuId, QWidget *parent = nullptr);
 
-    QLineEdit *txtSearch;
-    AdminGrid *grid;
-
     int rightsMenuId() const { return m_menuId; }
-    void reload(const QString &text);
+    void reload(const QString &text) override;
     void toggleCurrentUser();
 
 protected:

@@ -1,32 +1,19 @@
 #include "admin/UserGroupsDialog.h"
 
-#include "admin/AdminGrid.h"
 #include "frame/FormHelper.h"
 #include "frame/SqlRoutines.h"
 #include "platform/Database.h"
 
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QVBoxLayout>
 
-UserGroupsDialog::UserGroupsDialog(int userId, QWidget *parent) : QDialog(parent), m_userId(userId)
+UserGroupsDialog::UserGroupsDialog(int userId, QWidget *parent)
+    : AdminGridDialog(QStringLiteral("UserGroupsDialog"), QStringLiteral("UserDepart_frm"),
+                      {{QStringLiteral("grpid"), QStringLiteral("Grpid")},
+                       {QStringLiteral("groupname"), QStringLiteral("GroupName")},
+                       {QStringLiteral("RIGHTS"), QStringLiteral("Rights ")}},
+                      parent, {}),
+      m_userId(userId)
 {
-    setObjectName(QStringLiteral("UserGroupsDialog"));
-    setWindowTitle(QStringLiteral("UserDepart_frm"));
-    resize(420, 420);
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    grid = new AdminGrid({{QStringLiteral("grpid"), QStringLiteral("Grpid")},
-                          {QStringLiteral("groupname"), QStringLiteral("GroupName")},
-                          {QStringLiteral("RIGHTS"), QStringLiteral("Rights ")}},
-                         this);
-    auto *menuBar = new QMenuBar(this);
-    FormHelper::addExitItem(menuBar, this, QStringLiteral("Exit"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(txtSearch);
-    layout->addWidget(grid, 1);
-    connect(txtSearch, &QLineEdit::textEdited, this, &UserGroupsDialog::reload);
     connect(grid, &QAbstractItemView::doubleClicked, this, &UserGroupsDialog::toggleCurrentGroup);
 }
 

@@ -2,21 +2,15 @@
 // The user groups of one user: every group of servgroup with "YES" when the user belongs
 // to it and "NO" otherwise; a double-click on a group toggles the membership.
 
-#include <QDialog>
+#include "admin/AdminGridDialog.h"
 
-class AdminGrid;
-class QLineEdit;
-
-class UserGroupsDialog : public QDialog {
+class UserGroupsDialog : public AdminGridDialog {
     Q_OBJECT
 public:
     explicit UserGroupsDialog(int userId, QWidget *parent = nullptr);
 
-    QLineEdit *txtSearch;
-    AdminGrid *grid;
-
     int departUserId() const { return m_userId; }
-    void reload(const QString &text);
+    void reload(const QString &text) override;
     void toggleCurrentGroup();
 
 protected:

@@ -1,6 +1,5 @@
 #include "admin/UserList.h"
 
-#include "admin/AdminGrid.h"
 #include "admin/UserGroupsDialog.h"
 #include "admin/UserMenuRights.h"
 #include "admin/UserSetup.h"
@@ -12,11 +11,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -48,25 +45,20 @@ private:
 
 } // namespace
 
-UserList::UserList(QWidget *parent) : QDialog(parent)
+UserList::UserList(QWidget *parent)
+    : AdminGridDialog(QStringLiteral("UserList"), QStringLiteral("Application User Coding"),
+                      {{QStringLiteral("userid"), QStringLiteral("User Id")},
+                       {QStringLiteral("loginid"), QStringLiteral("LoginId")},
+                       {QStringLiteral("username"), QStringLiteral("User Name")},
+                       {QStringLiteral("c_price"), QStringLiteral("C_price ")},
+                       {QStringLiteral("discount"), QStringLiteral("Discount ")},
+                       {QStringLiteral("supervisor"), QStringLiteral("Supervisor ")},
+                       {QStringLiteral("status"), QStringLiteral("Status ")},
+                       {QStringLiteral("xflag01"), QStringLiteral("Option 1")},
+                       {QStringLiteral("logedin"), QStringLiteral("Logedin")}},
+                      parent, {})
 {
-    setObjectName(QStringLiteral("UserList"));
-    setWindowTitle(QStringLiteral("Application User Coding"));
     resize(820, 460);
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    grid = new AdminGrid({{QStringLiteral("userid"), QStringLiteral("User Id")},
-                          {QStringLiteral("loginid"), QStringLiteral("LoginId")},
-                          {QStringLiteral("username"), QStringLiteral("User Name")},
-                          {QStringLiteral("c_price"), QStringLiteral("C_price ")},
-                          {QStringLiteral("discount"), QStringLiteral("Discount ")},
-                          {QStringLiteral("supervisor"), QStringLiteral("Supervisor ")},
-                          {QStringLiteral("status"), QStringLiteral("Status ")},
-                          {QStringLiteral("xflag01"), QStringLiteral("Option 1")},
-                          {QStringLiteral("logedin"), QStringLiteral("Logedin")}},
-                         this);
-
-    auto *top = new QHBoxLayout;
     QToolButton *first = navigatorButton(this, QStringLiteral("navFirst"), QStyle::SP_MediaSkipBackward);
     QToolButton *prior = navigatorButton(this, QStringLiteral("navPrior"), QStyle::SP_MediaSeekBackward);
     QToolButton *next = navigatorButton(this, QStringLiteral("navNext"), QStyle::SP_MediaSeekForward);
@@ -75,26 +67,18 @@ UserList::UserList(QWidget *parent) : QDialog(parent)
     connect(prior, &QToolButton::clicked, this, [this] { grid->moveTo(qMax(0, grid->currentRowIndex() - 1)); });
     connect(next, &QToolButton::clicked, this, [this] { grid->moveTo(grid->currentRowIndex() + 1); });
     connect(last, &QToolButton::clicked, this, [this] { grid->moveTo(grid->rows()->rowCount() - 1); });
+    int at = 0;
     for (QToolButton *b : {first, prior, next, last})
-        top->addWidget(b);
-    top->addSpacing(12);
-    top->addWidget(txtSearch, 1);
+        topRow()->insertWidget(at++, b);
+    topRow()->insertSpacing(at, 12);
 
-    auto *buttons = new QHBoxLayout;
-    const auto addButton = [&](const QString &name, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
     btnList = addButton(QStringLiteral("btnList"), QStringLiteral("&List"));
     btnAdd = addButton(QStringLiteral("btnAdd"), QStringLiteral("&Add"));
     btnEdit = addButton(QStringLiteral("btnEdit"), QStringLiteral("&Edit"));
     btnMenuGrant = addButton(QStringLiteral("btnMenuGrant"), QStringLiteral("&Menu Grant"));
     btnDepartment = addButton(QStringLiteral("btnDepartment"), QStringLiteral("&Department"));
     btnDelete = addButton(QStringLiteral("btnDelete"), QStringLiteral("&Delete"));
-    buttons->addStretch();
+    addButtonStretch();
     btnClose = addButton(QStringLiteral("btnClose"), QStringLiteral("&Close"));
     btnList->setEnabled(false);
     btnDelete->setEnabled(false);
@@ -104,18 +88,8 @@ UserList::UserList(QWidget *parent) : QDialog(parent)
     connect(btnDepartment, &QPushButton::clicked, this, &UserList::showGroups);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *menuBar = new QMenuBar(this);
-    FormHelper::addExitItem(menuBar, this, QStringLiteral("Exit"));
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    layout->addLayout(top);
-    layout->addWidget(grid, 1);
-    layout->addLayout(buttons);
-
     FormHelper::install(this);
     txtSearch->installEventFilter(this);
-    connect(txtSearch, &QLineEdit::textEdited, this, &UserList::reload);
     FormHelper::runGuarded(
         [this] { grid->load(ConnectionName::Main, QStringLiteral("select * from userlist\norder by userid")); });
 }

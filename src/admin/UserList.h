@@ -3,19 +3,15 @@
 // name, from which users are added and edited and their menu rights and groups opened.
 // No user is ever deleted.
 
-#include <QDialog>
+#include "admin/AdminGridDialog.h"
 
-class AdminGrid;
-class QLineEdit;
 class QPushButton;
 
-class UserList : public QDialog {
+class UserList : public AdminGridDialog {
     Q_OBJECT
 public:
     explicit UserList(QWidget *parent = nullptr);
 
-    QLineEdit *txtSearch;
-    AdminGrid *grid;
     QPushButton *btnList;
     QPushButton *btnAdd;
     QPushButton *btnEdit;
@@ -25,7 +21,7 @@ public:
     QPushButton *btnClose;
 
     // The users whose name holds the text (every user, by id, before the first search).
-    void reload(const QString &text);
+    void reload(const QString &text) override;
 
     void addUser();
     void editUser();

@@ -1,6 +1,5 @@
 #include "admin/UserMenuRights.h"
 
-#include "admin/AdminGrid.h"
 #include "admin/RightsRoutines.h"
 #include "admin/UserMenuPicker.h"
 #include "admin/UserSeek.h"
@@ -9,7 +8,6 @@
 #include "platform/Database.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -29,30 +27,21 @@ QString userName(int userId)
 } // namespace
 
 UserMenuRights::UserMenuRights(int userId, const QString &userName, QWidget *parent)
-    : QDialog(parent), m_userId(userId), m_userName(userName)
+    : AdminGridDialog(QStringLiteral("UserMenuRights"), QStringLiteral("User-Menu "),
+                      {{QStringLiteral("menuid"), QStringLiteral("MenuID")},
+                       {QStringLiteral("menuname"), QStringLiteral("MenuName")}},
+                      parent, {.search = false, .exitItem = false}),
+      m_userId(userId), m_userName(userName)
 {
-    setObjectName(QStringLiteral("UserMenuRights"));
-    setWindowTitle(QStringLiteral("User-Menu "));
-    resize(460, 480);
     txtUser = new QLineEdit(QString::number(userId) + QLatin1Char(' ') + userName, this);
     txtUser->setObjectName(QStringLiteral("txtUser"));
     txtUser->setReadOnly(true);
-    grid = new AdminGrid({{QStringLiteral("menuid"), QStringLiteral("MenuID")},
-                          {QStringLiteral("menuname"), QStringLiteral("MenuName")}},
-                         this);
+    topRow()->addWidget(txtUser);
 
-    auto *buttons = new QHBoxLayout;
-    const auto addButton = [&](const QString &name, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
     btnAdd = addButton(QStringLiteral("btnAdd"), QStringLiteral("&Add"));
     btnDelete = addButton(QStringLiteral("btnDelete"), QStringLiteral("&Delete"));
     btnCopy = addButton(QStringLiteral("btnCopy"), QStringLiteral("="));
-    buttons->addStretch();
+    addButtonStretch();
     btnClose = addButton(QStringLiteral("btnClose"), QStringLiteral("&Close"));
     connect(btnAdd, &QPushButton::clicked, this, &UserMenuRights::addRights);
     connect(btnDelete, &QPushButton::clicked, this, &UserMenuRights::revokeRight);
@@ -60,23 +49,18 @@ UserMenuRights::UserMenuRights(int userId, const QString &userName, QWidget *par
     connect(btnCopy, &QPushButton::clicked, this, &UserMenuRights::copyRights);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *menuBar = new QMenuBar(this);
-    QMenu *function = menuBar->addMenu(QStringLiteral("Fucntion"));
+    auto *menu = new QMenuBar(this);
+    QMenu *function = menu->addMenu(QStringLiteral("Fucntion"));
     actDeleteAll = function->addAction(QStringLiteral("Delete All"));
     actDeleteAll->setObjectName(QStringLiteral("actDeleteAll"));
     connect(actDeleteAll, &QAction::triggered, this, &UserMenuRights::revokeAll);
     FormHelper::addExitItem(function, this, QStringLiteral("Exit"));
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(txtUser);
-    layout->addWidget(grid, 1);
-    layout->addLayout(buttons);
+    column()->setMenuBar(menu);
     FormHelper::install(this);
     reload();
 }
 
-void UserMenuRights::reload()
+void UserMenuRights::reload(const QString &)
 {
     FormHelper::runGuarded([this] {
         grid->load(ConnectionName::Main,

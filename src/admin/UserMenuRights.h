@@ -2,20 +2,17 @@
 // "User-Menu ": the menu rights of one user, with the picker that grants more, revoking one
 // or all of them, and copying another user's rights.
 
-#include <QDialog>
+#include "admin/AdminGridDialog.h"
 
-class AdminGrid;
 class QAction;
-class QLineEdit;
 class QPushButton;
 
-class UserMenuRights : public QDialog {
+class UserMenuRights : public AdminGridDialog {
     Q_OBJECT
 public:
     UserMenuRights(int userId, const QString &userName, QWidget *parent = nullptr);
 
     QLineEdit *txtUser;
-    AdminGrid *grid;
     QPushButton *btnAdd;
     QPushButton *btnDelete;
     QPushButton *btnCopy;
@@ -23,7 +20,7 @@ public:
     QAction *actDeleteAll;
 
     int userId() const { return m_userId; }
-    void reload();
+    void reload(const QString & = QString()) override;
     bool listsMenu(int menuId) const; // the list shows a right for the menu id
 
     void addRights();   // "&Add": the menu picker

@@ -153,7 +153,7 @@ QString photoPath(int userId)
 int save(const UserRecord &user, UserRecord::Mode mode, const QString &photoFile)
 {
     if (!ConnectBdeFromFile(ConnectionName::Users, Session::current().alias))
-        throw DbError(QStringLiteral("Connection Failed!!!"));
+        return 0;
     Connection &connection = Database::connection(ConnectionName::Users);
     int userId = user.userId;
     {

@@ -1,31 +1,21 @@
 #include "admin/UserSeek.h"
 
-#include "admin/AdminGrid.h"
 #include "frame/FormHelper.h"
 #include "frame/SqlRoutines.h"
 #include "platform/Database.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
-UserSeek::UserSeek(QWidget *parent) : QDialog(parent)
+UserSeek::UserSeek(QWidget *parent)
+    : AdminGridDialog(QStringLiteral("UserSeek"), QStringLiteral("Application User Select"),
+                      {{QStringLiteral("userid"), QStringLiteral("User Id")},
+                       {QStringLiteral("username"), QStringLiteral("User Name")}},
+                      parent, {.search = true, .exitItem = false})
 {
-    setObjectName(QStringLiteral("UserSeek"));
-    setWindowTitle(QStringLiteral("Application User Select"));
-    resize(420, 380);
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    grid = new AdminGrid({{QStringLiteral("userid"), QStringLiteral("User Id")},
-                          {QStringLiteral("username"), QStringLiteral("User Name")}},
-                         this);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(txtSearch);
-    layout->addWidget(grid, 1);
     FormHelper::install(this);
     txtSearch->installEventFilter(this);
     grid->installEventFilter(this);
-    connect(txtSearch, &QLineEdit::textEdited, this, &UserSeek::reload);
     connect(grid, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 }
 

@@ -301,7 +301,7 @@ void UserSetup::save()
         Prompts::Yes)
         return;
     int savedId = 0;
-    if (!FormHelper::runGuarded([&] { savedId = UserRoutines::save(user, m_mode, m_photoFile); }))
+    if (!FormHelper::runGuarded([&] { savedId = UserRoutines::save(user, m_mode, m_photoFile); }) || savedId == 0)
         return;
     m_editUserId = savedId;
     txtUserId->setText(QString::number(savedId));
