@@ -45,3 +45,14 @@ void AdminGridDialog::addButtonStretch()
 {
     m_buttons->addStretch();
 }
+
+int AdminGridDialog::execHidden(QDialog &form)
+{
+    // QDialog's own hide would also end this form's exec(): hide only the window.
+    const bool shown = isVisible();
+    QWidget::setVisible(false);
+    const int result = form.exec();
+    if (shown)
+        QWidget::setVisible(true);
+    return result;
+}

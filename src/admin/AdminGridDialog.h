@@ -33,6 +33,8 @@ protected:
     QMenuBar *menuBar() const { return m_menuBar; }
     QVBoxLayout *column() const { return m_column; } // search row, grid, button row
     QHBoxLayout *topRow() const { return m_topRow; } // holds the search box
+    // Shows form modally with this form hidden meanwhile; returns form's result.
+    int execHidden(QDialog &form);
     // A button in the row under the grid; Enter does not press it.
     QPushButton *addButton(const QString &name, const QString &text);
     void addButtonStretch();

@@ -26,23 +26,6 @@ QToolButton *navigatorButton(QWidget *parent, const QString &name, QStyle::Stand
     return button;
 }
 
-// Shows the list again when the form opened over it closes.
-class HiddenWhileOpen {
-public:
-    explicit HiddenWhileOpen(QWidget *list) : m_list(list), m_wasVisible(list->isVisible()) { m_list->hide(); }
-    ~HiddenWhileOpen()
-    {
-        if (m_wasVisible)
-            m_list->show();
-    }
-    HiddenWhileOpen(const HiddenWhileOpen &) = delete;
-    HiddenWhileOpen &operator=(const HiddenWhileOpen &) = delete;
-
-private:
-    QWidget *m_list;
-    bool m_wasVisible;
-};
-
 } // namespace
 
 UserList::UserList(QWidget *parent)
@@ -122,11 +105,8 @@ void UserList::openSetup(bool edit)
     UserSetup setup(edit ? UserRecord::Mode::Edit : UserRecord::Mode::Insert, parentWidget());
     if (edit)
         setup.loadUser(grid->current(QStringLiteral("userid")).toInt());
-    {
-        const HiddenWhileOpen hidden(this);
-        if (setup.exec() != QDialog::Accepted)
-            return;
-    }
+    if (execHidden(setup) != QDialog::Accepted)
+        return;
     reload(txtSearch->text());
     grid->locate(QStringLiteral("userid"), setup.editUserId());
 }
@@ -139,8 +119,7 @@ void UserList::grantMenus()
     if (userId == 1)
         return; // the super user sees every item whatever the table holds
     UserMenuRights rights(userId, grid->current(QStringLiteral("username")).toString(), parentWidget());
-    const HiddenWhileOpen hidden(this);
-    rights.exec();
+    execHidden(rights);
 }
 
 void UserList::showGroups()

@@ -81,9 +81,7 @@ bool UserMenuRights::listsMenu(int menuId) const
 void UserMenuRights::addRights()
 {
     UserMenuPicker picker(*this, parentWidget());
-    hide();
-    picker.exec();
-    show();
+    execHidden(picker);
     reload();
 }
 

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -199,6 +200,10 @@ private slots:
         QCOMPARE(entries(qobject_cast<QMenu *>(mirror.item("_15")->parent())),
                  QStringList({"_14", "-", "_15", "_16", "_17", "_18", "_19", "_20"}));
         QCOMPARE(mirror.height(), 768);
+        QCOMPARE(mirror.lblUser->text(), QString("User : ADMIN"));
+        QCOMPARE(mirror.lblAlias->text(), TestEnv::alias());
+        QCOMPARE(mirror.lblAdDate->text(), QString("Saturday, December 12, 2026 "));
+        QCOMPARE(mirror.lblBsDate->text(), QString("Mangsir 26, 2083"));
         QVERIFY(!mirror.userWise());
     }
 

@@ -3,12 +3,14 @@
 
 #include "TestEnv.h"
 
+#include "admin/AdminCommands.h"
 #include "admin/AdminGrid.h"
 #include "admin/UserList.h"
 #include "admin/UserRoutines.h"
 #include "admin/UserSeek.h"
 #include "admin/UserSetup.h"
 #include "frame/LoginDialog.h"
+#include "frame/MenuCommands.h"
 #include "frame/Passwords.h"
 #include "frame/Session.h"
 #include "platform/Database.h"
@@ -115,6 +117,29 @@ private slots:
         UserSetup edit(UserRecord::Mode::Edit);
         edit.loadUser(3);
         QVERIFY(edit.picPhoto->pixmap().isNull() == false);
+    }
+
+    void enterLeadsToTheSave()
+    {
+        TestEnv env;
+        UserSetup dialog(UserRecord::Mode::Insert);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.txtLoginId);
+        QTest::keyClicks(dialog.txtLoginId, "cook");
+        QTest::keyClick(dialog.txtLoginId, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), dialog.txtUserName);
+        QTest::keyClick(dialog.txtUserName, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), dialog.txtPassword);
+        QTest::keyClicks(dialog.txtPassword, "cook1");
+        QTest::keyClick(dialog.txtPassword, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), dialog.txtVerify);
+        QTest::keyClicks(dialog.txtVerify, "cook1");
+        env.prompts().answers.push_back(Prompts::No);
+        QTest::keyClick(dialog.txtVerify, Qt::Key_Return);
+        QCOMPARE(env.prompts().texts(), QStringList{"All Information Correct"});
+        QVERIFY(dialog.isVisible());
     }
 
     void passwordRulesInOrder_data()
@@ -280,6 +305,37 @@ private slots:
         list.btnEdit->click();
         QVERIFY(nameLocked);
         QVERIFY(list.isVisible());
+    }
+
+    // Run from the menu, the list stays open (hidden only meanwhile) while a user is added.
+    void listStaysOpenAroundTheDialog()
+    {
+        TestEnv env;
+        RegisterAdminCommands();
+        bool listShownAgain = false;
+        whenModal([&](QWidget *form) {
+            auto *list = qobject_cast<UserList *>(form);
+            QVERIFY(list);
+            whenModal([&, list](QWidget *dialog) {
+                QVERIFY(!list->isVisible());
+                auto *setup = qobject_cast<UserSetup *>(dialog);
+                QVERIFY(setup);
+                QTest::keyClicks(setup->txtLoginId, "night");
+                setup->txtPassword->setText("night");
+                setup->txtVerify->setText("night");
+                env.prompts().answers.push_back(Prompts::Yes);
+                setup->btnSave->click();
+            });
+            list->btnAdd->click();
+            QTimer::singleShot(50, [&, list] {
+                listShownAgain = list->isVisible() && QApplication::activeModalWidget() == list;
+                QCOMPARE(list->grid->current("username").toString(), QString("NIGHT"));
+                list->close();
+            });
+        });
+        MenuCommands::run("_46");
+        QVERIFY(listShownAgain);
+        QCOMPARE(countRows("select count(*) from userlist where username='NIGHT'"), 1);
     }
 
     void listSearchAndSavedRow()
