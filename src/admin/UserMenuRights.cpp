@@ -4,7 +4,7 @@
 #include "admin/UserMenuPicker.h"
 #include "admin/UserSeek.h"
 #include "frame/FormHelper.h"
-#include "frame/SqlRoutines.h"
+#include "frame/Lookups.h"
 #include "platform/Database.h"
 
 #include <QAction>
@@ -19,8 +19,8 @@ const QString Caption = QStringLiteral("User menu ");
 
 QString userName(int userId)
 {
-    return LookupValue(ConnectionName::Main, QStringLiteral("userlist"), QStringLiteral("username"),
-                       QStringLiteral("userid=") + QString::number(userId))
+    return LookupOne(QStringLiteral("select username from userlist where userid=:userid"), QStringLiteral("userid"),
+                     userId)
         .toString();
 }
 
