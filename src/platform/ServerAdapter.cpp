@@ -26,23 +26,28 @@ QString EmbeddedServer::databaseName() const
     return QFileInfo(m_connection.filePath()).completeBaseName();
 }
 
-void EmbeddedServer::sp_update_firms(const QString &name, bool active, const QString &regNo,
-                                     const QString &shortName, bool store, int acCode, int firmNo,
-                                     int, int)
+void EmbeddedServer::sp_update_firms(const QString &name, bool active, const QString &regNo, const QString &shortName,
+                                     bool store, int acCode, int firmNo, int, int)
 {
     // A missing firm row is created with the first firm type no other firm uses; an
     // existing row keeps its own type (the insert row must hold one before the upsert).
     Query q(m_connection);
     q.add(QStringLiteral("insert into firms (firm, firmname, firmtype, regno, shortfirm, active, store, ac_code)"));
-    q.add(QStringLiteral("select :firm, :name, coalesce((select firmtype from firms where firm=:firm), (select substr(t.types, n.i, 1) from"));
+    q.add(QStringLiteral("select :firm, :name, coalesce((select firmtype from firms where firm=:firm), (select "
+                         "substr(t.types, n.i, 1) from"));
     q.add(QStringLiteral("  (select 'HABCDEFGIJKLMNOPQRSTUVWXYZ' as types) t,"));
-    q.add(QStringLiteral("  (with recursive k(i) as (select 1 union all select i+1 from k where i<26) select i from k) n"));
-    q.add(QStringLiteral("  where substr(t.types, n.i, 1) not in (select firmtype from firms) order by n.i limit 1)),"));
+    q.add(QStringLiteral(
+        "  (with recursive k(i) as (select 1 union all select i+1 from k where i<26) select i from k) n"));
+    q.add(
+        QStringLiteral("  where substr(t.types, n.i, 1) not in (select firmtype from firms) order by n.i limit 1)),"));
     q.add(QStringLiteral("  :regno, :short, :active, :store, :ac_code"));
     q.add(QStringLiteral("on conflict(firm) do update set firmname=excluded.firmname, regno=excluded.regno,"));
-    q.add(QStringLiteral("  shortfirm=excluded.shortfirm, active=excluded.active, store=excluded.store, ac_code=excluded.ac_code"));
+    q.add(QStringLiteral(
+        "  shortfirm=excluded.shortfirm, active=excluded.active, store=excluded.store, ac_code=excluded.ac_code"));
     q.bind(QStringLiteral("firm"), firmNo).bind(QStringLiteral("name"), name).bind(QStringLiteral("regno"), regNo);
-    q.bind(QStringLiteral("short"), shortName).bind(QStringLiteral("active"), active).bind(QStringLiteral("store"), store);
+    q.bind(QStringLiteral("short"), shortName)
+        .bind(QStringLiteral("active"), active)
+        .bind(QStringLiteral("store"), store);
     q.bind(QStringLiteral("ac_code"), acCode);
     q.exec();
 }
@@ -117,3 +122,56 @@ void EmbeddedServer::backupTo(const QString &filePath)
                       QString::fromLocal8Bit(std::strerror(errno)));
     removePartial.dismiss();
 }
+
+// ---------------------------------------------------------------- SQL Server login statements
+
+namespace {
+
+QString bracketed(const QString &name)
+{
+    return QLatin1Char('[') + QString(name).replace(QLatin1Char(']'), QStringLiteral("]]")) + QLatin1Char(']');
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+} // namespace
+
+namespace SqlServerLoginText {
+
+QString createLogin(const QString &versionText, const QString &database, const QString &loginId,
+                    const QString &password)
+{
+    const QString login = bracketed(loginId);
+    if (versionText == Version2000)
+        return QStringLiteral(" exec sp_addlogin ") + login + QStringLiteral(" , ") + quoted(password) +
+               QStringLiteral(", [master] ");
+    const QString use = QStringLiteral(" USE ") + bracketed(database) + QLatin1Char(' ');
+    return QStringList{
+        QStringLiteral(" CREATE LOGIN ") + login + QStringLiteral(" WITH PASSWORD=N") + quoted(password) +
+            QStringLiteral(", DEFAULT_DATABASE=[master], "),
+        QStringLiteral(" CHECK_EXPIRATION=OFF, CHECK_POLICY=OFF "),
+        use,
+        QStringLiteral(" CREATE USER ") + login + QStringLiteral(" FOR LOGIN ") + login + QLatin1Char(' '),
+        use,
+        QStringLiteral(" EXEC sp_addrolemember N") + quoted(DatabaseRole) + QStringLiteral(", N") + quoted(loginId)}
+        .join(QStringLiteral("\n\n"));
+}
+
+QString changePassword(const QString &versionText, const QString &loginId, const QString &password)
+{
+    if (versionText == Version2000)
+        return QStringLiteral(" exec sp_password null, ") + quoted(password) + QStringLiteral(", ") +
+               bracketed(loginId);
+    return QStringLiteral(" alter LOGIN ") + bracketed(loginId) + QStringLiteral(" WITH PASSWORD=N") + quoted(password);
+}
+
+QString grantSysadmin(const QString &loginId)
+{
+    return QStringLiteral(" EXEC master..sp_addsrvrolemember @loginame = N") + quoted(loginId) +
+           QStringLiteral(", @rolename = N'sysadmin' ");
+}
+
+} // namespace SqlServerLoginText

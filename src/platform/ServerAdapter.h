@@ -25,9 +25,8 @@ public:
 
     // sp_update_firms: name, active, registration no., short name, store, account code,
     // firm number and two integers always 0.
-    virtual void sp_update_firms(const QString &name, bool active, const QString &regNo,
-                                 const QString &shortName, bool store, int acCode, int firmNo,
-                                 int extra1, int extra2) = 0;
+    virtual void sp_update_firms(const QString &name, bool active, const QString &regNo, const QString &shortName,
+                                 bool store, int acCode, int firmNo, int extra1, int extra2) = 0;
     virtual void sp_ItemGroupInsert(int grpid, const QString &groupname) = 0;
     virtual int sp_ItemGroupUpdate(int grpid, const QString &groupname) = 0; // the rows it changed
     virtual std::vector<ItemGroupRow> sp_ItemGroupSelect(const QString &search) = 0;
@@ -35,7 +34,27 @@ public:
 
     // A consistent copy of the whole database into the named file, taken while others work.
     virtual void backupTo(const QString &filePath) = 0;
+
+    // The server logins of the program's users, run inside the caller's transaction (the
+    // sysadmin grant after it). The login id holds only letters, digits and "_"; the
+    // password is passed exactly as typed.
+    virtual void createLogin(const QString &loginId, const QString &password) = 0;
+    virtual void changeLoginPassword(const QString &loginId, const QString &password) = 0;
+    virtual void grantSysadmin(const QString &loginId) = 0;
 };
+
+// The SQL Server statements of the user logins: version 2000 (its version text is
+// "Microsoft SQL Server  2000") has only the stored procedures; later versions also make
+// the login a user of the database in the program's role. Names go in brackets with "]"
+// doubled, texts in quotes with "'" doubled.
+namespace SqlServerLoginText {
+inline const QString Version2000 = QStringLiteral("Microsoft SQL Server  2000");
+inline const QString DatabaseRole = QStringLiteral("vozeruraziv");
+QString createLogin(const QString &versionText, const QString &database, const QString &loginId,
+                    const QString &password);
+QString changePassword(const QString &versionText, const QString &loginId, const QString &password);
+QString grantSysadmin(const QString &loginId);
+} // namespace SqlServerLoginText
 
 class EmbeddedServer : public ServerAdapter {
 public:
@@ -44,14 +63,17 @@ public:
     QString versionText() const override;
     QString instanceName() const override;
     QString databaseName() const override;
-    void sp_update_firms(const QString &name, bool active, const QString &regNo,
-                         const QString &shortName, bool store, int acCode, int firmNo, int extra1,
-                         int extra2) override;
+    void sp_update_firms(const QString &name, bool active, const QString &regNo, const QString &shortName, bool store,
+                         int acCode, int firmNo, int extra1, int extra2) override;
     void sp_ItemGroupInsert(int grpid, const QString &groupname) override;
     int sp_ItemGroupUpdate(int grpid, const QString &groupname) override;
     std::vector<ItemGroupRow> sp_ItemGroupSelect(const QString &search) override;
     void delpdetail(const QString &invNo) override;
     void backupTo(const QString &filePath) override;
+    // The embedded engine has no server logins: the userlist row is the user.
+    void createLogin(const QString &, const QString &) override {}
+    void changeLoginPassword(const QString &, const QString &) override {}
+    void grantSysadmin(const QString &) override {}
 
 private:
     Connection &m_connection;

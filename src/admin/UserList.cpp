@@ -1,0 +1,144 @@
+#include "admin/UserList.h"
+
+#include "admin/UserGroupsDialog.h"
+#include "admin/UserMenuRights.h"
+#include "admin/UserSetup.h"
+#include "frame/FormHelper.h"
+#include "frame/Session.h"
+#include "frame/SqlRoutines.h"
+#include "platform/Database.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QToolButton *navigatorButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+UserList::UserList(QWidget *parent)
+    : AdminGridDialog(QStringLiteral("UserList"), QStringLiteral("Application User Coding"),
+                      {{QStringLiteral("userid"), QStringLiteral("User Id")},
+                       {QStringLiteral("loginid"), QStringLiteral("LoginId")},
+                       {QStringLiteral("username"), QStringLiteral("User Name")},
+                       {QStringLiteral("c_price"), QStringLiteral("C_price ")},
+                       {QStringLiteral("discount"), QStringLiteral("Discount ")},
+                       {QStringLiteral("supervisor"), QStringLiteral("Supervisor ")},
+                       {QStringLiteral("status"), QStringLiteral("Status ")},
+                       {QStringLiteral("xflag01"), QStringLiteral("Option 1")},
+                       {QStringLiteral("logedin"), QStringLiteral("Logedin")}},
+                      parent, {})
+{
+    resize(820, 460);
+    QToolButton *first = navigatorButton(this, QStringLiteral("navFirst"), QStyle::SP_MediaSkipBackward);
+    QToolButton *prior = navigatorButton(this, QStringLiteral("navPrior"), QStyle::SP_MediaSeekBackward);
+    QToolButton *next = navigatorButton(this, QStringLiteral("navNext"), QStyle::SP_MediaSeekForward);
+    QToolButton *last = navigatorButton(this, QStringLiteral("navLast"), QStyle::SP_MediaSkipForward);
+    connect(first, &QToolButton::clicked, this, [this] { grid->moveTo(0); });
+    connect(prior, &QToolButton::clicked, this, [this] { grid->moveTo(qMax(0, grid->currentRowIndex() - 1)); });
+    connect(next, &QToolButton::clicked, this, [this] { grid->moveTo(grid->currentRowIndex() + 1); });
+    connect(last, &QToolButton::clicked, this, [this] { grid->moveTo(grid->rows()->rowCount() - 1); });
+    int at = 0;
+    for (QToolButton *b : {first, prior, next, last})
+        topRow()->insertWidget(at++, b);
+    topRow()->insertSpacing(at, 12);
+
+    btnList = addButton(QStringLiteral("btnList"), QStringLiteral("&List"));
+    btnAdd = addButton(QStringLiteral("btnAdd"), QStringLiteral("&Add"));
+    btnEdit = addButton(QStringLiteral("btnEdit"), QStringLiteral("&Edit"));
+    btnMenuGrant = addButton(QStringLiteral("btnMenuGrant"), QStringLiteral("&Menu Grant"));
+    btnDepartment = addButton(QStringLiteral("btnDepartment"), QStringLiteral("&Department"));
+    btnDelete = addButton(QStringLiteral("btnDelete"), QStringLiteral("&Delete"));
+    addButtonStretch();
+    btnClose = addButton(QStringLiteral("btnClose"), QStringLiteral("&Close"));
+    btnList->setEnabled(false);
+    btnDelete->setEnabled(false);
+    connect(btnAdd, &QPushButton::clicked, this, &UserList::addUser);
+    connect(btnEdit, &QPushButton::clicked, this, &UserList::editUser);
+    connect(btnMenuGrant, &QPushButton::clicked, this, &UserList::grantMenus);
+    connect(btnDepartment, &QPushButton::clicked, this, &UserList::showGroups);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    FormHelper::install(this);
+    txtSearch->installEventFilter(this);
+    FormHelper::runGuarded(
+        [this] { grid->load(ConnectionName::Main, QStringLiteral("select * from userlist\norder by userid")); });
+}
+
+void UserList::reload(const QString &text)
+{
+    FormHelper::runGuarded([&] {
+        grid->load(ConnectionName::Main, QStringLiteral("select * from userlist where upper(username) like '%") +
+                                             EscapeQuotes(text.toUpper()) + QStringLiteral("%'"));
+    });
+}
+
+void UserList::addUser()
+{
+    openSetup(false);
+}
+
+void UserList::editUser()
+{
+    if (grid->currentRowIndex() < 0)
+        return;
+    // Only the super user may change the super user.
+    if (grid->current(QStringLiteral("userid")).toInt() == 1 && Session::current().userId != 1)
+        return;
+    openSetup(true);
+}
+
+void UserList::openSetup(bool edit)
+{
+    UserSetup setup(edit ? UserRecord::Mode::Edit : UserRecord::Mode::Insert, parentWidget());
+    if (edit)
+        setup.loadUser(grid->current(QStringLiteral("userid")).toInt());
+    if (execHidden(setup) != QDialog::Accepted)
+        return;
+    reload(txtSearch->text());
+    grid->locate(QStringLiteral("userid"), setup.editUserId());
+}
+
+void UserList::grantMenus()
+{
+    if (grid->currentRowIndex() < 0)
+        return;
+    const int userId = grid->current(QStringLiteral("userid")).toInt();
+    if (userId == 1)
+        return; // the super user sees every item whatever the table holds
+    UserMenuRights rights(userId, grid->current(QStringLiteral("username")).toString(), parentWidget());
+    execHidden(rights);
+}
+
+void UserList::showGroups()
+{
+    if (grid->currentRowIndex() < 0)
+        return;
+    UserGroupsDialog groups(grid->current(QStringLiteral("userid")).toInt(), this);
+    groups.exec();
+}
+
+bool UserList::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the search box goes to the grid.
+    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            grid->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The program's users (table userlist): the checks a user's entries and a new password
+// must pass, the place of a user's photo, and the save of one user with its server login.
+
+#include <QString>
+#include <array>
+
+struct UserRecord {
+    enum class Mode { Insert, Edit };
+    int userId = 0; // the user edited; an inserted user's id is drawn by the save
+    QString loginId;
+    QString userName;
+    QString password;         // as typed
+    bool setPassword = false; // Insert, or Edit with "Password Change" ticked
+    bool discount = false;
+    bool showCost = false;
+    bool supervisor = false;
+    QString status = QStringLiteral("Active");
+    std::array<bool, 13> options{}; // the further flags, userlist.xflag01 to xflag13
+    double amount1 = 0;
+    double amount2 = 0;
+};
+
+namespace UserRoutines {
+
+// The next user id: the highest + 1, 1 on an empty table.
+int nextUserId(const QString &db);
+
+// Why the login id and user name cannot be saved (empty when they can): the login id must
+// be letters, digits and "_", because it names a server login; the user name must be given
+// and be no other user's (ignoring case), because the login finds users by name.
+QString entryProblem(const UserRecord &user, UserRecord::Mode mode);
+
+// The rules of a new password, in order; the message of the first one broken, or empty.
+// The third applies when config PASS-CHECK is "YES".
+enum class PasswordRule { Passed, TooShort, NotVerified, LettersAndOthers };
+PasswordRule checkPassword(const QString &password, const QString &verify, const QString &passCheck);
+QString message(PasswordRule rule);
+
+// The letters a to z in capitals, as the login compares passwords.
+QString upperCasePassword(const QString &password);
+
+// config IMAGEPATH + "USER/U-" + id + ".JPG"; a relative IMAGEPATH is taken within the
+// settings folder.
+QString photoPath(int userId);
+
+// Saves the user in one transaction on the user administration's connection, then grants
+// the server's sysadmin role; the photo file, when given, is copied to the saved user's
+// photo path. Returns the saved user id, or 0 when the connection could not be made (its
+// message shown); throws on any other error, with nothing saved.
+int save(const UserRecord &user, UserRecord::Mode mode, const QString &photoFile);
+
+} // namespace UserRoutines

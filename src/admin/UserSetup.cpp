@@ -1,0 +1,308 @@
+#include "admin/UserSetup.h"
+
+#include "frame/FormHelper.h"
+#include "frame/NumberRoutines.h"
+#include "frame/Session.h"
+#include "platform/Database.h"
+#include "platform/Jpeg.h"
+#include "platform/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *lineEdit(const QString &name)
+{
+    auto *box = new QLineEdit;
+    box->setObjectName(name);
+    return box;
+}
+
+// Letters typed in the box turn to capitals as they are typed.
+void keepUpperCase(QLineEdit *box)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
+        const int cursor = box->cursorPosition();
+        box->setText(text.toUpper());
+        box->setCursorPosition(cursor);
+    });
+}
+
+QCheckBox *checkBox(const QString &name, const QString &caption)
+{
+    auto *box = new QCheckBox(caption);
+    box->setObjectName(name);
+    return box;
+}
+
+QLineEdit *amountEdit(const QString &name)
+{
+    QLineEdit *box = lineEdit(name);
+    box->setValidator(new QDoubleValidator(0, 9999999999.99, 2, box));
+    box->setAlignment(Qt::AlignRight);
+    QObject::connect(box, &QLineEdit::editingFinished, box,
+                     [box] { box->setText(FormatAmount(ParseAmount(box->text()))); });
+    return box;
+}
+
+} // namespace
+
+UserSetup::UserSetup(UserRecord::Mode mode, QWidget *parent) : QDialog(parent), m_mode(mode)
+{
+    setObjectName(QStringLiteral("UserSetup"));
+    setWindowTitle(QStringLiteral("Application User Setup"));
+
+    auto *menu = new QMenuBar(this);
+    FormHelper::addExitItem(menu, this, QStringLiteral("E&xit"));
+
+    txtUserId = lineEdit(QStringLiteral("txtUserId"));
+    txtUserId->setEnabled(false);
+    txtLoginId = lineEdit(QStringLiteral("txtLoginId"));
+    txtLoginId->setMaxLength(50);
+    keepUpperCase(txtLoginId);
+    txtUserName = lineEdit(QStringLiteral("txtUserName"));
+    txtUserName->setMaxLength(50);
+    keepUpperCase(txtUserName);
+    txtPassword = lineEdit(QStringLiteral("txtPassword"));
+    txtVerify = lineEdit(QStringLiteral("txtVerify"));
+    for (QLineEdit *box : {txtPassword, txtVerify})
+        box->setEchoMode(QLineEdit::Password);
+    chkPasswordChange = checkBox(QStringLiteral("chkPasswordChange"), QStringLiteral("Password Change"));
+    cboStatus = new QComboBox;
+    cboStatus->setObjectName(QStringLiteral("cboStatus"));
+    cboStatus->addItems({QStringLiteral("Active"), QStringLiteral("Deactive")});
+    chkDiscount = checkBox(QStringLiteral("chkDiscount"), QStringLiteral("Discount"));
+    chkShowCost = checkBox(QStringLiteral("chkShowCost"), QStringLiteral("Show Cost"));
+    chkSupervisor = checkBox(QStringLiteral("chkSupervisor"), QStringLiteral("Supervisor"));
+
+    auto *options = new QGroupBox(QStringLiteral("Options"));
+    auto *optionGrid = new QGridLayout(options);
+    for (int i = 0; i < 13; ++i) {
+        QCheckBox *box = checkBox(QStringLiteral("chkOption%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                                  QStringLiteral("Option %1").arg(i + 1));
+        chkOptions << box;
+        optionGrid->addWidget(box, i % 7, i / 7);
+    }
+    txtAmount1 = amountEdit(QStringLiteral("txtAmount1"));
+    txtAmount2 = amountEdit(QStringLiteral("txtAmount2"));
+    optionGrid->addWidget(new QLabel(QStringLiteral("Amount 1")), 7, 0);
+    optionGrid->addWidget(txtAmount1, 7, 1);
+    optionGrid->addWidget(new QLabel(QStringLiteral("Amount 2")), 8, 0);
+    optionGrid->addWidget(txtAmount2, 8, 1);
+
+    picPhoto = new QLabel;
+    picPhoto->setObjectName(QStringLiteral("picPhoto"));
+    picPhoto->setFixedSize(150, 180);
+    picPhoto->setFrameShape(QFrame::Box);
+    picPhoto->setAlignment(Qt::AlignCenter);
+    btnUpload = new QPushButton(QStringLiteral("&Upload"));
+    btnUpload->setObjectName(QStringLiteral("btnUpload"));
+    btnSave = new QPushButton(QStringLiteral("&Save && Exit"));
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnCancel = new QPushButton(QStringLiteral("&Cancel &&Exit"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    for (QPushButton *b : {btnUpload, btnSave, btnCancel})
+        b->setAutoDefault(false);
+
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("User Id"), txtUserId);
+    fields->addRow(QStringLiteral("Login Id"), txtLoginId);
+    fields->addRow(QStringLiteral("User Name"), txtUserName);
+    fields->addRow(QStringLiteral("Password"), txtPassword);
+    fields->addRow(QStringLiteral("Verify"), txtVerify);
+    fields->addRow(QString(), chkPasswordChange);
+    fields->addRow(QStringLiteral("Status"), cboStatus);
+    fields->addRow(QString(), chkDiscount);
+    fields->addRow(QString(), chkShowCost);
+    fields->addRow(QString(), chkSupervisor);
+    auto *photo = new QVBoxLayout;
+    photo->addWidget(picPhoto);
+    photo->addWidget(btnUpload);
+    photo->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addLayout(fields, 1);
+    top->addWidget(options);
+    top->addLayout(photo);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menu);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+
+    FormHelper::install(this, btnSave);
+    FormHelper::onEnter(txtVerify, [this] {
+        btnSave->setFocus();
+        btnSave->click();
+    });
+    FormHelper::onEnter(txtAmount1, [this] { btnSave->setFocus(); });
+    FormHelper::onEnter(txtAmount2, [this] { cboStatus->setFocus(); });
+    connect(txtLoginId, &QLineEdit::textEdited, this, [this] {
+        if (m_mode == UserRecord::Mode::Insert)
+            txtUserName->setText(txtLoginId->text());
+    });
+    connect(chkPasswordChange, &QCheckBox::toggled, this, &UserSetup::allowPasswordEntry);
+    connect(btnUpload, &QPushButton::clicked, this, &UserSetup::uploadPhoto);
+    connect(btnSave, &QPushButton::clicked, this, &UserSetup::save);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void UserSetup::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_prepared)
+        return; // a message box closing over the dialog
+    m_prepared = true;
+    if (m_mode == UserRecord::Mode::Insert) {
+        FormHelper::runGuarded([this] { m_editUserId = UserRoutines::nextUserId(ConnectionName::Main); });
+        txtUserId->setText(QString::number(m_editUserId));
+        cboStatus->setCurrentText(QStringLiteral("Active"));
+        for (QCheckBox *box : std::as_const(chkOptions))
+            box->setChecked(true);
+        txtAmount2->setText(QStringLiteral("0.00"));
+        chkPasswordChange->setEnabled(false);
+        txtLoginId->setFocus();
+        return;
+    }
+    txtLoginId->setReadOnly(true);
+    txtUserName->setReadOnly(m_editUserId == 1);
+    allowPasswordEntry(chkPasswordChange->isChecked());
+    txtUserName->setFocus();
+}
+
+void UserSetup::allowPasswordEntry(bool allowed)
+{
+    txtPassword->setReadOnly(!allowed);
+    txtVerify->setReadOnly(!allowed);
+}
+
+void UserSetup::loadUser(int userId)
+{
+    FormHelper::runGuarded([&] {
+        Query q;
+        q.add(QStringLiteral("select * from userlist where userid=:userid"));
+        q.bind(QStringLiteral("userid"), userId);
+        q.open();
+        if (q.eof())
+            return;
+        m_editUserId = userId;
+        txtUserId->setText(QString::number(userId));
+        txtLoginId->setText(q.str(QStringLiteral("loginid")));
+        txtUserName->setText(q.str(QStringLiteral("username")));
+        const int status = cboStatus->findText(q.str(QStringLiteral("status")));
+        if (status >= 0)
+            cboStatus->setCurrentIndex(status);
+        chkDiscount->setChecked(q.boolean(QStringLiteral("discount")));
+        chkShowCost->setChecked(q.boolean(QStringLiteral("c_price")));
+        chkSupervisor->setChecked(q.boolean(QStringLiteral("supervisor")));
+        for (int i = 0; i < chkOptions.size(); ++i)
+            chkOptions[i]->setChecked(q.boolean(QStringLiteral("xflag%1").arg(i + 1, 2, 10, QLatin1Char('0'))));
+        txtAmount1->setText(FormatAmount(q.number(QStringLiteral("xamount1"))));
+        txtAmount2->setText(FormatAmount(q.number(QStringLiteral("xamount2"))));
+    });
+    // A missing or damaged photo leaves the picture empty.
+    const Jpeg::Result photo = Jpeg::load(UserRoutines::photoPath(userId));
+    if (photo.ok())
+        picPhoto->setPixmap(
+            QPixmap::fromImage(photo.image).scaled(picPhoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void UserSetup::uploadPhoto()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open Picture"), QString(),
+                                                      QStringLiteral("JPEG Pictures (*.jpg *.jpeg *.JPG *.JPEG)"));
+    if (!file.isEmpty())
+        loadPhoto(file);
+}
+
+bool UserSetup::loadPhoto(const QString &file)
+{
+    const Jpeg::Result photo = Jpeg::load(file);
+    if (!photo.ok()) {
+        Prompts::current().inform(photo.error);
+        return false;
+    }
+    picPhoto->setPixmap(
+        QPixmap::fromImage(photo.image).scaled(picPhoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_photoFile = file;
+    return true;
+}
+
+UserRecord UserSetup::entries() const
+{
+    UserRecord user;
+    user.userId = m_editUserId;
+    user.loginId = txtLoginId->text().trimmed();
+    user.userName = txtUserName->text().trimmed();
+    user.password = txtPassword->text();
+    user.setPassword = m_mode == UserRecord::Mode::Insert || chkPasswordChange->isChecked();
+    user.discount = chkDiscount->isChecked();
+    user.showCost = chkShowCost->isChecked();
+    user.supervisor = chkSupervisor->isChecked();
+    user.status = cboStatus->currentText();
+    for (int i = 0; i < chkOptions.size(); ++i)
+        user.options[i] = chkOptions[i]->isChecked();
+    user.amount1 = ParseAmount(txtAmount1->text());
+    user.amount2 = ParseAmount(txtAmount2->text());
+    return user;
+}
+
+bool UserSetup::passwordAccepted(const UserRecord &user)
+{
+    using UserRoutines::PasswordRule;
+    const PasswordRule rule =
+        UserRoutines::checkPassword(user.password, txtVerify->text(), Session::current().passCheck);
+    switch (rule) {
+    case PasswordRule::Passed:
+        return true;
+    case PasswordRule::NotVerified:
+        Prompts::current().inform(UserRoutines::message(rule));
+        txtVerify->setFocus();
+        return false;
+    case PasswordRule::LettersAndOthers:
+        Prompts::current().inform(UserRoutines::message(rule), QStringLiteral("Change Passowrd"));
+        return false;
+    case PasswordRule::TooShort:
+        break;
+    }
+    Prompts::current().inform(UserRoutines::message(rule));
+    return false;
+}
+
+void UserSetup::save()
+{
+    const UserRecord user = entries();
+    bool ready = false;
+    if (!FormHelper::runGuarded([&] {
+            const QString problem = UserRoutines::entryProblem(user, m_mode);
+            if (!problem.isEmpty())
+                Prompts::current().inform(problem);
+            else
+                ready = !user.setPassword || passwordAccepted(user);
+        }) ||
+        !ready)
+        return;
+    if (Prompts::current().ask(QStringLiteral("All Information Correct"), QStringLiteral("Confirm"), Prompts::Yes) !=
+        Prompts::Yes)
+        return;
+    int savedId = 0;
+    if (!FormHelper::runGuarded([&] { savedId = UserRoutines::save(user, m_mode, m_photoFile); }) || savedId == 0)
+        return;
+    m_editUserId = savedId;
+    txtUserId->setText(QString::number(savedId));
+    accept();
+}
