@@ -1,5 +1,6 @@
 #include "admin/AdminCommands.h"
 
+#include "admin/BackupDialog.h"
 #include "admin/DayCloseDialog.h"
 #include "admin/MasterPasswordChangeDialog.h"
 #include "admin/MasterPasswordDialog.h"
@@ -13,6 +14,7 @@ void RegisterAdminCommands()
 {
     MenuCommands::add(QStringLiteral("_47"), MenuCommands::showForm<MasterPasswordChangeDialog>());
     MenuCommands::add(QStringLiteral("_37"), MenuCommands::showForm<DayCloseDialog>());
+    MenuCommands::add(QStringLiteral("_44"), MenuCommands::showForm<BackupDialog>());
     SetYearCloseFunction([](const QString &db, const QString &prefix, const QString &serverType, int copyStock) {
         YearCloseRoutine(db, prefix, serverType, copyStock);
     });
