@@ -14,32 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
-
-// Writes past the limit fail, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_signal)(int) = nullptr;
-};
 
 QByteArray fileBytes(const QString &path)
 {
@@ -150,27 +126,27 @@ private slots:
         Database::close(QStringLiteral("writer"));
     }
 
+    // The copy is written beside the old file under a longer name first; a name the file
+    // system cannot take makes that step fail while the old file is in place.
     void failedBackupKeepsThePreviousFile()
     {
-        TestEnv env(true);
+        TestEnv env;
         QTemporaryDir dir;
-        {
-            BackupForm f(env, dir.path());
-            QTest::mouseClick(f.form.btnDailyBackup, Qt::LeftButton);
-        }
-        const QString file = dir.filePath(DailyName);
-        const QByteArray previous = fileBytes(file);
-        QVERIFY(!previous.isEmpty());
+        const QString prefix(225, QLatin1Char('B'));
+        execSql(QStringLiteral("update config set value='") + prefix + QStringLiteral("' where item='BACKUP'"));
+        const QString name = prefix + QStringLiteral("CORVTEST2026-12-12.trn");
+        QFile previous(dir.filePath(name));
+        QVERIFY(previous.open(QIODevice::WriteOnly));
+        previous.write("previous backup");
+        previous.close();
 
         BackupForm f(env, dir.path());
-        {
-            const FileSizeLimit limit(64 * 1024);
-            QTest::mouseClick(f.form.btnDailyBackup, Qt::LeftButton);
-        }
+        QTest::mouseClick(f.form.btnDailyBackup, Qt::LeftButton);
         QCOMPARE(env.prompts().shown.back().kind, QStringLiteral("error"));
+        QVERIFY(env.prompts().last().startsWith(QStringLiteral("Cannot write ")));
         QVERIFY(!env.prompts().texts().contains("Back-Up Process Complete"));
-        QCOMPARE(fileBytes(file), previous);
-        QCOMPARE(filesIn(dir.path()), QStringList{DailyName});
+        QCOMPARE(fileBytes(dir.filePath(name)), QByteArray("previous backup"));
+        QCOMPARE(filesIn(dir.path()), QStringList{name});
         QVERIFY(!f.form.barProgress->isVisible());
     }
 
