@@ -5,6 +5,7 @@
 #include "admin/MasterPasswordChangeDialog.h"
 #include "admin/MasterPasswordDialog.h"
 #include "admin/YearClose.h"
+#include "frame/CompanySetupDialog.h"
 #include "frame/MainWindow.h"
 #include "frame/MenuCommands.h"
 #include "frame/Session.h"
@@ -15,6 +16,11 @@ void RegisterAdminCommands()
     MenuCommands::add(QStringLiteral("_47"), MenuCommands::showForm<MasterPasswordChangeDialog>());
     MenuCommands::add(QStringLiteral("_37"), MenuCommands::showForm<DayCloseDialog>());
     MenuCommands::add(QStringLiteral("_44"), MenuCommands::showForm<BackupDialog>());
+    // The company profile is the frame's; the master password that unlocks its firm names is ours.
+    MenuCommands::add(QStringLiteral("_49"), [](const CommandContext &context) {
+        CompanySetupDialog form(context.owner, AskMasterPassword);
+        form.exec();
+    });
     SetYearCloseFunction([](const QString &db, const QString &prefix, const QString &serverType, int copyStock) {
         YearCloseRoutine(db, prefix, serverType, copyStock);
     });
