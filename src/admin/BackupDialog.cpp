@@ -146,6 +146,11 @@ void BackupDialog::dailyBackup()
                                   QStringLiteral("\"."));
         return;
     }
+    // Without a folder the file would land wherever the program was started.
+    if (lblFolder->text().trimmed().isEmpty()) {
+        Prompts::current().inform(QStringLiteral("Choose the folder of the backup first (Browse ...)."));
+        return;
+    }
     if (!FormHelper::confirm(QStringLiteral("Back-Up Process?"), QString()))
         return;
     const bool done = runWithProgress([&] {

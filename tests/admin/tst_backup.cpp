@@ -150,18 +150,32 @@ private slots:
         QVERIFY(!f.form.barProgress->isVisible());
     }
 
-    void unknownDatabaseKindIsRefusedBeforeAnything()
+    void refusedBeforeAnything_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("withFolder");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown database kind")
+            << "ACCESS" << true << "There is no backup method for the database kind \"ACCESS\".";
+        QTest::newRow("no folder chosen") << "SQL" << false << "Choose the folder of the backup first (Browse ...).";
+    }
+
+    // Nothing is asked and nothing written, the day's earlier file included.
+    void refusedBeforeAnything()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, withFolder);
+        QFETCH(QString, message);
         TestEnv env;
         QTemporaryDir dir;
         QFile old(dir.filePath(DailyName));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("previous backup");
         old.close();
-        execSql(QStringLiteral("update config set value='ACCESS' where item='DATABASE'"));
-        BackupForm f(env, dir.path());
+        execSql(QStringLiteral("update config set value='") + kind + QStringLiteral("' where item='DATABASE'"));
+        BackupForm f(env, withFolder ? dir.path() : QString());
         QTest::mouseClick(f.form.btnDailyBackup, Qt::LeftButton);
-        QCOMPARE(env.prompts().texts(), QStringList{"There is no backup method for the database kind \"ACCESS\"."});
+        QCOMPARE(env.prompts().texts(), QStringList{message});
         QCOMPARE(fileBytes(dir.filePath(DailyName)), QByteArray("previous backup"));
         QCOMPARE(filesIn(dir.path()), QStringList{DailyName});
     }
