@@ -107,6 +107,40 @@ QStringList SqlDialect::selectIntoWithIdentity(const QString &table, const QStri
             QStringLiteral(" as select row_number() over () as sn, t.* from (") + select + QStringLiteral(") t")};
 }
 
+QString SqlDialect::dailyBackupSql(const QString &database, const QString &filePath, const QString &versionText)
+{
+    QString sql = QStringLiteral(" backup database [") + database + QStringLiteral("] to disk= ") + QLatin1Char('\'') +
+                  QString(filePath).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    if (versionText != QLatin1String("Microsoft SQL Server  2000"))
+        sql += QStringLiteral(" WITH  COPY_ONLY ");
+    return sql;
+}
+
+namespace {
+QString appendedBackupSql(const QString &what, const QString &database, const QString &filePath, const QString &name)
+{
+    return QStringLiteral(" BACKUP ") + what + QStringLiteral(" [") + database + QStringLiteral("] TO  DISK = N'") +
+           filePath + QStringLiteral("' ") + QStringLiteral(" WITH NOFORMAT, NOINIT,  ") +
+           QStringLiteral(" NAME = N'") + database + name + QStringLiteral("', SKIP, NOREWIND, NOUNLOAD,  STATS = 10 ");
+}
+} // namespace
+
+QString SqlDialect::fullBackupSql(const QString &database, const QString &filePath)
+{
+    return appendedBackupSql(QStringLiteral("DATABASE"), database, filePath, QStringLiteral("-Full Database Backup"));
+}
+
+QString SqlDialect::logBackupSql(const QString &database, const QString &filePath)
+{
+    return appendedBackupSql(QStringLiteral("LOG"), database, filePath, QStringLiteral("-Transaction Log  Backup"));
+}
+
+QString SqlDialect::oracleExportCommand(const QString &database, const QString &filePath)
+{
+    return QStringLiteral("exp ") + database + QLatin1Char('/') + database + QStringLiteral(" owner=") + database +
+           QStringLiteral(" direct=y file=") + QLatin1Char('\'') + filePath + QLatin1Char('\'');
+}
+
 // ---------------------------------------------------------------- errors
 
 DbBusyError::DbBusyError()

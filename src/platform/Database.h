@@ -60,6 +60,15 @@ public:
     // Statements that copy a select into a new table with a numbered first column sn.
     QStringList selectIntoWithIdentity(const QString &table, const QString &select) const;
 
+    // The backups a SQL Server executes itself (it writes the file where it sees the path):
+    // the daily backup of one set, COPY_ONLY except on SQL Server 2000 (told by its version
+    // text), and the full and log backups appended to one file.
+    static QString dailyBackupSql(const QString &database, const QString &filePath, const QString &versionText);
+    static QString fullBackupSql(const QString &database, const QString &filePath);
+    static QString logBackupSql(const QString &database, const QString &filePath);
+    // The command line of the Oracle export that logs on as the database's owner.
+    static QString oracleExportCommand(const QString &database, const QString &filePath);
+
 private:
     Kind m_kind;
 };

@@ -95,7 +95,11 @@ void EmbeddedServer::backupTo(const QString &filePath)
     // complete, so a failed backup leaves the previous file as it was and nothing else.
     const QString partial =
         filePath + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".part");
-    auto removePartial = qScopeGuard([&] { QFile::remove(partial); });
+    // The engine's journal of the partial copy outlives a failed write as well.
+    auto removePartial = qScopeGuard([&] {
+        QFile::remove(partial);
+        QFile::remove(partial + QStringLiteral("-journal"));
+    });
     sqlite3 *target = nullptr;
     if (sqlite3_open(QFile::encodeName(partial).constData(), &target) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(target));
@@ -105,8 +109,10 @@ void EmbeddedServer::backupTo(const QString &filePath)
     sqlite3_backup *backup = sqlite3_backup_init(target, "main", m_connection.handle(), "main");
     int rc = SQLITE_ERROR;
     if (backup) {
+        // All pages in one step: one read snapshot, so another workstation's commits
+        // during the copy never restart it.
         do {
-            rc = sqlite3_backup_step(backup, 256);
+            rc = sqlite3_backup_step(backup, -1);
             if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
                 sqlite3_sleep(50);
         } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);

@@ -1,0 +1,40 @@
+#pragma once
+// The group "Configuration Setup": picks one of the configuration items flagged as
+// editable, shows its value and description, and stores a new value. The items a login
+// converts to numbers (VAT, SERVICECHARGE) take only numbers, since one bad value would
+// stop every user from logging in. A stored value takes effect where the item is read,
+// most at the next login.
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class ConfigItemEditor : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit ConfigItemEditor(QWidget *parent = nullptr);
+
+    // The editable items in their order, with their values and descriptions (the values
+    // as last stored from this editor, untrimmed).
+    void load();
+    const QStringList &itemValues() const { return m_values; }
+    const QStringList &itemDescriptions() const { return m_descriptions; }
+
+    QComboBox *cboItem;
+    QLineEdit *txtValue;
+    QPlainTextEdit *txtDescription;
+    QPushButton *btnUpdateValue;
+
+public slots:
+    void updateValue();
+
+private:
+    void showItem(int index);
+
+    QStringList m_values;
+    QStringList m_descriptions;
+};

@@ -1,0 +1,347 @@
+// The company profile (firms, address block, master-password unlock, save) and the
+// configuration item editor.
+
+#include "TestEnv.h"
+
+#include "frame/CompanySetupDialog.h"
+#include "frame/ConfigItemEditor.h"
+#include "frame/MainWindow.h"
+#include "frame/Session.h"
+#include "platform/Database.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString configValue(const QString &item)
+{
+    return sqlValue(QStringLiteral("select value from config where item='") + item + QLatin1Char('\'')).toString();
+}
+
+// firmname|active|regno|shortfirm|store|ac_code of one firm row.
+QString firmRow(int firm)
+{
+    Query q;
+    q.add(QStringLiteral("select * from firms where firm=:f")).bind(QStringLiteral("f"), firm);
+    q.open();
+    return QStringList{q.str("firmname"),  QString::number(q.integer("active")), q.str("regno"),
+                       q.str("shortfirm"), QString::number(q.integer("store")),  QString::number(q.integer("ac_code"))}
+        .join(QLatin1Char('|'));
+}
+
+// Firm 2 active with its details, firm 3 active with a registration and a store account.
+void seedFirms()
+{
+    execSql("update firms set firmname='SECOND', active=1, shortfirm='SECO', regno='R2' where firm=2");
+    execSql("update firms set firmname='THIRD', active=1, shortfirm='THIR', regno='R3', store=1, ac_code=77 "
+            "where firm=3");
+}
+
+struct Profile {
+    bool masterPasswordGiven = true;
+    int masterPasswordAsked = 0;
+    CompanySetupDialog form;
+    explicit Profile(QWidget *parent = nullptr)
+        : form(parent, [this](QWidget *) {
+              ++masterPasswordAsked;
+              return masterPasswordGiven;
+          })
+    {
+        form.show();
+    }
+    QLineEdit *name(int n) { return form.firm(n).txtName; }
+    void retype(QLineEdit *box, const QString &text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+};
+
+} // namespace
+
+class TestCompanySetup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheStoredProfileLocked()
+    {
+        TestEnv env;
+        seedFirms();
+        execSql("update config set value='977-1-5550000 ' where item='TELEPHONE1'");
+        Session::current().companyAddress = QStringLiteral("KATHMANDU");
+        Profile p;
+        QCOMPARE(p.form.windowTitle(), QStringLiteral("Company Profile"));
+        QCOMPARE(p.name(1)->text(), QStringLiteral("HOTEL"));
+        QCOMPARE(p.form.firm(1).txtShortName->text(), QStringLiteral("HOTE"));
+        QCOMPARE(p.form.firm(3).txtRegNo->text(), QStringLiteral("R3"));
+        QCOMPARE(p.form.firm(3).txtAccountCode->text(), QStringLiteral("77"));
+        QVERIFY(p.form.firm(3).chkStore->isChecked());
+        QVERIFY(p.form.firm(2).chkActive->isChecked());
+        QVERIFY(!p.form.firm(4).chkActive->isChecked());
+        QCOMPARE(p.form.txtAddress->text(), QStringLiteral("KATHMANDU"));
+        QCOMPARE(p.form.txtTelephone->text(), QStringLiteral("977-1-5550000 "));
+        QCOMPARE(p.form.txtBackupName->text(), QStringLiteral("BK-HOTEL-"));
+        for (int n = 1; n <= CompanySetupDialog::FirmCount; ++n) {
+            QVERIFY(p.name(n)->isReadOnly());
+            QVERIFY(!p.form.firm(n).chkActive->isEnabled());
+        }
+        QVERIFY(p.form.txtAddress->isReadOnly());
+        QVERIFY(p.form.grpBulk->isEnabled());
+        // The item editor offers the editable items in their order, none picked yet.
+        QCOMPARE(p.form.itemEditor->cboItem->count(), countRows("select count(*) from config where edited=1"));
+        QCOMPARE(p.form.itemEditor->cboItem->itemText(0), QStringLiteral("DATABASENAME"));
+        QCOMPARE(p.form.itemEditor->cboItem->currentIndex(), -1);
+        QVERIFY(p.form.itemEditor->txtValue->text().isEmpty());
+    }
+
+    void bulkSystemOnlyForTheSuperUser()
+    {
+        TestEnv env;
+        Session::current().userId = 2;
+        Profile p;
+        QVERIFY(!p.form.grpBulk->isEnabled());
+        QVERIFY(!p.form.grpBulkMore->isEnabled());
+    }
+
+    void masterPasswordUnlocksTheNames()
+    {
+        TestEnv env;
+        execSql("update firms set firmname='SECOND', active=1 where firm=2");
+        Profile p;
+        p.masterPasswordGiven = false;
+        p.form.actChangeFirmName->trigger();
+        QCOMPARE(p.masterPasswordAsked, 1);
+        QVERIFY(p.name(1)->isReadOnly());
+        QVERIFY(!p.form.firm(2).chkActive->isEnabled());
+
+        p.masterPasswordGiven = true;
+        p.form.actChangeFirmName->trigger();
+        QVERIFY(!p.name(1)->isReadOnly());
+        QVERIFY(!p.name(2)->isReadOnly()); // ticked when unlocked
+        QVERIFY(p.name(3)->isReadOnly());  // unticked then, and ticking it later opens nothing
+        QVERIFY(p.form.firm(3).chkActive->isEnabled());
+        QVERIFY(!p.form.firm(1).chkActive->isEnabled());
+        QVERIFY(!p.form.firm(4).chkActive->isEnabled());
+        QVERIFY(p.name(4)->isReadOnly());
+        QVERIFY(p.form.txtAddress->isReadOnly());
+    }
+
+    // Enter walks names, registrations and the address block, and rests on "&Save" unpressed.
+    void enterOrder()
+    {
+        TestEnv env;
+        Profile p;
+        QApplication::setActiveWindow(&p.form);
+        const QStringList order{"txtName1",      "txtName2",   "txtName3",     "txtRegNo1", "txtRegNo2",  "txtRegNo3",
+                                "txtSupervisor", "txtAddress", "txtTelephone", "txtEmail",  "txtWebSite", "btnSave"};
+        p.name(1)->setFocus();
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        }
+        QVERIFY(p.form.isVisible());
+        QVERIFY(env.prompts().shown.empty());
+    }
+
+    void typingFirmOneDerivesShortAndBackupNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shortName");
+        QTest::addColumn<QString>("backupName");
+        QTest::newRow("long name") << "GRAND PALACE"
+                                   << "GRAN"
+                                   << "BK-GRAND -";
+        QTest::newRow("short name") << "INN"
+                                    << "INN"
+                                    << "BK-INN-";
+    }
+
+    void typingFirmOneDerivesShortAndBackupNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shortName);
+        QFETCH(QString, backupName);
+        TestEnv env;
+        Profile p;
+        p.form.actChangeFirmName->trigger();
+        p.retype(p.name(1), typed);
+        QCOMPARE(p.form.firm(1).txtShortName->text(), shortName);
+        QCOMPARE(p.form.txtBackupName->text(), backupName);
+    }
+
+    void tickedFirmWithoutNameIsRefused_data()
+    {
+        QTest::addColumn<int>("firm");
+        QTest::newRow("firm 2") << 2;
+        QTest::newRow("firm 3") << 3;
+    }
+
+    void tickedFirmWithoutNameIsRefused()
+    {
+        QFETCH(int, firm);
+        TestEnv env;
+        seedFirms();
+        Profile p;
+        p.form.actChangeFirmName->trigger();
+        p.retype(p.name(firm), QString());
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QCOMPARE(env.prompts().texts(), QStringList{QStringLiteral("Firm%1 Empty").arg(firm)});
+        QCOMPARE(firmRow(firm),
+                 firm == 2 ? QStringLiteral("SECOND|1|R2|SECO|0|0") : QStringLiteral("THIRD|1|R3|THIR|1|77"));
+        QVERIFY(p.form.isVisible());
+    }
+
+    // A save from the second page: firms and config items stored, the session and the
+    // firm menu following.
+    void saveStoresFirmsAndTheMenuFollows()
+    {
+        TestEnv env;
+        seedFirms();
+        MainWindow window;
+        window.show();
+        window.activate();
+        env.prompts().reset();
+        Profile p(&window);
+        p.form.actChangeFirmName->trigger();
+        p.retype(p.name(1), QStringLiteral("GRAND & CO"));
+        p.retype(p.name(2), QStringLiteral("SECOND WING"));
+        p.form.firm(3).chkActive->setChecked(false);
+        p.retype(p.form.firm(1).txtAccountCode, QStringLiteral("12x"));
+        p.retype(p.form.firm(2).txtAccountCode, QStringLiteral("42"));
+        p.form.firm(2).chkStore->setChecked(true);
+        p.retype(p.form.txtTelephone, QStringLiteral(" 01-4444 "));
+        p.retype(p.form.txtSupervisor, QStringLiteral("ram"));
+        env.prompts().answers.push_back(Prompts::Yes);
+        p.form.tabPages->setCurrentIndex(1);
+        QTest::mouseClick(p.form.btnSaveMore, Qt::LeftButton);
+
+        QCOMPARE(env.prompts().texts(), QStringList{"Are You Sure"});
+        QCOMPARE(env.prompts().shown.front().caption, QStringLiteral("Change Company Setup"));
+        QVERIFY(!p.form.isVisible());
+        QCOMPARE(firmRow(1), QStringLiteral("GRAND & CO|1||GRAN|0|0"));
+        QCOMPARE(firmRow(2), QStringLiteral("SECOND WING|1|R2|SECO|1|42"));
+        QCOMPARE(firmRow(3), QStringLiteral("PROVISION 3|0|||0|0"));
+        QCOMPARE(firmRow(4), QStringLiteral("PROVISION 4|0|||0|0"));
+        QCOMPARE(configValue("COMPANY1"), QStringLiteral("GRAND & CO"));
+        QCOMPARE(configValue("BACKUP"), QStringLiteral("BK-GRAND -"));
+        QCOMPARE(configValue("TELEPHONE1"), QStringLiteral(" 01-4444 "));
+        QCOMPARE(configValue("SUPERVISOR"), QStringLiteral("RAM"));
+        QCOMPARE(Session::current().firmName, QStringLiteral("GRAND & CO"));
+        QCOMPARE(Session::current().activeFirmCount, 2);
+        QVERIFY(window.item("firm2")->isVisible());
+        QCOMPARE(window.item("firm2")->text(), QStringLiteral("SECOND WING"));
+        QVERIFY(!window.item("firm3")->isVisible());
+    }
+
+    // Nothing in memory changes unless the save committed.
+    void failedOrDeclinedSaveChangesNothing_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("answered No") << false;
+        QTest::newRow("save fails") << true;
+    }
+
+    void failedOrDeclinedSaveChangesNothing()
+    {
+        QFETCH(bool, fails);
+        TestEnv env;
+        Profile p;
+        p.form.actChangeFirmName->trigger();
+        p.retype(p.name(1), QStringLiteral("NEW NAME"));
+        if (fails)
+            execSql("create trigger refuse before update on firms begin select raise(abort, 'firms are locked'); end");
+        env.prompts().answers.push_back(fails ? Prompts::Yes : Prompts::No);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QCOMPARE(env.prompts().texts().size(), fails ? 2 : 1);
+        QVERIFY(p.form.isVisible());
+        QCOMPARE(p.name(1)->text(), QStringLiteral("NEW NAME"));
+        QCOMPARE(configValue("COMPANY1"), QStringLiteral("HOTEL"));
+        QCOMPARE(firmRow(1), QStringLiteral("HOTEL|1||HOTE|0|0"));
+        QCOMPARE(Session::current().firmName, QStringLiteral("HOTEL"));
+    }
+
+    // VAT and SERVICECHARGE are converted at every login: anything but a number is refused.
+    void itemEditorStoresValues_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // "" : refused with a message, nothing asked
+        QTest::newRow("VAT number with blanks") << "VAT"
+                                                << " 15.5 "
+                                                << "15.5";
+        QTest::newRow("VAT text") << "VAT"
+                                  << "thirteen"
+                                  << "";
+        QTest::newRow("VAT empty") << "VAT"
+                                   << ""
+                                   << "";
+        QTest::newRow("VAT not finite") << "VAT"
+                                        << "inf"
+                                        << "";
+        QTest::newRow("service charge text") << "SERVICECHARGE"
+                                             << "10%"
+                                             << "";
+        QTest::newRow("any other item") << "BASEDON"
+                                        << " ROOM "
+                                        << "ROOM";
+    }
+
+    void itemEditorStoresValues()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TestEnv env;
+        const QString before = configValue(item);
+        Profile p;
+        ConfigItemEditor *editor = p.form.itemEditor;
+        QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton); // nothing picked: nothing happens
+        QVERIFY(env.prompts().shown.empty());
+
+        const int index = editor->cboItem->findText(item);
+        editor->cboItem->setCurrentIndex(index);
+        QCOMPARE(editor->txtValue->text(), before);
+        QVERIFY(!editor->txtDescription->toPlainText().isEmpty());
+        editor->txtValue->setText(typed);
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
+        if (stored.isEmpty()) {
+            QCOMPARE(env.prompts().texts(), QStringList{item + " must be a number."});
+            QCOMPARE(configValue(item), before);
+            return;
+        }
+        QCOMPARE(env.prompts().texts(), QStringList{"Are You Sure"});
+        QCOMPARE(env.prompts().shown.front().caption, QStringLiteral("Update Value"));
+        QCOMPARE(configValue(item), stored);
+        // Picking the item again shows the text as typed.
+        editor->cboItem->setCurrentIndex(0);
+        editor->cboItem->setCurrentIndex(index);
+        QCOMPARE(editor->txtValue->text(), typed);
+        QCOMPARE(editor->itemValues().at(index), typed);
+    }
+
+    void itemEditorDeclinedWritesNothing()
+    {
+        TestEnv env;
+        Profile p;
+        ConfigItemEditor *editor = p.form.itemEditor;
+        editor->cboItem->setCurrentIndex(editor->cboItem->findText("VAT"));
+        editor->txtValue->setText(QStringLiteral("20"));
+        QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton); // No is the default
+        QCOMPARE(configValue("VAT"), QStringLiteral("13"));
+        QCOMPARE(editor->itemValues().at(editor->cboItem->currentIndex()), QStringLiteral("13"));
+    }
+};
+
+QTEST_MAIN(TestCompanySetup)
+#include "tst_companysetup.moc"
