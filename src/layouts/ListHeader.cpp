@@ -38,10 +38,10 @@ void build(Report &report, const QString &title)
     band.addLine({0, TitlesTop + RowHeight + 0.5, width, TitlesTop + RowHeight + 0.5});
 }
 
-std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns)
+std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns, ReportBand *detailBand)
 {
     std::vector<QRectF> places;
-    ReportBand &detail = report.detail();
+    ReportBand &detail = detailBand ? *detailBand : report.detail();
     detail.height = RowHeight;
     double x = 0;
     for (const ListColumn &c : columns) {

@@ -28,9 +28,10 @@ namespace ListHeader {
 // Adds the header to the page header and column header bands of report.
 void build(Report &report, const QString &title);
 
-// Adds the column titles under the header and one field per column to the detail band;
-// returns each column's place, so that totals in the summary can stand under their column.
-std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns);
+// Adds the column titles under the header and one field per column to the detail band (or
+// to `detail`, the band of a sub-detail); returns each column's place, so that totals in
+// the summary can stand under their column.
+std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns, ReportBand *detail = nullptr);
 
 // The captions of the session: company1 = the firm's name, address = the company's,
 // adate = "Date: " + the business date, bdate = its BS date, init = period.
