@@ -117,6 +117,14 @@ private slots:
         list.btnDelete->click();
         QCOMPARE(countRows("select count(*) from rmgroup"), 1);
         QCOMPARE(list.grid->rows()->rowCount(), 1);
+
+        QString page;
+        ReportOutput::setSink([&](Report &report, const QString &) { page = reportPages(report).value(0); });
+        list.btnList->click();
+        ReportOutput::setSink({});
+        static const QRegularExpression printed("Page 1 of 1.*Room Group List.*Code +Description.*101 +STANDARD",
+                                                QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(page.contains(printed), qPrintable(page));
     }
 
     void roomIsAddedByKeyboardAndOnlyOnce()
