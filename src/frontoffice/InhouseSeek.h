@@ -4,7 +4,7 @@
 //
 //     InhouseSeek seek(this);
 //     seek.exec();
-//     if (seek.chosen() && seek.roomNo > 0)
+//     if (seek.chosen())
 //         use(seek.roomNo, seek.guestId, seek.guestName, seek.chkInId);
 //
 // Enter or a double-click in the grid copies the room number into the search box. The
