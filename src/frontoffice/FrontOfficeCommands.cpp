@@ -1,15 +1,41 @@
 #include "frontoffice/FrontOfficeCommands.h"
 
 #include "frame/MenuCommands.h"
+#include "frontoffice/GuestList.h"
 #include "frontoffice/ItemGroupList.h"
 #include "frontoffice/ItemList.h"
 #include "frontoffice/NationalityList.h"
+#include "frontoffice/RoomGroupList.h"
+#include "frontoffice/RoomList.h"
+#include "frontoffice/RoomRackList.h"
+#include "frontoffice/RoomStatusList.h"
 #include "frontoffice/SourceList.h"
+
+namespace {
+
+MenuCommands::Command showRackList(const QString &caption, const QString &status)
+{
+    return [=](const CommandContext &context) {
+        RoomRackList form(caption, status, context.owner);
+        form.exec();
+    };
+}
+
+} // namespace
 
 void RegisterFrontOfficeCommands()
 {
+    MenuCommands::add(QStringLiteral("_12"), [](const CommandContext &context) {
+        RoomStatusList form(context.owner, QStringLiteral("Room Maintained"));
+        form.exec();
+    });
+    MenuCommands::add(QStringLiteral("_13"), showRackList(QStringLiteral("Available Room "), QStringLiteral("VC")));
+    MenuCommands::add(QStringLiteral("_18"), showRackList(QStringLiteral("Room Rack List (VD)"), QStringLiteral("VD")));
+    MenuCommands::add(QStringLiteral("_30"), MenuCommands::showForm<RoomGroupList>());
+    MenuCommands::add(QStringLiteral("_31"), MenuCommands::showForm<RoomList>());
     MenuCommands::add(QStringLiteral("_32"), MenuCommands::showForm<SourceList>());
     MenuCommands::add(QStringLiteral("_33"), MenuCommands::showForm<NationalityList>());
     MenuCommands::add(QStringLiteral("_34"), MenuCommands::showForm<ItemList>());
+    MenuCommands::add(QStringLiteral("_35"), MenuCommands::showForm<GuestList>());
     MenuCommands::add(QStringLiteral("itemGroupMaster"), MenuCommands::showForm<ItemGroupList>());
 }

@@ -344,3 +344,16 @@ void changeRoomStatus(const QString &db, int roomno, const QString &fromStatus, 
                           .arg(roomno)
                           .arg(fromStatus));
 }
+
+void changeVacantRoomStatus(const QString &db, int roomno, const QString &toStatus, const QString &remarks)
+{
+    Query q(db);
+    q.add(QStringLiteral("update roomrack set rmstatus=:rmstatus, remarks=:remarks"));
+    q.add(QStringLiteral(" where roomno=:roomno and rmstatus<>'OC'"));
+    q.bind(QStringLiteral("rmstatus"), toStatus).bind(QStringLiteral("remarks"), remarks);
+    q.bind(QStringLiteral("roomno"), roomno);
+    if (q.exec() != 1)
+        throw DbError(QStringLiteral("Room %1 is occupied or no longer exists: it was changed at another "
+                                     "workstation. Nothing was saved.")
+                          .arg(roomno));
+}

@@ -67,3 +67,9 @@ void SavePosBookLine(const QString &mode, int sn, int itemno, int qty, double ra
 // a guest into the same room. Raises, inside the caller's transaction, when the room has
 // been changed meanwhile.
 void changeRoomStatus(const QString &db, int roomno, const QString &fromStatus, const QString &toStatus, int guestid);
+
+// The status and remarks of a room nobody stays in (the room dialog, block/unblock): the
+// row changes only while the room is still not "OC", so a guest checked in meanwhile at
+// another workstation is never put out of the room. Raises, inside the caller's
+// transaction, when the room is occupied or gone.
+void changeVacantRoomStatus(const QString &db, int roomno, const QString &toStatus, const QString &remarks);

@@ -50,11 +50,11 @@ void build(Report &report, const QString &title, const QStringList &subtitles)
     band.addLine({0, titles + RowHeight + 0.5, width, titles + RowHeight + 0.5});
 }
 
-std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns)
+std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns, ReportBand *detailBand)
 {
     std::vector<QRectF> places;
     const double top = titlesTop(report);
-    ReportBand &detail = report.detail();
+    ReportBand &detail = detailBand ? *detailBand : report.detail();
     detail.height = RowHeight;
     double x = 0;
     for (const ListColumn &c : columns) {

@@ -32,9 +32,10 @@ namespace ListHeader {
 // the labels of a line under the title, side by side, empty until their captions are set.
 void build(Report &report, const QString &title, const QStringList &subtitles = {});
 
-// Adds the column titles under the header and one field per column to the detail band;
-// returns each column's place, so that totals in the summary can stand under their column.
-std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns);
+// Adds the column titles under the header and one field per column to the detail band (or
+// to `detail`, the band of a sub-detail); returns each column's place, so that totals in
+// the summary can stand under their column.
+std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns, ReportBand *detail = nullptr);
 
 // A summary line: "Total :" and under each of the named columns its sum, in the column's mask.
 void addTotals(Report &report, const std::vector<ListColumn> &columns, const std::vector<QRectF> &places,

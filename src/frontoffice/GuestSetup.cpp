@@ -1,0 +1,88 @@
+#include "frontoffice/GuestSetup.h"
+
+#include "frontoffice/MasterGrid.h"
+#include "frontoffice/NationalitySeek.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Database.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+GuestSetup::GuestSetup(QWidget *parent)
+    : MasterSetup(QStringLiteral("Guest Setup"),
+                  {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
+{
+    txtGuestId = addLineEdit(QStringLiteral("txtGuestId"), QStringLiteral("Guest Id"));
+    makeKeyReadOnly(txtGuestId);
+    txtGuestName = addLineEdit(QStringLiteral("txtGuestName"), QStringLiteral("Guest Name"), true);
+    txtGuestName->setMaxLength(60);
+    txtGuestName->setMinimumWidth(320);
+    txtNatId = addLineEdit(QStringLiteral("txtNatId"), QStringLiteral("Nationality"));
+    txtNatId->setReadOnly(true);
+    txtNationality = addLineEdit(QStringLiteral("txtNationality"), QString());
+    txtNationality->setReadOnly(true);
+    txtNationality->setFocusPolicy(Qt::NoFocus);
+    cboClass = new QComboBox(this);
+    cboClass->setObjectName(QStringLiteral("cboClass"));
+    cboClass->addItems({QStringLiteral("(None)"), QStringLiteral("VIP"), QStringLiteral("CIP")});
+    fields()->addRow(QStringLiteral("Class"), cboClass);
+    txtAddress = addLineEdit(QStringLiteral("txtAddress"), QStringLiteral("Address"));
+    txtAddress->setMaxLength(50);
+    txtTelephone = addLineEdit(QStringLiteral("txtTelephone"), QStringLiteral("Contact No."));
+    txtTelephone->setMaxLength(50);
+    txtEmail = addLineEdit(QStringLiteral("txtEmail"), QStringLiteral("Em@il"));
+    txtEmail->setMaxLength(100);
+    requireText(txtGuestName, QStringLiteral("Enter the guest name."));
+
+    enterMoves(txtGuestName, txtNatId);
+    enterMoves(cboClass, btnSave);
+    lookupOnEntry(
+        txtNatId, [this] { chooseNationality(); }, cboClass);
+}
+
+void GuestSetup::loadRow(const MasterGrid &grid)
+{
+    guestId = grid.current(QStringLiteral("guestid")).toInt();
+    txtGuestId->setText(QString::number(guestId));
+    txtGuestName->setText(grid.current(QStringLiteral("guestname")).toString());
+    txtAddress->setText(grid.current(QStringLiteral("address")).toString());
+    txtTelephone->setText(grid.current(QStringLiteral("telephone")).toString());
+    txtEmail->setText(grid.current(QStringLiteral("email")).toString());
+    txtNatId->setText(grid.current(QStringLiteral("natid")).toString());
+    txtNationality->setText(grid.current(QStringLiteral("nationality")).toString());
+    cboClass->setCurrentIndex(
+        qMax(0, cboClass->findText(grid.current(QStringLiteral("guestclass")).toString(), Qt::MatchFixedString)));
+}
+
+QString GuestSetup::nameText() const
+{
+    return txtGuestName->text();
+}
+
+void GuestSetup::prepare()
+{
+    if (mode == Mode::Insert) {
+        guestId = nextMasterKey(QStringLiteral("register"), QStringLiteral("guestid"));
+        txtGuestId->setText(QString::number(guestId));
+    }
+    txtGuestName->setFocus();
+}
+
+void GuestSetup::chooseNationality()
+{
+    NationalitySeek seek(this);
+    seek.exec();
+    txtNatId->setText(seek.natId);
+    txtNationality->setText(seek.nationality);
+}
+
+void GuestSetup::saveRecord()
+{
+    // The key shown was a proposal; the one drawn under the write lock is stored.
+    if (mode == Mode::Insert)
+        guestId = nextMasterKey(QStringLiteral("register"), QStringLiteral("guestid"));
+    SaveGuest(ConnectionName::Main, modeText(), txtGuestName->text(), txtNatId->text(), cboClass->currentText(),
+              guestId, txtAddress->text(), txtTelephone->text(), txtEmail->text());
+}

@@ -1,0 +1,124 @@
+#include "frontoffice/RoomSetup.h"
+
+#include "frame/SqlRoutines.h"
+#include "frontoffice/MasterGrid.h"
+#include "frontoffice/RoomGroupSeek.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Database.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QComboBox *addList(QWidget *parent, QFormLayout *fields, const QString &name, const QString &label,
+                   const QStringList &entries)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->addItems(entries);
+    fields->addRow(label, list);
+    return list;
+}
+
+void selectEntry(QComboBox *list, const QString &text)
+{
+    list->setCurrentIndex(list->findText(text, Qt::MatchFixedString));
+}
+
+} // namespace
+
+RoomSetup::RoomSetup(QWidget *parent)
+    : MasterSetup(QStringLiteral("Room Setup"),
+                  {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
+{
+    txtRoomNo = addLineEdit(QStringLiteral("txtRoomNo"), QStringLiteral("Room No."));
+    txtRoomNo->setValidator(new QIntValidator(1, 99999999, txtRoomNo));
+    cboRmType = addList(this, fields(), QStringLiteral("cboRmType"), QStringLiteral("Type"),
+                        {QStringLiteral("TWIN"), QStringLiteral("DOUBLE"), QStringLiteral("SINGLE"),
+                         QStringLiteral("SUIT"), QStringLiteral("TRIPLE"), QStringLiteral("DELUX")});
+    txtRmGroup = addLineEdit(QStringLiteral("txtRmGroup"), QStringLiteral("Group"));
+    txtRmGroup->setReadOnly(true);
+    txtDetail = addLineEdit(QStringLiteral("txtDetail"), QStringLiteral("Description"));
+    txtDetail->setReadOnly(true);
+    txtDetail->setFocusPolicy(Qt::NoFocus);
+    cboStatus = addList(this, fields(), QStringLiteral("cboStatus"), QStringLiteral("Status"),
+                        {QStringLiteral("VC"), QStringLiteral("BL"), QStringLiteral("VD")});
+    txtRemarks = addLineEdit(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), true);
+    txtRemarks->setMaxLength(100);
+    txtRemarks->setMinimumWidth(320);
+    requireText(txtRoomNo, QStringLiteral("Enter the room number."));
+    requireText(txtRmGroup, QStringLiteral("Choose the room group."));
+
+    enterMoves(txtRoomNo, cboRmType);
+    enterMoves(cboRmType, txtRmGroup);
+    enterMoves(cboStatus, txtRemarks);
+    enterMoves(txtRemarks, btnSave);
+    lookupOnEntry(
+        txtRmGroup, [this] { chooseGroup(); }, cboStatus);
+}
+
+void RoomSetup::loadRow(const MasterGrid &grid)
+{
+    txtRoomNo->setText(grid.current(QStringLiteral("roomno")).toString());
+    makeKeyReadOnly(txtRoomNo);
+    txtRmGroup->setText(grid.current(QStringLiteral("rmgrp")).toString());
+    txtDetail->setText(grid.current(QStringLiteral("description")).toString());
+    selectEntry(cboRmType, grid.current(QStringLiteral("rmtype")).toString());
+    selectEntry(cboStatus, grid.current(QStringLiteral("rmstatus")).toString());
+    txtRemarks->setText(grid.current(QStringLiteral("remarks")).toString());
+}
+
+QString RoomSetup::nameText() const
+{
+    return txtRoomNo->text();
+}
+
+void RoomSetup::prepare()
+{
+    if (mode == Mode::Edit) {
+        cboRmType->setFocus();
+        return;
+    }
+    cboRmType->setCurrentIndex(0);
+    cboStatus->setCurrentIndex(0);
+    txtRoomNo->setFocus();
+}
+
+void RoomSetup::chooseGroup()
+{
+    RoomGroupSeek seek(this);
+    seek.exec();
+    txtRmGroup->setText(QString::number(seek.rmGrp));
+    txtDetail->setText(seek.description);
+}
+
+bool RoomSetup::canSave()
+{
+    if (txtRoomNo->text().toInt() <= 0)
+        return refuseEntry(txtRoomNo, QStringLiteral("Enter the room number."));
+    if (txtRmGroup->text() == QLatin1String("0"))
+        return refuseEntry(txtRmGroup, QStringLiteral("Choose the room group."));
+    if (mode == Mode::Insert && RowExists(ConnectionName::Main, QStringLiteral("roomrack"), QStringLiteral("roomno"),
+                                          QStringLiteral("roomno=") + SqlQuote(txtRoomNo->text())))
+        return refuseEntry(txtRoomNo, QStringLiteral("Already Exist"));
+    return true;
+}
+
+void RoomSetup::saveRecord()
+{
+    const int roomNo = savedKey().toInt();
+    // The list showed the room free; it may have been checked in since.
+    if (mode == Mode::Edit)
+        changeVacantRoomStatus(ConnectionName::Main, roomNo, cboStatus->currentText(), txtRemarks->text());
+    SaveRoom(ConnectionName::Main, modeText(), cboRmType->currentText(), cboStatus->currentText(), txtRemarks->text(),
+             roomNo, txtRmGroup->text().toInt(), 0);
+}
+
+QVariant RoomSetup::savedKey() const
+{
+    return txtRoomNo->text().toInt();
+}
