@@ -5,6 +5,7 @@
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frontoffice/SourceSeek.h"
+#include "frontoffice/VacantRoomSeek.h"
 #include "platform/Prompts.h"
 #include "pos/Settlement.h"
 
@@ -98,6 +99,7 @@ SettleDialog::SettleDialog(const QString &invNo, QWidget *parent) : QDialog(pare
     connect(btnSettle, &QPushButton::clicked, this, &SettleDialog::settle);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtRoomNo, &QLineEdit::editingFinished, this, [this] { takeRoom(SafeStrToInt(txtRoomNo->text())); });
+    txtRoomNo->installEventFilter(this);
     txtSourceId->installEventFilter(this);
 
     FormHelper::install(this);
@@ -105,7 +107,7 @@ SettleDialog::SettleDialog(const QString &invNo, QWidget *parent) : QDialog(pare
         if (kindOf(cboSettleFrom) == SettlementKind::Cash)
             btnSettle->setFocus();
         else
-            txtRoomNo->setFocus();
+            txtRoomNo->setFocus(Qt::TabFocusReason);
     });
     FormHelper::onEnter(txtRoomNo, [this] {
         takeRoom(SafeStrToInt(txtRoomNo->text()));
@@ -113,7 +115,7 @@ SettleDialog::SettleDialog(const QString &invNo, QWidget *parent) : QDialog(pare
     });
     FormHelper::onEnter(txtGuestName, [this] {
         if (kindOf(cboSettleFrom) == SettlementKind::Ledger)
-            txtSourceId->setFocus();
+            txtSourceId->setFocus(Qt::TabFocusReason);
         else
             btnSettle->setFocus();
     });
@@ -143,15 +145,25 @@ void SettleDialog::takeRoom(int roomNo)
 
 bool SettleDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSourceId && event->type() == QEvent::FocusIn && !m_inLookup) {
+    if ((watched == txtRoomNo || watched == txtSourceId) && event->type() == QEvent::FocusIn && !m_inLookup) {
         // Focus that comes back when a window closes is no entry by the user.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason) {
             m_inLookup = true;
-            QTimer::singleShot(0, this, &SettleDialog::chooseSource);
+            QTimer::singleShot(0, this, watched == txtRoomNo ? &SettleDialog::chooseRoom : &SettleDialog::chooseSource);
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void SettleDialog::chooseRoom()
+{
+    // The vacant-room picker lists the rooms of the status it is given: here the occupied ones.
+    VacantRoomSeek picker(QStringLiteral("OC"), this);
+    picker.exec();
+    takeRoom(picker.roomNo);
+    txtGuestName->setFocus(Qt::OtherFocusReason);
+    m_inLookup = false;
 }
 
 void SettleDialog::chooseSource()

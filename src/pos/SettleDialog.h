@@ -28,8 +28,8 @@ public:
     QPushButton *btnSettle;
     QPushButton *btnClose;
 
-    // The room to settle to, with its occupant; a room typed into txtRoomNo comes here, and
-    // so does the choice of an occupied-room picker.
+    // The room to settle to, with its occupant: the choice of the occupied-room picker that
+    // opens when the user enters txtRoomNo, or a room typed there.
     void takeRoom(int roomNo);
     QString receiptNo() const { return m_receiptNo; } // of a committed cash settlement
 
@@ -41,6 +41,7 @@ protected:
 
 private:
     void changeKind();
+    void chooseRoom();
     void chooseSource();
 
     QString m_receiptNo;

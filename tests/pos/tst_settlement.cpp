@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -176,6 +177,32 @@ private slots:
         QCOMPARE(QList<int>({s.settled, s.printed, s.roomno, s.guestid, s.sourceid}),
                  QList<int>({1, 1, 201, 7, sourceid}));
         QCOMPARE(receipts(), 0);
+    }
+
+    // Enter in the kind list moves into the room box, which opens the picker of occupied
+    // rooms; its row gives the room and the occupant.
+    void theRoomIsChosenFromTheOccupiedRooms()
+    {
+        TestEnv env;
+        const QString no = printedRoomCheck();
+        SettleDialog dialog(no);
+        showActive(&dialog);
+        dialog.cboSettleFrom->setCurrentIndex(int(SettlementKind::Inhouse));
+        dialog.cboSettleFrom->setFocus();
+        QStringList listed;
+        whenModal([&listed](QWidget *picker) {
+            QCOMPARE(picker->windowTitle(), QString("Vaccant Room List"));
+            auto *grid = picker->findChild<QTableView *>("grid");
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                listed << grid->model()->index(row, 0).data().toString();
+            QTest::keyClick(grid, Qt::Key_Escape);
+        });
+        QTest::keyClick(dialog.cboSettleFrom, Qt::Key_Return);
+        QTRY_COMPARE(dialog.txtRoomNo->text(), QString("201"));
+        QCOMPARE(listed, QStringList({"201"}));
+        QCOMPARE(dialog.txtGuestName->text(), QString("RAM BAHADUR"));
+        QCOMPARE(dialog.txtGuestId->text(), QString("7"));
+        QCOMPARE(dialog.focusWidget(), dialog.txtGuestName);
     }
 
     void missingRoomOrSourceIsNotSettled()
