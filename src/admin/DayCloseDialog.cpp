@@ -22,6 +22,10 @@ const QString DateFormat = QStringLiteral("yyyy/MM/dd");
 // transaction's write lock, so two workstations never both close the same day.
 QString refusalToClose(const QDate &businessDay)
 {
+    // Without the row the update would change nothing and the close would pass for done.
+    if (!RowExists(ConnectionName::Main, QStringLiteral("config"), QStringLiteral("item"),
+                   QStringLiteral("item=") + SqlQuote(QStringLiteral("CURRENT_DATE"))))
+        return QStringLiteral("The configuration holds no business date (CURRENT_DATE): the day cannot be closed.");
     const QDate stored = DbDate::fromText(GetConfigValue(QStringLiteral("CURRENT_DATE"))).date();
     if (stored.isValid() && stored > businessDay)
         return QStringLiteral("Another workstation has already closed the day: the business date is now ") +

@@ -114,6 +114,9 @@ private slots:
         QTest::newRow("next day missing from the calendar")
             << QDate(2026, 12, 13) << "2026/12/12" << true
             << "The calendar has no day 2026/12/13: the day cannot be closed.";
+        QTest::newRow("no stored business date") << QDate(2026, 12, 13) << QString() << false
+                                                 << "The configuration holds no business date (CURRENT_DATE): the "
+                                                    "day cannot be closed.";
     }
 
     void dayCloseRefusals()
@@ -124,7 +127,11 @@ private slots:
         QFETCH(QString, message);
         TestEnv env;
         Clock::set(QDateTime(computerDate, QTime(23, 0)));
-        execSql(QStringLiteral("update config set value='") + stored + QStringLiteral("' where item='CURRENT_DATE'"));
+        if (stored.isNull())
+            execSql(QStringLiteral("delete from config where item='CURRENT_DATE'"));
+        else
+            execSql(QStringLiteral("update config set value='") + stored +
+                    QStringLiteral("' where item='CURRENT_DATE'"));
         if (calendarEnds)
             execSql(QStringLiteral("delete from calendar where ad_date>'2026/12/12'"));
         ShownWindow shown;
