@@ -111,6 +111,33 @@ private:
     std::function<void()> m_action;
 };
 
+// Opens a lookup when the user enters a box (a click, Tab or an Enter move), not when the
+// focus comes back to it as a window closes or the program moves it there.
+class LookupOnEntry : public QObject {
+public:
+    LookupOnEntry(QWidget *box, std::function<void()> open) : QObject(box), m_open(std::move(open)) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn || m_pending)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::OtherFocusReason)
+            return false;
+        m_pending = true;
+        // Deferred: the focus change completes before the lookup's window takes over.
+        QTimer::singleShot(0, this, [this] {
+            m_open();
+            m_pending = false;
+        });
+        return false;
+    }
+
+private:
+    std::function<void()> m_open;
+    bool m_pending = false;
+};
+
 // The wait cursor for as long as a command writes, a wait for another workstation's
 // write lock included; gone again before any message is shown. A program without a
 // screen (a console test) has no cursor.
@@ -249,6 +276,11 @@ void onEnter(QWidget *control, std::function<void()> action)
 {
     // Filters installed later see the key first: this one runs before the move-on.
     control->installEventFilter(new EnterAction(control, std::move(action)));
+}
+
+void lookupOnEntry(QLineEdit *box, std::function<void()> open)
+{
+    box->installEventFilter(new LookupOnEntry(box, std::move(open)));
 }
 
 bool confirm(const QString &text, const QString &caption)

@@ -24,6 +24,12 @@ void install(QWidget *form, QAbstractButton *mainButton = nullptr);
 // Enter in control runs action instead of moving on (call after install).
 void onEnter(QWidget *control, std::function<void()> action);
 
+// Entering box by the user (click, Tab, an Enter move: focus reason other than the window's
+// activation, a popup or Qt::OtherFocusReason) runs open, deferred until the move is done.
+// open shows the lookup, fills the boxes and moves the focus on with Qt::OtherFocusReason,
+// so the return of the focus never opens the lookup again.
+void lookupOnEntry(QLineEdit *box, std::function<void()> open);
+
 // A dialog without the close box of its title bar. With answerOnly, Esc does not close it
 // either: it has no cancel, and its own button or key is the only way out.
 void removeCloseBox(QDialog *dialog, bool answerOnly);

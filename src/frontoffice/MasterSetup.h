@@ -86,11 +86,5 @@ private:
     QFormLayout *m_fields;
     QList<std::pair<QLineEdit *, QString>> m_required;
     QHash<QWidget *, QWidget *> m_enterMoves;
-    struct Lookup {
-        std::function<void()> open;
-        QWidget *next;
-    };
-    QHash<QWidget *, Lookup> m_lookups;
     bool m_prepared = false;
-    bool m_inLookup = false;
 };

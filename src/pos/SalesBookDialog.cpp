@@ -4,6 +4,7 @@
 #include "frame/FormHelper.h"
 #include "frame/NumberRoutines.h"
 #include "frame/ReportPeriod.h"
+#include "frontoffice/InhouseSeek.h"
 #include "layouts/ListHeader.h"
 #include "layouts/NationalityReportLayout.h"
 #include "pos/SalesReports.h"
@@ -48,13 +49,24 @@ SalesBookDialog::SalesBookDialog(DateRangeDialog *dateRange, QWidget *parent)
     controlLine()->addWidget(new QLabel(QStringLiteral("Guest Name"), this));
     controlLine()->addWidget(txtGuestId);
     controlLine()->addWidget(txtGuestName, 1);
-    // Enter in the guest box goes back to "&Date Range", which loads the guest's checks.
+    // Entering the guest box picks a guest staying in the hotel; "&Date Range" loads their checks.
     setTabOrder(txtGuestId, btnDateRange);
+    FormHelper::lookupOnEntry(txtGuestId, [this] { chooseGuest(); });
 
     actNationalityReport = menuReport->addAction(QStringLiteral("Nationalitywise Report"));
     actNationalityReport->setObjectName(QStringLiteral("actNationalityReport"));
     connect(actNationalityReport, &QAction::triggered, this,
             [this] { FormHelper::runGuarded([this] { previewNationalityReport(); }); });
+}
+
+void SalesBookDialog::chooseGuest()
+{
+    InhouseSeek lookup(this);
+    lookup.exec();
+    // An empty search box on return means no choice: every guest.
+    txtGuestId->setText(lookup.chosen() ? QString::number(lookup.guestId) : QStringLiteral("0"));
+    txtGuestName->setText(lookup.chosen() ? lookup.guestName : QString());
+    btnDateRange->setFocus(Qt::OtherFocusReason);
 }
 
 void SalesBookDialog::refresh()

@@ -17,6 +17,7 @@ public:
     // F2: the master password, "Are You Sure" / "Cancel Invoice", then the current check's
     // amounts set to 0 and its lines removed in one transaction.
     void cancelInvoice();
+    void chooseGuest();
     void previewNationalityReport();
 
 protected:

@@ -10,7 +10,6 @@
 #include "pos/Settlement.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -18,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,8 +97,8 @@ SettleDialog::SettleDialog(const QString &invNo, QWidget *parent) : QDialog(pare
     connect(btnSettle, &QPushButton::clicked, this, &SettleDialog::settle);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtRoomNo, &QLineEdit::editingFinished, this, [this] { takeRoom(SafeStrToInt(txtRoomNo->text())); });
-    txtRoomNo->installEventFilter(this);
-    txtSourceId->installEventFilter(this);
+    FormHelper::lookupOnEntry(txtRoomNo, [this] { chooseRoom(); });
+    FormHelper::lookupOnEntry(txtSourceId, [this] { chooseSource(); });
 
     FormHelper::install(this);
     FormHelper::onEnter(cboSettleFrom, [this] {
@@ -143,19 +141,6 @@ void SettleDialog::takeRoom(int roomNo)
     });
 }
 
-bool SettleDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == txtRoomNo || watched == txtSourceId) && event->type() == QEvent::FocusIn && !m_inLookup) {
-        // Focus that comes back when a window closes is no entry by the user.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason) {
-            m_inLookup = true;
-            QTimer::singleShot(0, this, watched == txtRoomNo ? &SettleDialog::chooseRoom : &SettleDialog::chooseSource);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void SettleDialog::chooseRoom()
 {
     // The vacant-room picker lists the rooms of the status it is given: here the occupied ones.
@@ -163,7 +148,6 @@ void SettleDialog::chooseRoom()
     picker.exec();
     takeRoom(picker.roomNo);
     txtGuestName->setFocus(Qt::OtherFocusReason);
-    m_inLookup = false;
 }
 
 void SettleDialog::chooseSource()
@@ -173,7 +157,6 @@ void SettleDialog::chooseSource()
     txtSourceId->setText(lookup.sourceId ? QString::number(lookup.sourceId) : QString());
     txtSourceName->setText(lookup.sourceName);
     btnSettle->setFocus(Qt::OtherFocusReason);
-    m_inLookup = false;
 }
 
 void SettleDialog::settle()

@@ -36,14 +36,10 @@ public:
 public slots:
     void settle();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void changeKind();
     void chooseRoom();
     void chooseSource();
 
     QString m_receiptNo;
-    bool m_inLookup = false;
 };

@@ -1,6 +1,7 @@
 // The sales book with its invoice cancel, and the income summary: their grids, totals and
 // printed reports over a small set of checks in every state.
 
+#include "ModalDriver.h"
 #include "ReportText.h"
 #include "TestEnv.h"
 
@@ -219,6 +220,44 @@ private slots:
                                                : checks.isEmpty()   ? QString("0.00")
                                                                     : QString("1,491.60"));
         QVERIFY(env.prompts().shown.empty());
+    }
+
+    // Entering the guest box opens the in-house lookup: a guest found by name fills both
+    // boxes; closing it with an empty search box means every guest.
+    void salesBookGuestFromTheInhouseLookup_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("guestId");
+        QTest::addColumn<QString>("guestName");
+        QTest::newRow("a guest by name") << "JOH"
+                                         << "2"
+                                         << "JOHN";
+        QTest::newRow("no choice") << ""
+                                   << "0"
+                                   << "";
+    }
+    void salesBookGuestFromTheInhouseLookup()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, guestId);
+        QFETCH(QString, guestName);
+        SalesBook book;
+        auto &form = book.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.txtGuestName->setText("SOMEONE");
+        QString caption;
+        whenModal([&](QWidget *lookup) {
+            caption = lookup->windowTitle();
+            auto *box = lookup->findChild<QLineEdit *>("txtSearch");
+            QTest::keyClicks(box, search);
+            QTest::keyClick(box, search.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+        });
+        form.txtGuestId->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(caption, QString("Inhouse Search"));
+        QTRY_COMPARE(form.txtGuestId->text(), guestId);
+        QCOMPARE(form.txtGuestName->text(), guestName);
+        QCOMPARE(form.focusWidget(), form.btnDateRange);
     }
 
     // F2: the master password, the question, then zeros and no lines in one transaction.
