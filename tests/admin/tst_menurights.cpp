@@ -1,6 +1,7 @@
 // Menu rights per user, through the menu-control mirror and for all users of one menu,
 // copying rights, and user groups; the main window follows the rights at its next start.
 
+#include "ModalDriver.h"
 #include "TestEnv.h"
 
 #include "admin/AdminCommands.h"
@@ -29,16 +30,6 @@
 namespace {
 
 // Runs `act` on the next modal dialog as soon as it is shown.
-void whenModal(const std::function<void(QWidget *)> &act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return whenModal(act);
-        act(modal);
-    });
-}
-
 // The user picker, when it opens, closes on the user.
 void pickUser(int userId)
 {

@@ -1,6 +1,7 @@
 // Adding and editing users, the password rules, the user list and picker, and the SQL
 // Server texts of the users' logins.
 
+#include "ModalDriver.h"
 #include "TestEnv.h"
 
 #include "admin/AdminCommands.h"
@@ -30,16 +31,6 @@
 namespace {
 
 // Runs `act` on the next modal dialog as soon as it is shown.
-void whenModal(const std::function<void(QWidget *)> &act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return whenModal(act);
-        act(modal);
-    });
-}
-
 void addUser(int id, const QString &name, const QString &password)
 {
     Query q;

@@ -1,3 +1,5 @@
+#include "ModalDriver.h"
+#include "RacingPrompts.h"
 #include "ReportText.h"
 #include "TestEnv.h"
 #include "frame/ListExport.h"
@@ -33,16 +35,6 @@
 namespace {
 
 // Runs `act` on the next modal dialog as soon as it is shown.
-void whenModal(const std::function<void(QWidget *)> &act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return whenModal(act);
-        act(modal);
-    });
-}
-
 template <class T> T *child(QWidget *form, const char *name)
 {
     T *w = form->findChild<T *>(QString::fromLatin1(name));
@@ -66,18 +58,6 @@ void showActive(QWidget *form)
 }
 
 // The recording double that lets another workstation act while a question is open.
-class RacingPrompts : public RecordingPrompts {
-public:
-    std::function<void()> duringQuestion;
-
-    Answer ask(const QString &text, const QString &caption, Answer defaultAnswer) override
-    {
-        if (duringQuestion)
-            duringQuestion();
-        return RecordingPrompts::ask(text, caption, defaultAnswer);
-    }
-};
-
 std::unique_ptr<MasterList> openList(const QString &master)
 {
     if (master == "sources")

@@ -1,3 +1,4 @@
+#include "ModalDriver.h"
 #include "ReportText.h"
 #include "TestEnv.h"
 #include "frame/MenuCommands.h"
@@ -22,18 +23,6 @@
 namespace {
 
 // Runs `act` on the next modal dialog (one opened over `over`) as soon as it is shown.
-void whenModal(const std::function<void(QWidget *)> &act, const QWidget *over = nullptr)
-{
-    QTimer::singleShot(0, [act, over] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == over)
-            return whenModal(act, over);
-        if (!QTest::qWaitForWindowActive(modal))
-            qWarning("the dialog did not become active");
-        act(modal);
-    });
-}
-
 template <class T> T *child(QWidget *form, const char *name)
 {
     T *w = form->findChild<T *>(QString::fromLatin1(name));

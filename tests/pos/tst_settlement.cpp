@@ -1,3 +1,5 @@
+#include "ModalDriver.h"
+#include "RacingPrompts.h"
 #include "TestEnv.h"
 
 #include "frame/Session.h"
@@ -15,16 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-void whenModal(const std::function<void(QWidget *)> &act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return whenModal(act);
-        act(modal);
-    });
-}
 
 // Guest 7 staying in room 201, source 101, and the printed room check of guest 7: SOUP
 // 100.00 with 10 % service charge and 13 % VAT and a line of 20.00 whose item has no
@@ -91,18 +83,6 @@ void chooseFirstSource(SettleDialog &dialog)
     dialog.txtSourceId->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(dialog.txtSourceId->text(), QString("101"));
 }
-
-class RacingPrompts : public RecordingPrompts {
-public:
-    std::function<void()> duringQuestion;
-
-    Answer ask(const QString &text, const QString &caption, Answer defaultAnswer) override
-    {
-        if (duringQuestion)
-            duringQuestion();
-        return RecordingPrompts::ask(text, caption, defaultAnswer);
-    }
-};
 
 } // namespace
 
