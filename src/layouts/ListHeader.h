@@ -35,10 +35,16 @@ void build(Report &report, const QString &title, const QStringList &subtitles = 
 // Adds the column titles under the header and one field per column to the detail band;
 // returns each column's place, so that totals in the summary can stand under their column.
 std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns);
+// The same with the fields in band, the rows of a sub-detail.
+std::vector<QRectF> addColumns(Report &report, ReportBand &band, const std::vector<ListColumn> &columns);
 
 // A summary line: "Total :" and under each of the named columns its sum, in the column's mask.
 void addTotals(Report &report, const std::vector<ListColumn> &columns, const std::vector<QRectF> &places,
                const QStringList &fields);
+// A line of sums in band (a group or sub-detail footer, or the summary): caption and the sums
+// of the rows of source (null: the report's own rows).
+void addTotals(Report &report, ReportBand &band, const QString &caption, const std::vector<ListColumn> &columns,
+               const std::vector<QRectF> &places, const QStringList &fields, const Query *source);
 
 // A4 across, for the reports with many amount columns (before build: the header spans the page).
 void setLandscape(Report &report);

@@ -1,9 +1,11 @@
 #include "pos/PosCommands.h"
 
 #include "frame/MenuCommands.h"
+#include "pos/CashRegisterDialog.h"
 #include "pos/SalesBookDialog.h"
 
 void RegisterPosCommands()
 {
     MenuCommands::add(QStringLiteral("_22"), showReportForm<SalesBookDialog>());
+    MenuCommands::add(QStringLiteral("_27"), showReportForm<CashRegisterDialog>());
 }
