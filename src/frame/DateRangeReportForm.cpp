@@ -37,6 +37,9 @@ DateRangeReportForm::DateRangeReportForm(const QString &caption, DateRangeDialog
     setWindowTitle(caption);
     resize(960, 560);
     FormHelper::removeCloseBox(this, false);
+    // A long listing may take the whole screen.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
 
     auto *menuBar = new QMenuBar(this);
     menuReport = menuBar->addMenu(QStringLiteral("Report"));

@@ -94,6 +94,26 @@ void addTotals(Report &report, ReportBand &band, const QString &caption, const s
     }
 }
 
+namespace {
+const QStringList AmountFields = {QStringLiteral("amount"),  QStringLiteral("discount"), QStringLiteral("total"),
+                                  QStringLiteral("scharge"), QStringLiteral("vat"),      QStringLiteral("net")};
+}
+
+std::vector<ListColumn> amountColumns(double width)
+{
+    const QStringList titles = {QStringLiteral("Amount"),    QStringLiteral("Discount"), QStringLiteral("Total"),
+                                QStringLiteral("S. Charge"), QStringLiteral("Vat"),      QStringLiteral("Net")};
+    std::vector<ListColumn> columns;
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        columns.emplace_back(titles[i], AmountFields[i], width, QStringLiteral("###,##0.00"), Qt::AlignRight);
+    return columns;
+}
+
+void addAmountTotals(Report &report, const std::vector<ListColumn> &columns, const std::vector<QRectF> &places)
+{
+    addTotals(report, columns, places, AmountFields);
+}
+
 void setLandscape(Report &report)
 {
     report.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),

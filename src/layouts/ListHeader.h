@@ -46,6 +46,12 @@ void addTotals(Report &report, const std::vector<ListColumn> &columns, const std
 void addTotals(Report &report, ReportBand &band, const QString &caption, const std::vector<ListColumn> &columns,
                const std::vector<QRectF> &places, const QStringList &fields, const Query *source);
 
+// The six amount columns of the sales reports, each width wide: "Amount", "Discount", "Total",
+// "S. Charge", "Vat" and "Net" (amount, discount, total, scharge, vat, net) in "###,##0.00".
+std::vector<ListColumn> amountColumns(double width);
+// addTotals over those six.
+void addAmountTotals(Report &report, const std::vector<ListColumn> &columns, const std::vector<QRectF> &places);
+
 // A4 across, for the reports with many amount columns (before build: the header spans the page).
 void setLandscape(Report &report);
 

@@ -19,3 +19,13 @@ void PreviewBillCopy(const QString &invNo);
 // Sets the check's amount, discount, service charge and VAT to 0 and removes its lines, inside
 // the caller's transaction; its number, flags and receipts stay.
 void CancelInvoice(const QString &invNo);
+
+// ---- the income summary: check lines summed by item category (kind 0), item (1) or item
+// group (2). dateField "orddate" counts the lines of printed checks by their bill date,
+// "kot_date" every line, printed or not, by its KOT date; any other field raises.
+QString IncomeSummarySql(int kind, const QString &dateField);
+QString IncomeTotalsSql(const QString &dateField);
+// reportType "Income": the summary above. "Source" and "SourceLedger": the printed checks
+// charged to a business source, by pay mode and source, whatever the kind; "Source" is
+// headed "Settlement Summary". Any other type raises. Mode as for PrintSalesBook.
+void PrintIncomeSummary(const QString &mode, int kind, const QString &reportType, const QString &dateField);

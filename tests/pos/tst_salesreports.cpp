@@ -11,6 +11,7 @@
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "platform/report/ReportLayout.h"
+#include "pos/IncomeSummaryDialog.h"
 #include "pos/SalesBookDialog.h"
 #include "pos/SalesReports.h"
 
@@ -143,9 +144,22 @@ struct SalesBook {
     }
 };
 
+// The grid's rows as "particular qty amount", in name order (the summary has no order of its own).
+QStringList summaryRows(QTableView *grid)
+{
+    const QStringList names = column(grid, "Particular"), qty = column(grid, "qty"), amount = column(grid, "Amount");
+    QStringList rows;
+    for (int i = 0; i < names.size(); ++i)
+        rows << names[i] + ' ' + qty[i] + ' ' + amount[i];
+    rows.sort();
+    return rows;
+}
+
 const QStringList AllPrinted = {"AHSP0000005", "AHSP0000001", "AHSP0000002",
                                 "AHSP0000003", "AASP0000001", "AHSP0000004"};
 const QStringList PeriodTotals = {"2,900.00", "90.00", "2,810.00", "281.00", "401.83", "3,492.83"};
+// The lines by KOT date: the open check's line in, the line ordered before the period out.
+const QStringList KotTotals = {"3,200.00", "90.00", "3,110.00", "311.00", "444.73", "3,865.73"};
 
 } // namespace
 
@@ -326,6 +340,29 @@ private slots:
         QCOMPARE(pageCount, 0);
     }
 
+    // A long book: the header and "Page n of N" on every page, the totals once, at the end.
+    void printedSalesBookOnSeveralPages()
+    {
+        TestEnv env;
+        Transaction tx;
+        for (int i = 1; i <= 70; ++i)
+            SavePosBook("A", 1, QString("AHSP%1").arg(i, 7, 10, QChar('0')), day(12, 1 + i % 10), "", "5", "", "", 1000,
+                        0, 0, 0, "", 1, true, false, 0, {}, 0, 0, 0, 0);
+        tx.commit();
+        QStringList pages;
+        ReportOutput::setSink([&](Report &r, const QString &) { pages = reportPages(r); });
+        PrintSalesBook("Preview", 0, QString());
+        QVERIFY(pages.size() >= 2);
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages[i].contains(QString("Page %1 of %2").arg(i + 1).arg(pages.size())), qPrintable(pages[i]));
+            QVERIFY(pages[i].contains("Invoice No."));
+            QCOMPARE(pages[i].contains("Total :"), i == pages.size() - 1);
+        }
+        QCOMPARE(pages.join('\n').count("1,000.00"), 70 * 3);
+        QCOMPARE(pages.last().section("Total :", 1).section('\n', 0, 0).simplified(),
+                 QString("70,000.00 0.00 70,000.00 0.00 0.00 70,000.00"));
+    }
+
     // For one business source: only its checks, and its name under the title.
     void printedSalesBookOfASource()
     {
@@ -359,6 +396,149 @@ private slots:
         QVERIFY(pages[0].contains("From: 2083/08/01 To 2083/08/26"));
         QCOMPARE(pages[0].section("NEPALI", 1).section('\n', 0, 0).simplified(), QString("2"));
         QCOMPARE(pages[0].section("AMERICAN", 1).section('\n', 0, 0).simplified(), QString("1"));
+    }
+
+    void incomeSummary_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("kotDate");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("category, bill date") << 0 << false << QStringList{"BEVERAGE 4 1,600.00", "FOOD 5 1,300.00"};
+        QTest::newRow("item, bill date") << 1 << false
+                                         << QStringList{"BEER 4 1,600.00", "MOMO 4 800.00", "PIZZA 1 500.00"};
+        QTest::newRow("item group, bill date") << 2 << false << QStringList{"DRINKS 4 1,600.00", "SNACKS 5 1,300.00"};
+        QTest::newRow("category, KOT date") << 0 << true << QStringList{"BEVERAGE 4 1,600.00", "FOOD 5 1,600.00"};
+        QTest::newRow("item, KOT date") << 1 << true
+                                        << QStringList{"BEER 4 1,600.00", "MOMO 3 600.00", "PIZZA 2 1,000.00"};
+        QTest::newRow("item group, KOT date") << 2 << true << QStringList{"DRINKS 4 1,600.00", "SNACKS 5 1,600.00"};
+    }
+
+    // Every kind adds up to the same totals over one date; the KOT date takes in the lines of
+    // unprinted checks and counts a line by the day it was ordered.
+    void incomeSummary()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, kotDate);
+        QFETCH(QStringList, rows);
+        TestEnv env;
+        addFixture();
+        DateRangeDialog range;
+        IncomeSummaryDialog form(&range);
+        form.show();
+        form.cboReport->setCurrentIndex(kind);
+        form.cboDate->setCurrentIndex(kotDate ? 1 : 0);
+        refresh(form, range);
+        QCOMPARE(summaryRows(form.grid), rows);
+        QCOMPARE(totals(form), kotDate ? KotTotals : PeriodTotals);
+        if (kind == 0)
+            QCOMPARE(column(form.grid, "Code"), QStringList({"", ""}));
+        QVERIFY(env.prompts().shown.empty());
+    }
+
+    // A changed choice waits for the next refresh, but Preview prints it at once; "Print" does
+    // nothing. Printed: the common header, the period in either calendar, the grid's totals.
+    void printedIncomeSummary()
+    {
+        TestEnv env;
+        addFixture();
+        DateRangeDialog range;
+        IncomeSummaryDialog form(&range);
+        form.show();
+        refresh(form, range);
+        const QStringList categories = summaryRows(form.grid);
+        form.cboReport->setCurrentIndex(1);
+        QCOMPARE(summaryRows(form.grid), categories);
+
+        QStringList pages;
+        int delivered = 0;
+        ReportOutput::setSink([&](Report &r, const QString &) {
+            pages = reportPages(r);
+            ++delivered;
+        });
+        form.actPrint->trigger();
+        QCOMPARE(delivered, 0);
+        for (const bool ad : {false, true}) {
+            refresh(form, range, ad);
+            form.actPreview->trigger();
+            QCOMPARE(pages.size(), 1);
+            const QString page = pages[0];
+            const QString period =
+                ad ? QString("From: 2026/11/17 To 2026/12/12") : QString("From: 2083/08/01 To 2083/08/26");
+            for (const QString &text :
+                 {Session::current().firmName, QString("Income Summary"), QString("Itemwise"),
+                  QString("Settlement Date"), period, QString("Date: 2026/12/12"), AdToBsDate(QDate(2026, 12, 12)),
+                  QString("Page 1 of 1"), QString("MOMO"), QString("4.00")})
+                QVERIFY2(page.contains(text), qPrintable(text + "\n" + page));
+            QCOMPARE(page.section("Total :", 1).section('\n', 0, 0).simplified(), PeriodTotals.join(' '));
+        }
+
+        // Showing the form again starts from "Category" and "BillDate".
+        form.cboDate->setCurrentIndex(1);
+        form.hide();
+        form.show();
+        QCOMPARE(form.cboReport->currentText(), QString("Category"));
+        QCOMPARE(form.cboDate->currentText(), QString("BillDate"));
+
+        Session::current().fromDate = QDate(2026, 12, 8);
+        refresh(form, range);
+        QCOMPARE(form.grid->model()->rowCount(), 0);
+        QCOMPARE(totals(form), QStringList(6, "0.00"));
+        int pageCount = -1;
+        ReportOutput::setSink([&](Report &r, const QString &) { pageCount = r.pageCount(); });
+        form.actPreview->trigger();
+        QCOMPARE(pageCount, 0);
+    }
+
+    void incomeSummaryLabels_data()
+    {
+        QTest::addColumn<QString>("reportType");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("labels"); // caption, reporton, dateon, id, particular
+        const QString code = "Code", particular = "Particular", income = "Income Summary";
+        QTest::newRow("Income 0") << "Income" << 0
+                                  << QStringList{income, "Categorywise", "Order Date", code, particular};
+        QTest::newRow("Income 1") << "Income" << 1
+                                  << QStringList{income, "Itemwise", "Settlement Date", code, particular};
+        QTest::newRow("Income 2") << "Income" << 2 << QStringList{income, "Itemwise", "Order Date", code, particular};
+        const QStringList source = {"Settlement Summary", "", "", "Id", "Source Name"};
+        QStringList credit = source, cash = source, all = source;
+        credit[1] = "Credit";
+        cash[1] = "Cash";
+        all[1] = "All";
+        QTest::newRow("Source 0") << "Source" << 0 << credit;
+        QTest::newRow("Source 1") << "Source" << 1 << cash;
+        QTest::newRow("Source 2") << "Source" << 2 << all;
+        QTest::newRow("SourceLedger 0") << "SourceLedger" << 0
+                                        << QStringList{income, "Categorywise", "Order Date", code, particular};
+        QTest::newRow("SourceLedger 1") << "SourceLedger" << 1
+                                        << QStringList{income, "Itemwise", "Settlement Date", code, particular};
+    }
+
+    // The labels of each report type; the source reports list the printed checks charged to
+    // a source by pay mode and source, whatever the kind.
+    void incomeSummaryLabels()
+    {
+        QFETCH(QString, reportType);
+        QFETCH(int, kind);
+        QFETCH(QStringList, labels);
+        TestEnv env;
+        addFixture();
+        QStringList shown;
+        QStringList pages;
+        ReportOutput::setSink([&](Report &r, const QString &) {
+            for (const char *name : {"caption", "reporton", "dateon", "id", "particular"})
+                shown << r.label(name).caption;
+            pages = reportPages(r);
+        });
+        PrintIncomeSummary("Preview", kind, reportType, "orddate");
+        QCOMPARE(shown, labels);
+        QCOMPARE(pages.size(), 1);
+        if (reportType == "Income")
+            return;
+        const QString line = pages[0].section("TRAVEL CO", 1).section('\n', 0, 0).simplified();
+        QCOMPARE(line, QString("200.00 0.00 200.00 20.00 28.60 248.60"));
+        QVERIFY(pages[0].contains("101"));
+        QCOMPARE(pages[0].count("TRAVEL CO"), 1);
     }
 };
 
