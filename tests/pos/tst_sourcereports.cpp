@@ -6,9 +6,11 @@
 #include "CheckFixture.h"
 #include "ReportText.h"
 
+#include "frame/MenuCommands.h"
 #include "frame/Session.h"
 #include "frontoffice/SourceSeek.h"
 #include "platform/report/ReportLayout.h"
+#include "pos/PosCommands.h"
 #include "pos/SalesBookDialog.h"
 #include "pos/SourceDetailDialog.h"
 #include "pos/SourceLedgerDialog.h"
@@ -326,6 +328,39 @@ private slots:
         QCOMPARE(printed.calls, 2);
         for (const char *text : {"Income Summary", "Categorywise", "TRAVEL CO", "Page 1 of 1"})
             QVERIFY2(printed.pages[0].contains(text), text);
+    }
+
+    // The main menu's items open the reports of this library over the run's period dialog.
+    void menuOpensTheReports_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("invoice detail") << "_24"
+                                        << "Invoice Detail";
+        QTest::newRow("source summary") << "_25"
+                                        << "Source Summary";
+        QTest::newRow("source detail") << "_26"
+                                       << "Source Detail";
+        QTest::newRow("cash register") << "_27"
+                                       << "Cash Receipt";
+        QTest::newRow("transfer to source summary") << "_28"
+                                                    << "Source Summary";
+    }
+
+    void menuOpensTheReports()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        TestEnv env;
+        RegisterPosCommands();
+        DateRangeDialog range;
+        QString seen;
+        whenModal<DateRangeReportForm>([&](DateRangeReportForm *form) {
+            seen = form->windowTitle();
+            QTest::keyClick(form, Qt::Key_Escape);
+        });
+        QVERIFY(MenuCommands::run(item, {nullptr, &range, nullptr}));
+        QCOMPARE(seen, caption);
     }
 };
 
