@@ -89,9 +89,9 @@ bool SourceChecksForm::readyForPeriod()
 
 void SourceChecksForm::refresh()
 {
-    if (sourceId() <= 0)
-        return;
     const int source = sourceId();
+    if (source <= 0)
+        return;
     const auto bind = [source](Query &q) {
         BindReportPeriod(q);
         q.bind(QStringLiteral("sourceid"), source);
