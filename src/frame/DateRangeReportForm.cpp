@@ -129,6 +129,8 @@ QLineEdit *DateRangeReportForm::totalBox(const QString &field) const
 
 void DateRangeReportForm::askPeriodAndRefresh()
 {
+    if (!readyForPeriod())
+        return;
     m_dateRange->exec();
     showPeriod();
     reload();
@@ -145,7 +147,19 @@ void DateRangeReportForm::showPeriod()
 
 void DateRangeReportForm::reload()
 {
-    FormHelper::runGuarded([this] { refresh(); });
+    FormHelper::runGuarded([this] {
+        refresh();
+        m_loaded = true;
+    });
+}
+
+void DateRangeReportForm::loadIfNeverLoaded()
+{
+    if (m_loaded)
+        return;
+    showPeriod();
+    refresh();
+    m_loaded = true;
 }
 
 void DateRangeReportForm::loadGrid(const QString &sql, const GridModel::Binder &bind, const QString &connectionName)
@@ -162,6 +176,16 @@ void DateRangeReportForm::loadTotals(const QString &sql, const GridModel::Binder
     q.open();
     for (auto it = m_totalBoxes.cbegin(); it != m_totalBoxes.cend(); ++it)
         it.value()->setText(Money::masked(q.eof() ? 0 : q.number(it.key())));
+}
+
+void DateRangeReportForm::loadSums(const QString &sql, const GridModel::Binder &bind)
+{
+    QStringList sums;
+    for (const QString &field : m_totalBoxes.keys())
+        sums << QStringLiteral("sum(t.%1) as %1").arg(field);
+    loadTotals(QStringLiteral(" select ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" from (") + sql +
+                   QStringLiteral(") t "),
+               bind);
 }
 
 void DateRangeReportForm::setTotal(const QString &field, double value)

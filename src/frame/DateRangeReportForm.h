@@ -51,7 +51,8 @@ public:
     QAction *actPrint;
     QAction *actExit;
 
-    // "&Date Range": the period dialog, the period's texts, then the grid and the totals.
+    // "&Date Range": the period dialog, the period's texts, then the grid and the totals;
+    // nothing while the report still lacks a choice of its own (readyForPeriod).
     void askPeriodAndRefresh();
     // The grid and the totals again for the same period; an error is shown and the form keeps
     // what it showed.
@@ -67,6 +68,9 @@ protected:
 
     virtual void refresh() = 0;
     virtual void printReport(const QString &mode) = 0; // "Preview" or "Print"
+    // False while the report lacks a choice the period alone does not give (it then asks for
+    // that choice itself); "&Date Range" does nothing until then.
+    virtual bool readyForPeriod() { return true; }
     // A key pressed in the grid; true when the report used it.
     virtual bool gridKeyPressed(QKeyEvent *) { return false; }
     // A double-click on a row.
@@ -78,6 +82,8 @@ protected:
     QLineEdit *addTotal(const QString &field, const QString &caption = QString());
     // Further controls of a report, on the line of the period.
     QHBoxLayout *controlLine() const { return m_controls; }
+    // The period dialog of the run, for a report this one opens.
+    DateRangeDialog *dateRange() const { return m_dateRange; }
 
     // The grid's rows from sql; the grids read through the read-only connection unless told.
     void loadGrid(const QString &sql, const GridModel::Binder &bind,
@@ -85,7 +91,13 @@ protected:
     // One row of sums on the main connection: each total box from the column of its field;
     // NULL, the sum of no rows, reads 0.00.
     void loadTotals(const QString &sql, const GridModel::Binder &bind);
+    // The same with each total box the sum of its field over the rows of sql (the grid's
+    // statement without its order), so the totals always add up what the grid lists.
+    void loadSums(const QString &sql, const GridModel::Binder &bind);
     void setTotal(const QString &field, double value);
+    // A report printed before any refresh: the session's period shown and the grid and
+    // totals loaded for it first, so that what is printed is what the form shows.
+    void loadIfNeverLoaded();
 
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -101,6 +113,7 @@ private:
     QList<ReportColumn> m_columns;
     QHash<QString, QLineEdit *> m_totalBoxes; // by lower-case field
     bool m_keysInstalled = false;
+    bool m_loaded = false; // the grid was loaded at least once
 };
 
 // The menu command of a report form: created with the run's period dialog over the window

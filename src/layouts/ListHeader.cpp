@@ -50,17 +50,21 @@ void build(Report &report, const QString &title, const QStringList &subtitles)
     band.addLine({0, titles + RowHeight + 0.5, width, titles + RowHeight + 0.5});
 }
 
-std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns, ReportBand *detailBand)
+std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns)
+{
+    return addColumns(report, report.detail(), columns);
+}
+
+std::vector<QRectF> addColumns(Report &report, ReportBand &band, const std::vector<ListColumn> &columns)
 {
     std::vector<QRectF> places;
     const double top = titlesTop(report);
-    ReportBand &detail = detailBand ? *detailBand : report.detail();
-    detail.height = RowHeight;
+    band.height = RowHeight;
     double x = 0;
     for (const ListColumn &c : columns) {
         const QRectF place(x, 0, c.width, RowHeight);
         report.columnHeader.addLabel(c.titleName, c.title, place.translated(0, top), c.alignment)->setBold();
-        detail.addField(c.field, place, c.mask, c.alignment);
+        band.addField(c.field, place, c.mask, c.alignment);
         places.push_back(place);
         x += c.width + 1;
     }
@@ -70,19 +74,23 @@ std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &co
 void addTotals(Report &report, const std::vector<ListColumn> &columns, const std::vector<QRectF> &places,
                const QStringList &fields)
 {
-    ReportBand &summary = report.summary;
-    summary.height = RowHeight + 2;
-    summary.addLine({0, 0.5, contentWidth(report), 0.5});
+    addTotals(report, report.summary, QStringLiteral("Total :"), columns, places, fields, nullptr);
+}
+
+void addTotals(Report &report, ReportBand &band, const QString &caption, const std::vector<ListColumn> &columns,
+               const std::vector<QRectF> &places, const QStringList &fields, const Query *source)
+{
+    band.height = RowHeight + 2;
+    band.addLine({0, 0.5, contentWidth(report), 0.5});
     bool first = true;
     for (size_t i = 0; i < columns.size(); ++i) {
         if (!fields.contains(columns[i].field, Qt::CaseInsensitive))
             continue;
         const QRectF place = places[i].translated(0, 1);
         if (first)
-            summary.addLabel(QStringLiteral("total"), QStringLiteral("Total :"), {0, 1, place.left() - 1, RowHeight},
-                             Qt::AlignRight);
+            band.addLabel(QStringLiteral("total"), caption, {0, 1, place.left() - 1, RowHeight}, Qt::AlignRight);
         first = false;
-        summary.addSum(columns[i].field, place, columns[i].mask);
+        band.addSum(columns[i].field, place, columns[i].mask, source);
     }
 }
 

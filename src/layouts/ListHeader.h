@@ -32,14 +32,19 @@ namespace ListHeader {
 // the labels of a line under the title, side by side, empty until their captions are set.
 void build(Report &report, const QString &title, const QStringList &subtitles = {});
 
-// Adds the column titles under the header and one field per column to the detail band (or
-// to `detail`, the band of a sub-detail); returns each column's place, so that totals in
-// the summary can stand under their column.
-std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns, ReportBand *detail = nullptr);
+// Adds the column titles under the header and one field per column to the detail band;
+// returns each column's place, so that totals in the summary can stand under their column.
+std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns);
+// The same with the fields in band, the rows of a sub-detail.
+std::vector<QRectF> addColumns(Report &report, ReportBand &band, const std::vector<ListColumn> &columns);
 
 // A summary line: "Total :" and under each of the named columns its sum, in the column's mask.
 void addTotals(Report &report, const std::vector<ListColumn> &columns, const std::vector<QRectF> &places,
                const QStringList &fields);
+// A line of sums in band (a group or sub-detail footer, or the summary): caption and the sums
+// of the rows of source (null: the report's own rows).
+void addTotals(Report &report, ReportBand &band, const QString &caption, const std::vector<ListColumn> &columns,
+               const std::vector<QRectF> &places, const QStringList &fields, const Query *source);
 
 // The six amount columns of the sales reports, each width wide: "Amount", "Discount", "Total",
 // "S. Charge", "Vat" and "Net" (amount, discount, total, scharge, vat, net) in "###,##0.00".

@@ -14,10 +14,9 @@ RackListLayout::RackListLayout()
     group.addField(QStringLiteral("description"), {0, 2, 120, 6})->setBold();
 
     ReportSubDetail *lines = report.addSubDetail(rooms, {QStringLiteral("rmgrp")});
-    ListHeader::addColumns(report,
+    ListHeader::addColumns(report, lines->detail,
                            {{QStringLiteral("Room No."), QStringLiteral("roomno"), 25},
                             {QStringLiteral("Type"), QStringLiteral("rmtype"), 30},
                             {QStringLiteral("Remarks"), QStringLiteral("remarks"), 90},
-                            {QStringLiteral("Status"), QStringLiteral("rmstatus"), 20}},
-                           &lines->detail);
+                            {QStringLiteral("Status"), QStringLiteral("rmstatus"), 20}});
 }

@@ -95,6 +95,11 @@ bool SalesBookDialog::gridKeyPressed(QKeyEvent *event)
     return true;
 }
 
+void SalesBookDialog::rowActivated()
+{
+    PreviewBillCopy(current(QStringLiteral("inv_no")).toString());
+}
+
 void SalesBookDialog::cancelInvoice()
 {
     const QString invNo = current(QStringLiteral("inv_no")).toString();

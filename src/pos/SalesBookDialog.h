@@ -1,7 +1,8 @@
 #pragma once
 // "Sales Book": the printed checks of a period, settled or not, of every firm, in date and
-// number order, optionally of one guest, with their totals. F2 on a check cancels it after
-// the master password; "Nationalitywise Report" counts the period's arrivals by nationality.
+// number order, optionally of one guest, with their totals. A double-click previews a
+// check's bill as a copy; F2 cancels it after the master password; "Nationalitywise
+// Report" counts the period's arrivals by nationality.
 
 #include "frame/DateRangeReportForm.h"
 
@@ -24,4 +25,5 @@ protected:
     void refresh() override;
     void printReport(const QString &mode) override;
     bool gridKeyPressed(QKeyEvent *event) override;
+    void rowActivated() override;
 };

@@ -1,11 +1,13 @@
 #include "pos/SalesReports.h"
 
 #include "frame/ReportPeriod.h"
+#include "frame/Session.h"
 #include "frame/SqlRoutines.h"
 #include "layouts/IncomeSummaryLayout.h"
 #include "layouts/ListHeader.h"
 #include "layouts/SalesBookLayout.h"
 #include "platform/Database.h"
+#include "pos/InvoicePrinting.h"
 
 #include <stdexcept>
 
@@ -56,6 +58,11 @@ void PrintSalesBook(const QString &mode, int sourceId, const QString &title)
     run.captions = ListHeader::periodCaptions();
     run.captions.emplace_back(QStringLiteral("sourcename"), title);
     RunLayout(layout, run);
+}
+
+void PreviewBillCopy(const QString &invNo)
+{
+    PrintInvoice(invNo, QStringLiteral("Preview"), Session::current().companyAddress, QStringLiteral("NO"));
 }
 
 QString IncomeSummarySql(int kind, const QString &dateField)

@@ -13,6 +13,9 @@ QString SalesBookTotalsSql(const QString &condition);
 // that business source, whose name title shows under the heading.
 void PrintSalesBook(const QString &mode, int sourceId, const QString &title);
 
+// The stored bill of a check previewed as a copy, as a double-click on a report's row shows it.
+void PreviewBillCopy(const QString &invNo);
+
 // Sets the check's amount, discount, service charge and VAT to 0 and removes its lines, inside
 // the caller's transaction; its number, flags and receipts stay.
 void CancelInvoice(const QString &invNo);

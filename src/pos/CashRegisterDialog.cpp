@@ -1,0 +1,49 @@
+#include "pos/CashRegisterDialog.h"
+
+#include "frame/ReportPeriod.h"
+#include "layouts/CashRegisterLayout.h"
+#include "layouts/ListHeader.h"
+
+namespace {
+
+const QString Receipts = QStringLiteral(
+    " select a.ddate, b.bs_date, a.r_no, a.inv_no, a.amount, a.r_type, a.roomno, a.guestid, a.userid, c.username "
+    " from receipt a  left join calendar b on a.ddate=b.ad_date  left join userlist c on a.userid=c.userid "
+    " where a.ddate>=:fromdate and a.ddate<=:todate ");
+const QString InReceiptOrder = QStringLiteral(" order by a.ddate, a.r_no ");
+
+} // namespace
+
+CashRegisterDialog::CashRegisterDialog(DateRangeDialog *dateRange, QWidget *parent)
+    : DateRangeReportForm(QStringLiteral("Cash Receipt"), dateRange, parent)
+{
+    setObjectName(QStringLiteral("CashRegisterDialog"));
+    setColumns({{QStringLiteral("Date"), QStringLiteral("bs_date"), QStringLiteral("ddate")},
+                {QStringLiteral("R No."), QStringLiteral("r_no")},
+                {QStringLiteral("Roomno"), QStringLiteral("roomno")},
+                {QStringLiteral("Guest Id"), QStringLiteral("guestid")},
+                {QStringLiteral("Amount"), QStringLiteral("amount")},
+                {QStringLiteral("Inv No."), QStringLiteral("inv_no")},
+                {QStringLiteral("R Type"), QStringLiteral("r_type")},
+                {QStringLiteral("User"), QStringLiteral("username")}},
+               {QStringLiteral("amount")});
+    addTotal(QStringLiteral("amount"), QStringLiteral("Amount"));
+}
+
+void CashRegisterDialog::refresh()
+{
+    loadGrid(Receipts + InReceiptOrder, BindReportPeriod, ConnectionName::Main);
+    loadSums(Receipts, BindReportPeriod);
+}
+
+void CashRegisterDialog::printReport(const QString &mode)
+{
+    loadIfNeverLoaded();
+    CashRegisterLayout layout;
+    layout.query.setText(Receipts + InReceiptOrder);
+    BindReportPeriod(layout.query);
+    LayoutRun run;
+    run.mode = mode;
+    run.captions = ListHeader::periodCaptions();
+    RunLayout(layout, run);
+}
