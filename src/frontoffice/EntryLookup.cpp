@@ -4,9 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-EntryLookup::EntryLookup(QWidget *box, std::function<void()> open) : QObject(box), m_box(box), m_open(std::move(open))
-{
-}
+EntryLookup::EntryLookup(QWidget *box, std::function<void()> open) : QObject(box), m_open(std::move(open)) {}
 
 void EntryLookup::install(QWidget *box, std::function<void()> open)
 {

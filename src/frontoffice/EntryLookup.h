@@ -20,7 +20,6 @@ public:
 private:
     EntryLookup(QWidget *box, std::function<void()> open);
 
-    QWidget *m_box;
     std::function<void()> m_open;
     bool m_pending = false;
 };
