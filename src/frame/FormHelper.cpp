@@ -278,7 +278,7 @@ void onEnter(QWidget *control, std::function<void()> action)
     control->installEventFilter(new EnterAction(control, std::move(action)));
 }
 
-void lookupOnEntry(QLineEdit *box, std::function<void()> open)
+void lookupOnEntry(QWidget *box, std::function<void()> open)
 {
     box->installEventFilter(new LookupOnEntry(box, std::move(open)));
 }

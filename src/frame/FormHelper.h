@@ -28,7 +28,7 @@ void onEnter(QWidget *control, std::function<void()> action);
 // activation, a popup or Qt::OtherFocusReason) runs open, deferred until the move is done.
 // open shows the lookup, fills the boxes and moves the focus on with Qt::OtherFocusReason,
 // so the return of the focus never opens the lookup again.
-void lookupOnEntry(QLineEdit *box, std::function<void()> open);
+void lookupOnEntry(QWidget *box, std::function<void()> open);
 
 // A dialog without the close box of its title bar. With answerOnly, Esc does not close it
 // either: it has no cancel, and its own button or key is the only way out.

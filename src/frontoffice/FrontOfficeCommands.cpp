@@ -1,10 +1,13 @@
 #include "frontoffice/FrontOfficeCommands.h"
 
 #include "frame/MenuCommands.h"
+#include "frontoffice/CheckInForm.h"
+#include "frontoffice/CheckOutForm.h"
 #include "frontoffice/GuestList.h"
 #include "frontoffice/ItemGroupList.h"
 #include "frontoffice/ItemList.h"
 #include "frontoffice/NationalityList.h"
+#include "frontoffice/RoomChangeForm.h"
 #include "frontoffice/RoomGroupList.h"
 #include "frontoffice/RoomList.h"
 #include "frontoffice/RoomRackList.h"
@@ -33,6 +36,9 @@ void RegisterFrontOfficeCommands()
     MenuCommands::add(QStringLiteral("_18"), showRackList(QStringLiteral("Room Rack List (VD)"), QStringLiteral("VD")));
     MenuCommands::add(QStringLiteral("_30"), MenuCommands::showForm<RoomGroupList>());
     MenuCommands::add(QStringLiteral("_31"), MenuCommands::showForm<RoomList>());
+    MenuCommands::add(QStringLiteral("_3"), MenuCommands::showForm<CheckInForm>());
+    MenuCommands::add(QStringLiteral("_4"), MenuCommands::showForm<CheckOutForm>());
+    MenuCommands::add(QStringLiteral("_11"), MenuCommands::showForm<RoomChangeForm>());
     MenuCommands::add(QStringLiteral("_32"), MenuCommands::showForm<SourceList>());
     MenuCommands::add(QStringLiteral("_33"), MenuCommands::showForm<NationalityList>());
     MenuCommands::add(QStringLiteral("_34"), MenuCommands::showForm<ItemList>());
