@@ -1,18 +1,17 @@
 #include "pos/SourceChecksForm.h"
 
+#include "frame/FormHelper.h"
 #include "frame/NumberRoutines.h"
 #include "frame/ReportPeriod.h"
 #include "frontoffice/SourceSeek.h"
 #include "pos/SalesReports.h"
 #include "pos/SourceReports.h"
 
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 
 SourceChecksForm::SourceChecksForm(const QString &caption, Listed listed, DateRangeDialog *dateRange, QWidget *parent)
     : DateRangeReportForm(caption, dateRange, parent), m_printedOnly(listed == Listed::PrintedChecks)
@@ -43,7 +42,7 @@ SourceChecksForm::SourceChecksForm(const QString &caption, Listed listed, DateRa
     txtSourceId->setObjectName(QStringLiteral("txtSourceId"));
     txtSourceId->setReadOnly(true);
     txtSourceId->setMaximumWidth(80);
-    txtSourceId->installEventFilter(this);
+    FormHelper::lookupOnEntry(txtSourceId, [this] { chooseSource(); });
     txtSourceName = new QLineEdit(this);
     txtSourceName->setObjectName(QStringLiteral("txtSourceName"));
     txtSourceName->setReadOnly(true);
@@ -67,10 +66,8 @@ int SourceChecksForm::sourceId() const
 
 void SourceChecksForm::chooseSource()
 {
-    m_inLookup = true;
     SourceSeek lookup(this);
     const bool taken = lookup.exec() == QDialog::Accepted;
-    m_inLookup = false;
     // A lookup closed without taking a row, or with no source to take, keeps the choice there was.
     if (!taken || lookup.sourceId <= 0)
         return;
@@ -113,17 +110,4 @@ void SourceChecksForm::printReport(const QString &mode)
 void SourceChecksForm::rowActivated()
 {
     PreviewBillCopy(current(QStringLiteral("inv_no")).toString());
-}
-
-bool SourceChecksForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtSourceId && event->type() == QEvent::FocusIn && !m_inLookup) {
-        // Focus that comes back when a window closes is no entry by the user.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason) {
-            m_inLookup = true;
-            QTimer::singleShot(0, this, &SourceChecksForm::chooseSource);
-        }
-    }
-    return DateRangeReportForm::eventFilter(watched, event);
 }

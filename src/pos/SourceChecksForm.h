@@ -29,11 +29,9 @@ protected:
     void refresh() override;
     void printReport(const QString &mode) override;
     void rowActivated() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool m_printedOnly;
-    bool m_inLookup = false;
 };
 
 // A summary's drill-down: the checks of one source in Form, for a period asked at once,
