@@ -77,7 +77,8 @@ public:
     // Leaving the overall Disc % box: the percent is copied into all six categories.
     void setOverallPercent(const QString &text);
 
-    // A new, empty check: no number, every box "0.00", the scratch lines deleted.
+    // A new, empty table check: no number, an empty header, every box "0.00", the scratch
+    // lines deleted.
     void clear();
 
     // Numbers and writes the check, header and lines, inside the caller's transaction on

@@ -1,0 +1,37 @@
+#include "pos/CopiesDialog.h"
+
+#include "frame/FormHelper.h"
+#include "frame/Lookups.h"
+#include "frame/NumberRoutines.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+CopiesDialog::CopiesDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CopiesDialog"));
+    setWindowTitle(QStringLiteral("No of Copies"));
+    txtCopies = new QLineEdit;
+    txtCopies->setObjectName(QStringLiteral("txtCopies"));
+    txtCopies->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtCopies));
+    // The configured value is shown as stored, even when it is no whole number.
+    txtCopies->setText(GetConfigValue(QStringLiteral("INVCOPY")));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(txtCopies);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FormHelper::install(this);
+    FormHelper::onEnter(txtCopies, [this] { accept(); });
+}
+
+int CopiesDialog::copies() const
+{
+    return SafeStrToInt(txtCopies->text());
+}
+
+int CopiesDialog::ask(QWidget *parent)
+{
+    CopiesDialog dialog(parent);
+    dialog.exec();
+    return dialog.copies();
+}

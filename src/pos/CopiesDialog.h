@@ -1,0 +1,20 @@
+#pragma once
+// "No of Copies": how many copies of a bill to print, starting at config INVCOPY. The box
+// takes digits only; Enter closes the dialog, and an emptied box means no copies.
+
+#include <QDialog>
+
+class QLineEdit;
+
+class CopiesDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CopiesDialog(QWidget *parent = nullptr);
+
+    QLineEdit *txtCopies;
+
+    int copies() const; // the box's number whichever way the dialog closed; 0 when empty
+
+    // Shows the dialog modally and returns the number of copies.
+    static int ask(QWidget *parent = nullptr);
+};

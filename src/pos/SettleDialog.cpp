@@ -1,0 +1,191 @@
+#include "pos/SettleDialog.h"
+
+#include "frame/FormHelper.h"
+#include "frame/Lookups.h"
+#include "frame/NumberRoutines.h"
+#include "frame/Session.h"
+#include "frontoffice/SourceSeek.h"
+#include "platform/Prompts.h"
+#include "pos/Settlement.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *edit(const QString &name, bool readOnly)
+{
+    auto *box = new QLineEdit;
+    box->setObjectName(name);
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+SettlementKind kindOf(const QComboBox *list)
+{
+    return SettlementKind(list->currentIndex());
+}
+
+} // namespace
+
+SettleDialog::SettleDialog(const QString &invNo, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SettleDialog"));
+    setWindowTitle(QStringLiteral("Pos Sales Settle"));
+    auto *menu = new QMenuBar(this);
+    FormHelper::addExitItem(menu, this, QStringLiteral("E&xit"));
+
+    cboSettleFrom = new QComboBox;
+    cboSettleFrom->setObjectName(QStringLiteral("cboSettleFrom"));
+    cboSettleFrom->addItems({QStringLiteral("CASH"), QStringLiteral("INHOUSE"), QStringLiteral("LEDGER")});
+    txtInvNo = edit(QStringLiteral("txtInvNo"), true);
+    txtInvNo->setText(invNo);
+    txtInvNo->setFocusPolicy(Qt::NoFocus);
+    txtRoomNo = edit(QStringLiteral("txtRoomNo"), false);
+    txtRoomNo->setValidator(new QIntValidator(0, 99999999, txtRoomNo));
+    txtGuestName = edit(QStringLiteral("txtGuestName"), true);
+    txtGuestId = edit(QStringLiteral("txtGuestId"), true);
+    txtGuestId->setFocusPolicy(Qt::NoFocus);
+    txtSourceId = edit(QStringLiteral("txtSourceId"), true);
+    txtSourceName = edit(QStringLiteral("txtSourceName"), true);
+    txtSourceName->setFocusPolicy(Qt::NoFocus);
+    lblSource = new QLabel(QStringLiteral("Source"));
+    lblSource->setObjectName(QStringLiteral("lblSource"));
+    btnSettle = new QPushButton(QStringLiteral("&Settle"));
+    btnSettle->setObjectName(QStringLiteral("btnSettle"));
+    btnClose = new QPushButton(QStringLiteral("&Close"));
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+
+    auto *top = new QFormLayout;
+    top->addRow(QStringLiteral("Settle By"), cboSettleFrom);
+    top->addRow(QStringLiteral("Check"), txtInvNo);
+
+    pnlRoom = new QWidget;
+    pnlRoom->setObjectName(QStringLiteral("pnlRoom"));
+    auto *room = new QFormLayout(pnlRoom);
+    room->setContentsMargins(0, 0, 0, 0);
+    room->addRow(QStringLiteral("Room No."), txtRoomNo);
+    auto *guest = new QHBoxLayout;
+    guest->addWidget(txtGuestId, 1);
+    guest->addWidget(txtGuestName, 4);
+    room->addRow(QStringLiteral("Guest Name"), guest);
+    auto *source = new QHBoxLayout;
+    source->addWidget(txtSourceId, 1);
+    source->addWidget(txtSourceName, 4);
+    room->addRow(lblSource, source);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSettle);
+    buttons->addWidget(btnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menu);
+    layout->addLayout(top);
+    layout->addWidget(pnlRoom);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cboSettleFrom, &QComboBox::currentIndexChanged, this, &SettleDialog::changeKind);
+    connect(btnSettle, &QPushButton::clicked, this, &SettleDialog::settle);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtRoomNo, &QLineEdit::editingFinished, this, [this] { takeRoom(SafeStrToInt(txtRoomNo->text())); });
+    txtSourceId->installEventFilter(this);
+
+    FormHelper::install(this);
+    FormHelper::onEnter(cboSettleFrom, [this] {
+        if (kindOf(cboSettleFrom) == SettlementKind::Cash)
+            btnSettle->setFocus();
+        else
+            txtRoomNo->setFocus();
+    });
+    FormHelper::onEnter(txtRoomNo, [this] {
+        takeRoom(SafeStrToInt(txtRoomNo->text()));
+        txtGuestName->setFocus();
+    });
+    FormHelper::onEnter(txtGuestName, [this] {
+        if (kindOf(cboSettleFrom) == SettlementKind::Ledger)
+            txtSourceId->setFocus();
+        else
+            btnSettle->setFocus();
+    });
+    changeKind();
+}
+
+void SettleDialog::changeKind()
+{
+    for (QLineEdit *box : {txtRoomNo, txtGuestId, txtGuestName, txtSourceId, txtSourceName})
+        box->clear();
+    const SettlementKind kind = kindOf(cboSettleFrom);
+    pnlRoom->setVisible(kind != SettlementKind::Cash);
+    for (QWidget *w : {static_cast<QWidget *>(lblSource), static_cast<QWidget *>(txtSourceId),
+                       static_cast<QWidget *>(txtSourceName)})
+        w->setVisible(kind == SettlementKind::Ledger);
+}
+
+void SettleDialog::takeRoom(int roomNo)
+{
+    txtRoomNo->setText(QString::number(roomNo));
+    FormHelper::runGuarded([&] {
+        const RoomOccupant occupant = OccupantOfRoom(roomNo);
+        txtGuestId->setText(occupant.guestId ? QString::number(occupant.guestId) : QString());
+        txtGuestName->setText(occupant.guestName);
+    });
+}
+
+bool SettleDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtSourceId && event->type() == QEvent::FocusIn && !m_inLookup) {
+        // Focus that comes back when a window closes is no entry by the user.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason) {
+            m_inLookup = true;
+            QTimer::singleShot(0, this, &SettleDialog::chooseSource);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SettleDialog::chooseSource()
+{
+    SourceSeek lookup(this);
+    lookup.exec();
+    txtSourceId->setText(lookup.sourceId ? QString::number(lookup.sourceId) : QString());
+    txtSourceName->setText(lookup.sourceName);
+    btnSettle->setFocus(Qt::OtherFocusReason);
+    m_inLookup = false;
+}
+
+void SettleDialog::settle()
+{
+    const SettlementKind kind = kindOf(cboSettleFrom);
+    const int roomNo = SafeStrToInt(txtRoomNo->text());
+    const int guestId = SafeStrToInt(txtGuestId->text());
+    const int sourceId = SafeStrToInt(txtSourceId->text());
+    if (kind == SettlementKind::Cash && !CheckFiscalPeriod(Session::current().loginDate))
+        return;
+    if (kind != SettlementKind::Cash) {
+        if (roomNo == 0 || (kind == SettlementKind::Ledger && sourceId == 0))
+            return;
+        // A typed room may have nobody in it; a check charged to nobody is never collected.
+        if (guestId == 0) {
+            Prompts::current().inform(QStringLiteral("Room %1 has no guest staying in it.").arg(roomNo));
+            return;
+        }
+    }
+    if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Settle By ")))
+        return;
+    QString receipt;
+    if (!FormHelper::runTransaction([&] { receipt = SettleCheck(txtInvNo->text(), kind, roomNo, guestId, sourceId); }))
+        return;
+    m_receiptNo = receipt;
+    accept();
+}

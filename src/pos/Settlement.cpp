@@ -1,0 +1,79 @@
+#include "pos/Settlement.h"
+
+#include "frame/Session.h"
+#include "frame/SqlRoutines.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+
+namespace {
+
+// A check of a guest whose stay is checked out was in the guest's check-out balance (every
+// check of the guest without a business source) and so is paid already.
+bool paidAtCheckout(const QString &invNo)
+{
+    Query q;
+    q.add(QStringLiteral("select count(*) as n from posbook a join inhouse b on a.guestid=b.guestid"));
+    q.add(QStringLiteral(" where a.inv_no=:inv_no and a.guestid>0 and a.sourceid=0 and b.checkout=1"));
+    q.bind(QStringLiteral("inv_no"), invNo);
+    q.open();
+    return q.integer(QStringLiteral("n")) > 0;
+}
+
+double storedNet(const QString &invNo)
+{
+    Query q;
+    q.add(QStringLiteral("select amount-discount+scharge+vat as net from posbook where inv_no=:inv_no"));
+    q.bind(QStringLiteral("inv_no"), invNo);
+    q.open();
+    return q.number(QStringLiteral("net"));
+}
+
+} // namespace
+
+RoomOccupant OccupantOfRoom(int roomNo)
+{
+    Query q;
+    q.add(QStringLiteral("select a.guestid, c.guestname from inhouse a join roomrack b on a.roomno=b.roomno"));
+    q.add(QStringLiteral(" left join register c on a.guestid=c.guestid"));
+    q.add(QStringLiteral(" where a.roomno=:roomno and a.checkout=0 and b.rmstatus='OC'"));
+    q.bind(QStringLiteral("roomno"), roomNo);
+    q.open();
+    return {q.integer(QStringLiteral("guestid")), q.str(QStringLiteral("guestname"))};
+}
+
+QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int guestId, int sourceId)
+{
+    const Session &session = Session::current();
+    if (kind != SettlementKind::Inhouse && paidAtCheckout(invNo))
+        throw DbError(QStringLiteral("Check %1 was paid at the guest's check-out: it cannot be settled in cash or to "
+                                     "a ledger. Nothing was written.")
+                          .arg(invNo));
+
+    // Cash leaves the check with no room, guest or source; the room carries no source.
+    if (kind == SettlementKind::Cash)
+        roomNo = guestId = 0;
+    if (kind != SettlementKind::Ledger)
+        sourceId = 0;
+
+    Query q;
+    q.add(QStringLiteral("update posbook set printed=1, settled=1, settleby=:settleby, settldate=:settledate, "
+                         "roomno=:roomno, guestid=:guestid, sourceid=:sourceid where inv_no=:inv_no and settled=0"));
+    q.bind(QStringLiteral("settleby"), session.userId).bind(QStringLiteral("settledate"), session.loginDate);
+    q.bind(QStringLiteral("roomno"), roomNo).bind(QStringLiteral("guestid"), guestId);
+    q.bind(QStringLiteral("sourceid"), sourceId).bind(QStringLiteral("inv_no"), invNo);
+    if (q.exec() == 0)
+        throw DbError(QStringLiteral("Check %1 is not waiting for settlement: it was settled at another workstation "
+                                     "or no longer exists. Nothing was written.")
+                          .arg(invNo));
+    if (kind != SettlementKind::Cash)
+        return QString();
+
+    const QString receiptNo = NextDocNumber(session.fiscalPrefix, session.firmType, QStringLiteral("RE"),
+                                            ConnectionName::Main, QStringLiteral("receipt"), QStringLiteral("r_no"),
+                                            QStringLiteral("firm=") + QString::number(session.currentFirm) +
+                                                QStringLiteral(" and fy=") + SqlQuote(session.fiscalPrefix));
+    SaveReceipt(receiptNo, session.fiscalPrefix, session.currentFirm, QDateTime(session.loginDate, QTime(0, 0)), invNo,
+                storedNet(invNo), session.userId, TimeWithAmPm(Clock::now().time()), QStringLiteral("Settle"), 0, 0);
+    return receiptNo;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Settling a printed check: in cash (a receipt is written for the check's net), to the
+// room of a guest staying in the hotel (the check waits for the guest's check-out), or to
+// a business source's ledger.
+
+#include <QString>
+
+// The positions of the kinds in the settle dialog's list.
+enum class SettlementKind { Cash = 0, Inhouse = 1, Ledger = 2 };
+
+struct RoomOccupant {
+    int guestId = 0; // 0: nobody stays in the room
+    QString guestName;
+};
+
+// The guest of the open stay (not checked out) in an occupied ("OC") room.
+RoomOccupant OccupantOfRoom(int roomNo);
+
+// Settles the check inside the caller's transaction on dCorvane and returns the cash
+// receipt's number (empty for the other kinds). The check becomes printed and settled by
+// the user on the business date, with the room, guest and source given (all 0 for cash);
+// a cash receipt ("RE", type "Settle") takes the net of the stored header, so it always
+// matches the bill. Raises, with nothing written, when the check is settled already (at
+// another workstation, say) or does not exist, and for cash or a ledger when the check
+// was paid at its guest's check-out.
+QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int guestId, int sourceId);

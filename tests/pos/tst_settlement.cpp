@@ -1,0 +1,293 @@
+#include "TestEnv.h"
+
+#include "frame/Session.h"
+#include "platform/Database.h"
+#include "pos/CopiesDialog.h"
+#include "pos/PosCheck.h"
+#include "pos/SettleDialog.h"
+#include "pos/Settlement.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+void whenModal(const std::function<void(QWidget *)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return whenModal(act);
+        act(modal);
+    });
+}
+
+// Guest 7 staying in room 201, source 101, and the printed room check of guest 7: SOUP
+// 100.00 with 10 % service charge and 13 % VAT and a line of 20.00 whose item has no
+// category. Its stored net is 144.30, while the check form's net box leaves the 20.00 out.
+QString printedRoomCheck()
+{
+    execSql("insert into register (guestid, guestname) values (7, 'RAM BAHADUR')");
+    execSql("insert into roomrack (roomno, rmstatus, guestid) values (201, 'OC', 7)");
+    execSql("insert into roomrack (roomno, rmstatus, guestid) values (202, 'VC', 0)");
+    execSql("insert into inhouse (guestid, roomno, checkout) values (7, 201, 0)");
+    execSql("insert into bsource (sourceid, sourcenm) values (101, 'TRAVEL DESK')");
+    execSql("insert into pitem (itemid, ittype, particular, rate, vat, scharge) values (101, 'FOOD', 'SOUP', 100, 13, "
+            "10)");
+    execSql("insert into pitem (itemid, ittype, particular, rate, vat, scharge) values (102, '', 'FLOWERS', 20, 0, 0)");
+    PosCheck check;
+    check.room = true;
+    check.tableNo = "201";
+    check.guestId = 7;
+    check.addLine(101, 1, 100, "SOUP", "1", "KOT");
+    check.addLine(102, 1, 20, "FLOWERS", "1", "KOT");
+    Transaction t;
+    const QString no = check.post(true);
+    t.commit();
+    return no;
+}
+
+struct Stored {
+    int settled, printed, roomno, guestid, sourceid;
+};
+
+Stored stored(const QString &invNo)
+{
+    Query q;
+    q.add("select * from posbook where inv_no=:n");
+    q.bind("n", invNo);
+    q.open();
+    return {q.integer("settled"), q.integer("printed"), q.integer("roomno"), q.integer("guestid"),
+            q.integer("sourceid")};
+}
+
+int receipts()
+{
+    return countRows("select count(*) from receipt");
+}
+
+void showActive(QWidget *form)
+{
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void chooseRoom(SettleDialog &dialog, const QString &room)
+{
+    dialog.txtRoomNo->setFocus();
+    QTest::keyClicks(dialog.txtRoomNo, room);
+    QTest::keyClick(dialog.txtRoomNo, Qt::Key_Return);
+}
+
+// The source lookup opens on entering the source box; the first source is taken.
+void chooseFirstSource(SettleDialog &dialog)
+{
+    whenModal([](QWidget *lookup) { static_cast<QDialog *>(lookup)->accept(); });
+    dialog.txtSourceId->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(dialog.txtSourceId->text(), QString("101"));
+}
+
+class RacingPrompts : public RecordingPrompts {
+public:
+    std::function<void()> duringQuestion;
+
+    Answer ask(const QString &text, const QString &caption, Answer defaultAnswer) override
+    {
+        if (duringQuestion)
+            duringQuestion();
+        return RecordingPrompts::ask(text, caption, defaultAnswer);
+    }
+};
+
+} // namespace
+
+class TestSettlement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cashWritesOneReceiptOfTheStoredNet()
+    {
+        TestEnv env;
+        const QString no = printedRoomCheck();
+        execSql("insert into receipt (r_no, fy, firm, amount) values ('AHRE0000004', 'A', 1, 5)");
+        SettleDialog dialog(no);
+        QCOMPARE(dialog.windowTitle(), QString("Pos Sales Settle"));
+        QVERIFY(dialog.pnlRoom->isHidden());
+        env.prompts().answers.push_back(Prompts::Yes);
+        dialog.btnSettle->click();
+        QCOMPARE(env.prompts().shown.back().caption, QString("Settle By "));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.receiptNo(), QString("AHRE0000005"));
+        Query r;
+        r.add("select * from receipt where r_no='AHRE0000005'");
+        r.open();
+        QCOMPARE(r.number("amount"), 144.30);
+        QCOMPARE(r.str("inv_no"), no);
+        QCOMPARE(r.str("r_type"), QString("Settle"));
+        QCOMPARE(r.str("ddate"), QString("2026/12/12"));
+        const Stored s = stored(no);
+        QCOMPARE(QList<int>({s.settled, s.printed, s.roomno, s.guestid, s.sourceid}), QList<int>({1, 1, 0, 0, 0}));
+        QCOMPARE(sqlValue("select settldate from posbook where inv_no='" + no + "'").toString(), QString("2026/12/12"));
+        QCOMPARE(receipts(), 2);
+    }
+
+    void roomAndLedgerWriteNoReceipt_data()
+    {
+        QTest::addColumn<bool>("ledgerFirst");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("sourceid");
+        QTest::newRow("to the room") << false << int(SettlementKind::Inhouse) << 0;
+        QTest::newRow("to a ledger") << false << int(SettlementKind::Ledger) << 101;
+        QTest::newRow("ledger, then switched to the room") << true << int(SettlementKind::Inhouse) << 0;
+    }
+    void roomAndLedgerWriteNoReceipt()
+    {
+        QFETCH(bool, ledgerFirst);
+        QFETCH(int, kind);
+        QFETCH(int, sourceid);
+        TestEnv env;
+        const QString no = printedRoomCheck();
+        SettleDialog dialog(no);
+        showActive(&dialog);
+        if (ledgerFirst) {
+            dialog.cboSettleFrom->setCurrentIndex(int(SettlementKind::Ledger));
+            chooseRoom(dialog, "201");
+            chooseFirstSource(dialog);
+        }
+        dialog.cboSettleFrom->setCurrentIndex(kind);
+        for (QLineEdit *box :
+             {dialog.txtRoomNo, dialog.txtGuestId, dialog.txtGuestName, dialog.txtSourceId, dialog.txtSourceName})
+            QVERIFY(box->text().isEmpty());
+        QVERIFY(dialog.pnlRoom->isVisible());
+        QCOMPARE(dialog.txtSourceId->isVisible(), kind == int(SettlementKind::Ledger));
+        chooseRoom(dialog, "201");
+        QCOMPARE(dialog.txtGuestName->text(), QString("RAM BAHADUR"));
+        QCOMPARE(dialog.txtGuestId->text(), QString("7"));
+        if (kind == int(SettlementKind::Ledger))
+            chooseFirstSource(dialog);
+        env.prompts().answers.push_back(Prompts::Yes);
+        dialog.btnSettle->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const Stored s = stored(no);
+        QCOMPARE(QList<int>({s.settled, s.printed, s.roomno, s.guestid, s.sourceid}),
+                 QList<int>({1, 1, 201, 7, sourceid}));
+        QCOMPARE(receipts(), 0);
+    }
+
+    void missingRoomOrSourceIsNotSettled()
+    {
+        TestEnv env;
+        const QString no = printedRoomCheck();
+        SettleDialog dialog(no);
+        showActive(&dialog);
+        dialog.cboSettleFrom->setCurrentIndex(int(SettlementKind::Inhouse));
+        dialog.btnSettle->click(); // no room: nothing, not even a question
+        QVERIFY(env.prompts().shown.empty());
+        chooseRoom(dialog, "202"); // a vacant room has nobody to charge
+        QVERIFY(dialog.txtGuestName->text().isEmpty());
+        dialog.btnSettle->click();
+        QCOMPARE(env.prompts().texts(), QStringList({"Room 202 has no guest staying in it."}));
+        dialog.cboSettleFrom->setCurrentIndex(int(SettlementKind::Ledger));
+        chooseRoom(dialog, "201");
+        dialog.btnSettle->click(); // no source
+        QCOMPARE(env.prompts().shown.size(), size_t(1));
+        QCOMPARE(stored(no).settled, 0);
+    }
+
+    void outsideTheFiscalPeriodOnlyCashIsRefused()
+    {
+        TestEnv env;
+        const QString no = printedRoomCheck();
+        Session::current().fiscalEnd = QDate(2026, 12, 11);
+        {
+            SettleDialog dialog(no);
+            dialog.btnSettle->click();
+            QCOMPARE(env.prompts().texts(), QStringList({"The Date Is Beyond Fiscal Period"}));
+            QCOMPARE(stored(no).settled, 0);
+            QCOMPARE(receipts(), 0);
+        }
+        SettleDialog dialog(no);
+        showActive(&dialog);
+        dialog.cboSettleFrom->setCurrentIndex(int(SettlementKind::Inhouse));
+        chooseRoom(dialog, "201");
+        env.prompts().answers.push_back(Prompts::Yes);
+        dialog.btnSettle->click();
+        QCOMPARE(stored(no).settled, 1);
+    }
+
+    void twoWorkstationsSettlingOneCheckWriteOneReceipt()
+    {
+        TestEnv env;
+        const QString no = printedRoomCheck();
+        Connection &other = Database::open("otherWorkstation", env.databaseFile());
+        auto prompts = std::make_unique<RacingPrompts>();
+        RacingPrompts &racing = *prompts;
+        Prompts::install(std::move(prompts));
+        // While the question is open, the other workstation settles the check in cash.
+        racing.duringQuestion = [&] {
+            other.execute("update posbook set settled=1 where inv_no='" + no + "'");
+            other.execute("insert into receipt (r_no, fy, firm, inv_no, amount, r_type) values ('AHRE0000001', 'A', "
+                          "1, '" +
+                          no + "', 144.30, 'Settle')");
+        };
+        racing.answers.push_back(Prompts::Yes);
+        SettleDialog dialog(no);
+        dialog.btnSettle->click();
+        QCOMPARE(receipts(), 1);
+        QCOMPARE(racing.shown.back().kind, QString("error"));
+        QVERIFY(racing.last().contains("not waiting for settlement"));
+        QVERIFY(dialog.result() != QDialog::Accepted);
+        Database::close("otherWorkstation");
+    }
+
+    void aCheckPaidAtCheckOutIsNotSettledAgainInCashOrToALedger()
+    {
+        TestEnv env;
+        const QString no = printedRoomCheck();
+        execSql("update inhouse set checkout=1 where guestid=7");
+        for (SettlementKind kind : {SettlementKind::Cash, SettlementKind::Ledger}) {
+            Transaction t;
+            try {
+                SettleCheck(no, kind, 201, 7, 101);
+                QFAIL("settled although paid at check-out");
+            } catch (const DbError &e) {
+                QVERIFY(e.text().contains("paid at the guest's check-out"));
+            }
+        }
+        QCOMPARE(stored(no).settled, 0);
+        Transaction t;
+        QCOMPARE(SettleCheck(no, SettlementKind::Inhouse, 201, 7, 0), QString());
+        t.commit();
+        QCOMPARE(stored(no).settled, 1);
+        QCOMPARE(receipts(), 0);
+    }
+
+    void copiesStartAtTheConfiguredNumber()
+    {
+        TestEnv env;
+        execSql("update config set value='2' where item='INVCOPY'");
+        CopiesDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QString("No of Copies"));
+        QCOMPARE(dialog.txtCopies->text(), QString("2"));
+        showActive(&dialog);
+        QTest::keyClicks(dialog.txtCopies, "a1b");
+        QCOMPARE(dialog.txtCopies->text(), QString("21"));
+        QTest::keyClick(dialog.txtCopies, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.copies(), 21);
+        dialog.txtCopies->clear();
+        QCOMPARE(dialog.copies(), 0);
+
+        execSql("update config set value='TWO' where item='INVCOPY'");
+        CopiesDialog odd;
+        QCOMPARE(odd.txtCopies->text(), QString("TWO"));
+        QCOMPARE(odd.copies(), 0);
+    }
+};
+
+QTEST_MAIN(TestSettlement)
+#include "tst_settlement.moc"
