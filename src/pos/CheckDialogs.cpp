@@ -1,9 +1,9 @@
 #include "pos/CheckDialogs.h"
 
-#include "frame/Lookups.h"
-#include "frame/NumberRoutines.h"
 #include "frontoffice/InhouseSeek.h"
 #include "frontoffice/ItemSeek.h"
+#include "pos/CopiesDialog.h"
+#include "pos/SettleDialog.h"
 
 CheckDialogs CheckDialogs::standard()
 {
@@ -22,7 +22,10 @@ CheckDialogs CheckDialogs::standard()
             return std::nullopt;
         return StayChoice{seek.roomNo, seek.guestId, seek.guestName};
     };
-    dialogs.askCopies = [](QWidget *) { return SafeStrToInt(GetConfigValue(QStringLiteral("INVCOPY"))); };
-    dialogs.settle = [](QWidget *, const QString &, double) {};
+    dialogs.askCopies = [](QWidget *parent) { return CopiesDialog::ask(parent); };
+    dialogs.settle = [](QWidget *parent, const QString &invNo) {
+        SettleDialog settle(invNo, parent);
+        settle.exec();
+    };
     return dialogs;
 }

@@ -29,8 +29,8 @@ struct CheckDialogs {
     std::function<std::optional<StayChoice>(QWidget *parent)> chooseStay;
     // How many copies of a bill to print.
     std::function<int(QWidget *parent)> askCopies;
-    // Settles a printed check whose net is net; the user may also close without settling.
-    std::function<void(QWidget *parent, const QString &invNo, double net)> settle;
+    // Settles a printed check; the user may also close without settling.
+    std::function<void(QWidget *parent, const QString &invNo)> settle;
 
     static CheckDialogs standard();
 };

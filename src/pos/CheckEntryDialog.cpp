@@ -685,7 +685,6 @@ void CheckEntryDialog::unsettle()
 
 void CheckEntryDialog::saveAndPrint()
 {
-    const double net = ParseAmount(m_check->totals().net);
     if (m_check->lines().isEmpty()) {
         Prompts::current().inform(QStringLiteral("No Records Found"));
         return;
@@ -724,7 +723,7 @@ void CheckEntryDialog::saveAndPrint()
             break;
     if ((room || Session::current().directSettle != QLatin1String("YES")) &&
         FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Bill Settle ?")))
-        dialogs.settle(this, number, net);
+        dialogs.settle(this, number);
     if (m_mode == Mode::PrintOpen)
         accept();
 }
