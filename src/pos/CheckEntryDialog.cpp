@@ -447,10 +447,7 @@ void CheckEntryDialog::tableEntered()
         return;
     }
     // A table has one open check at a time: its own lines are added to it.
-    showHeader();
-    cboTableRoom->setEnabled(false);
-    txtTableNo->setEnabled(false);
-    gridLines->setFocus();
+    showOpenCheck();
 }
 
 void CheckEntryDialog::chooseRoom()
@@ -477,10 +474,16 @@ void CheckEntryDialog::chooseRoom()
         txtServer->setFocus();
         return;
     }
+    showOpenCheck();
+}
+
+void CheckEntryDialog::showOpenCheck()
+{
     showHeader();
-    cboTableRoom->setEnabled(false);
-    txtTableNo->setEnabled(false);
+    // The focus leaves first, so that locking the header does not pass it to the room box.
     gridLines->setFocus();
+    txtTableNo->setEnabled(false);
+    cboTableRoom->setEnabled(false);
 }
 
 void CheckEntryDialog::chooseItem()

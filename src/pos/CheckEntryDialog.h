@@ -87,6 +87,7 @@ private:
     void clearLine();
     void tableEntered();
     void chooseRoom();
+    void showOpenCheck(); // the open check of the table or room, its header locked
     void chooseItem();
     void writeLine();
     void editLine();
