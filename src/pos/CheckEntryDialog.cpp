@@ -168,6 +168,10 @@ CheckEntryDialog::CheckEntryDialog(Mode mode, QWidget *parent)
     setTabOrder(totalBoxes.percent, btnSave);
     setTabOrder(btnSave, btnSavePrint);
     setTabOrder(btnSavePrint, btnClose);
+    // The lookups open after the box has taken the focus colour (later filters run first).
+    txtTableNo->installEventFilter(this);
+    txtItemNo->installEventFilter(this);
+    gridLines->installEventFilter(this);
     FormHelper::install(this);
 
     const auto focusSave = [this] { (btnSave->isEnabled() ? btnSave : btnSavePrint)->setFocus(); };
@@ -178,9 +182,6 @@ CheckEntryDialog::CheckEntryDialog(Mode mode, QWidget *parent)
     FormHelper::onEnter(txtKot, [this] { writeLine(); });
     FormHelper::onEnter(categoryBoxes.back().percent, focusSave);
     FormHelper::onEnter(totalBoxes.percent, focusSave);
-    txtTableNo->installEventFilter(this);
-    txtItemNo->installEventFilter(this);
-    gridLines->installEventFilter(this);
 
     for (int c = 0; c < PosCheck::CategoryCount; ++c) {
         QLineEdit *percent = categoryBoxes[c].percent;

@@ -1,7 +1,7 @@
 // The point-of-sale menu items as a user works them: the program's own lookups, copies and
 // settlement dialogs driven by keys sent to whatever control has the focus. The bill goes
-// to a PDF file and the open-check display to a PNG file in the folder "artifacts" next to
-// this program.
+// to a PDF file, the typed check and the open-check display to PNG files, in the folder
+// "artifacts" next to this program.
 
 #include "ReportText.h"
 #include "TestEnv.h"
@@ -139,6 +139,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), form->btnSave);
             QCOMPARE(form->check().lines().size(), 2);
             QCOMPARE(form->totalBoxes.net->text(), QString("139.30"));
+            QVERIFY(form->grab().save(artifact("check-entry.png")));
 
             whenShown<CopiesDialog>([](CopiesDialog *copies) {
                 QCOMPARE(copies->txtCopies->text(), QString("1"));
