@@ -131,10 +131,8 @@ CheckEntryDialog::CheckEntryDialog(Mode mode, QWidget *parent)
 
     auto *totals = new QGridLayout;
     totals->addWidget(label(QStringLiteral("Total")), 0, 0);
-    QLineEdit *totalRow[] = {totalBoxes.amount,  totalBoxes.percent, totalBoxes.discount,
-                             totalBoxes.scharge, totalBoxes.vat,     totalBoxes.net};
     for (int c = 0; c < 6; ++c)
-        totals->addWidget(totalRow[c], 0, c + 1);
+        totals->addWidget(totalBoxes.all()[c], 0, c + 1);
     totals->setColumnMinimumWidth(0, 90);
 
     auto *layout = new QVBoxLayout(this);
@@ -296,10 +294,8 @@ void CheckEntryDialog::buildCategoryPanel()
     for (int r = 0; r < PosCheck::CategoryCount; ++r) {
         categoryBoxes[r] = makeRow(names[r]);
         grid->addWidget(label(captions[r]), r + 1, 0);
-        const BoxRow &row = categoryBoxes[r];
-        QLineEdit *boxes[] = {row.amount, row.percent, row.discount, row.scharge, row.vat, row.net};
         for (int c = 0; c < 6; ++c)
-            grid->addWidget(boxes[c], r + 1, c + 1);
+            grid->addWidget(categoryBoxes[r].all()[c], r + 1, c + 1);
     }
     totalBoxes = makeRow(QStringLiteral("Total"));
 }

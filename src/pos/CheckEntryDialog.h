@@ -40,6 +40,7 @@ public:
 
     struct BoxRow {
         QLineEdit *amount, *percent, *discount, *scharge, *vat, *net;
+        std::array<QLineEdit *, 6> all() const { return {amount, percent, discount, scharge, vat, net}; }
     };
 
     QComboBox *cboTableRoom; // "Table", "Room"
