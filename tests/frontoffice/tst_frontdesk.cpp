@@ -1,3 +1,4 @@
+#include "ModalDriver.h"
 #include "TestEnv.h"
 #include "frame/MenuCommands.h"
 #include "frame/Session.h"
@@ -26,16 +27,6 @@ namespace {
 const QString Db = ConnectionName::Main;
 
 // Runs `act` on the next modal dialog other than `over` as soon as it is shown.
-void whenModal(const std::function<void(QWidget *)> &act, QWidget *over = nullptr)
-{
-    QTimer::singleShot(0, [act, over] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == over)
-            return whenModal(act, over);
-        act(modal);
-    });
-}
-
 // A lookup or picker over `form`: types `search` and takes the row with Enter.
 void pickOver(QWidget *form, const QString &search)
 {

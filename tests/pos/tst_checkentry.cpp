@@ -1,3 +1,4 @@
+#include "ModalDriver.h"
 #include "TestEnv.h"
 
 #include "frame/Session.h"
@@ -19,16 +20,6 @@
 #include <deque>
 
 namespace {
-
-void whenModal(const std::function<void(QWidget *)> &act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return whenModal(act);
-        act(modal);
-    });
-}
 
 void showActive(QWidget *form)
 {

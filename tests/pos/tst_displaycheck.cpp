@@ -1,3 +1,4 @@
+#include "ModalDriver.h"
 #include "ReportText.h"
 #include "TestEnv.h"
 
@@ -15,16 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-void whenModal(const std::function<void(QWidget *)> &act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return whenModal(act);
-        act(modal);
-    });
-}
 
 void addItems()
 {
