@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AdminGridDialog::AdminGridDialog(const QString &name, const QString &caption, const QList<AdminGrid::Column> &columns,
+AdminGridDialog::AdminGridDialog(const QString &name, const QString &caption, const QList<GridColumn> &columns,
                                  QWidget *parent, Shape shape)
-    : QDialog(parent), grid(new AdminGrid(columns, this)), m_column(new QVBoxLayout(this)), m_topRow(new QHBoxLayout),
+    : QDialog(parent), grid(new MasterGrid(columns, this)), m_column(new QVBoxLayout(this)), m_topRow(new QHBoxLayout),
       m_buttons(new QHBoxLayout)
 {
     setObjectName(name);

@@ -3,7 +3,7 @@
 // key, the read-only grid below it, a row of buttons under the grid, and a menu bar with
 // "Exit" (Esc).
 
-#include "admin/AdminGrid.h"
+#include "frame/MasterGrid.h"
 
 #include <QDialog>
 
@@ -17,7 +17,7 @@ class AdminGridDialog : public QDialog {
     Q_OBJECT
 public:
     QLineEdit *txtSearch = nullptr; // none on a form without a search
-    AdminGrid *grid;
+    MasterGrid *grid;
 
     // Loads the grid for the search text.
     virtual void reload(const QString &text) = 0;
@@ -27,8 +27,8 @@ protected:
         bool search = true;
         bool exitItem = true; // a menu bar with "Exit"
     };
-    AdminGridDialog(const QString &name, const QString &caption, const QList<AdminGrid::Column> &columns,
-                    QWidget *parent, Shape shape);
+    AdminGridDialog(const QString &name, const QString &caption, const QList<GridColumn> &columns, QWidget *parent,
+                    Shape shape);
 
     QMenuBar *menuBar() const { return m_menuBar; }
     QVBoxLayout *column() const { return m_column; } // search row, grid, button row

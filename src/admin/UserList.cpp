@@ -46,10 +46,10 @@ UserList::UserList(QWidget *parent)
     QToolButton *prior = navigatorButton(this, QStringLiteral("navPrior"), QStyle::SP_MediaSeekBackward);
     QToolButton *next = navigatorButton(this, QStringLiteral("navNext"), QStyle::SP_MediaSeekForward);
     QToolButton *last = navigatorButton(this, QStringLiteral("navLast"), QStyle::SP_MediaSkipForward);
-    connect(first, &QToolButton::clicked, this, [this] { grid->moveTo(0); });
-    connect(prior, &QToolButton::clicked, this, [this] { grid->moveTo(qMax(0, grid->currentRowIndex() - 1)); });
-    connect(next, &QToolButton::clicked, this, [this] { grid->moveTo(grid->currentRowIndex() + 1); });
-    connect(last, &QToolButton::clicked, this, [this] { grid->moveTo(grid->rows()->rowCount() - 1); });
+    connect(first, &QToolButton::clicked, this, [this] { grid->moveTo(false); });
+    connect(prior, &QToolButton::clicked, this, [this] { grid->moveBy(-1); });
+    connect(next, &QToolButton::clicked, this, [this] { grid->moveBy(1); });
+    connect(last, &QToolButton::clicked, this, [this] { grid->moveTo(true); });
     int at = 0;
     for (QToolButton *b : {first, prior, next, last})
         topRow()->insertWidget(at++, b);

@@ -5,7 +5,7 @@
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "frontoffice/SaveRoutines.h"
 #include "frontoffice/VacantRoomSeek.h"
 #include "platform/Database.h"

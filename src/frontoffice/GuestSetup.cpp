@@ -1,6 +1,6 @@
 #include "frontoffice/GuestSetup.h"
 
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "frontoffice/NationalitySeek.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"

@@ -3,7 +3,7 @@
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frontoffice/ItemGroupSeek.h"
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "frontoffice/NumericEdit.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"

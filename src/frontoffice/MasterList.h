@@ -4,7 +4,7 @@
 // and "&Close". A master describes its query, its columns, its dialog, its delete guard
 // and its printed list; the form does the rest.
 
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "frontoffice/MasterSetup.h"
 
 #include <QDialog>

@@ -4,7 +4,7 @@
 // grid's current row every time it closes (Enter, double-click and Esc alike; an empty
 // grid gives 0 and empty texts).
 
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 
 #include <QDialog>
 

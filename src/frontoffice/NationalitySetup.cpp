@@ -1,7 +1,7 @@
 #include "frontoffice/NationalitySetup.h"
 
 #include "frame/SqlRoutines.h"
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 

@@ -1,6 +1,6 @@
 #include "frontoffice/RoomGroupSetup.h"
 
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 

@@ -1,7 +1,7 @@
 #include "frontoffice/RoomSetup.h"
 
 #include "frame/SqlRoutines.h"
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "frontoffice/RoomGroupSeek.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"

@@ -3,7 +3,7 @@
 // a prefix of it). Enter or a double-click on a room nobody stays in opens the
 // block/unblock dialog for it; an occupied room does nothing.
 
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 
 #include <QDialog>
 

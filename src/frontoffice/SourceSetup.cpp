@@ -2,7 +2,7 @@
 
 #include "platform/Database.h"
 
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "frontoffice/SaveRoutines.h"
 
 #include <QLineEdit>

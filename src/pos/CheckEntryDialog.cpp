@@ -5,7 +5,7 @@
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "frontoffice/NumericEdit.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"

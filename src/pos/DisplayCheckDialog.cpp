@@ -4,7 +4,7 @@
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
 #include "frame/Session.h"
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "layouts/KotReportLayout.h"
 #include "layouts/ListHeader.h"
 #include "platform/Database.h"

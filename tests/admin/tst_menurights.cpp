@@ -5,7 +5,6 @@
 #include "TestEnv.h"
 
 #include "admin/AdminCommands.h"
-#include "admin/AdminGrid.h"
 #include "admin/MenuControlDialog.h"
 #include "admin/MenuRightsDialog.h"
 #include "admin/UserGroupsDialog.h"
@@ -13,6 +12,7 @@
 #include "admin/UserMenuRights.h"
 #include "admin/UserSeek.h"
 #include "frame/MainWindow.h"
+#include "frame/MasterGrid.h"
 #include "frame/MenuCommands.h"
 #include "frame/Session.h"
 #include "platform/Database.h"

@@ -5,12 +5,12 @@
 #include "TestEnv.h"
 
 #include "admin/AdminCommands.h"
-#include "admin/AdminGrid.h"
 #include "admin/UserList.h"
 #include "admin/UserRoutines.h"
 #include "admin/UserSeek.h"
 #include "admin/UserSetup.h"
 #include "frame/LoginDialog.h"
+#include "frame/MasterGrid.h"
 #include "frame/MenuCommands.h"
 #include "frame/Passwords.h"
 #include "frame/Session.h"

@@ -7,7 +7,7 @@
 #include "frontoffice/CheckOutForm.h"
 #include "frontoffice/FrontDeskRoutines.h"
 #include "frontoffice/FrontOfficeCommands.h"
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "frontoffice/RoomChangeForm.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"

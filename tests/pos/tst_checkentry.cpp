@@ -2,7 +2,7 @@
 #include "TestEnv.h"
 
 #include "frame/Session.h"
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "platform/Database.h"
 #include "platform/report/ReportLayout.h"
 #include "pos/CheckEntryDialog.h"

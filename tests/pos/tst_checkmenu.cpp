@@ -9,7 +9,7 @@
 #include "frame/MainWindow.h"
 #include "frame/Session.h"
 #include "frontoffice/ItemSeek.h"
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "platform/Database.h"
 #include "platform/report/ReportLayout.h"
 #include "pos/CheckEntryDialog.h"

@@ -4,7 +4,7 @@
 
 #include "frame/CutoffDateDialog.h"
 #include "frame/Session.h"
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 #include "platform/Database.h"
 #include "platform/report/ReportLayout.h"
 #include "pos/DisplayCheckDialog.h"

@@ -1,4 +1,4 @@
-#include "frontoffice/MasterGrid.h"
+#include "frame/MasterGrid.h"
 
 #include "frame/SqlRoutines.h"
 
@@ -23,9 +23,9 @@ MasterGrid::MasterGrid(const QList<GridColumn> &columns, QWidget *parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, &MasterGrid::arrange);
 }
 
-void MasterGrid::load(const QString &connectionName, const QString &sql)
+void MasterGrid::load(const QString &connectionName, const QString &sql, const GridModel::Binder &bind)
 {
-    m_model->load(connectionName, sql);
+    m_model->load(connectionName, sql, bind);
 }
 
 void MasterGrid::makeSortable()

@@ -1,7 +1,7 @@
 #pragma once
-// The read-only grid of the master lists and lookups: whole-row selection over a
-// GridModel, the columns a master shows in its order and with its titles, and the
-// current row that the buttons and the lookups' result fields read.
+// The read-only grid of the master lists, the lookups and the user and rights forms:
+// whole-row selection over a GridModel, the columns a form shows in its order and with its
+// titles, and the current row that the buttons and the lookups' result fields read.
 
 #include "frame/GridColumns.h"
 #include "platform/GridModel.h"
@@ -20,7 +20,7 @@ public:
     explicit MasterGrid(const QList<GridColumn> &columns, QWidget *parent = nullptr);
 
     GridModel *rows() const { return m_model; }
-    void load(const QString &connectionName, const QString &sql);
+    void load(const QString &connectionName, const QString &sql, const GridModel::Binder &bind = {});
     // A title click sorts by that column and turns the direction on the next click.
     void makeSortable();
 
