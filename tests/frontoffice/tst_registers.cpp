@@ -368,38 +368,54 @@ private slots:
         QVERIFY(QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == &form);
     }
 
-    // The menu items open the registers under their captions.
+    // The menu items open the registers under their captions; each one, with its period set,
+    // previews its rows, and the registers of a period export them.
     void openedFromTheMenu_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("rows");
         QTest::newRow("_15") << "_15"
-                             << "CheckIn Report";
+                             << "CheckIn Report" << 5;
         QTest::newRow("_16") << "_16"
-                             << "Check Out Register";
+                             << "Check Out Register" << 2;
         QTest::newRow("expected") << "expectedCheckOutList"
-                                  << "Expected Check Out List";
+                                  << "Expected Check Out List" << 2;
         QTest::newRow("_17") << "_17"
-                             << "Rack List";
+                             << "Rack List" << 7;
         QTest::newRow("_19") << "_19"
-                             << "Inhouse List";
+                             << "Inhouse List" << 4;
     }
     void openedFromTheMenu()
     {
         QFETCH(QString, item);
         QFETCH(QString, caption);
+        QFETCH(int, rows);
         Registers r;
         RegisterFrontOfficeCommands();
+        int printed = 0;
+        ReportOutput::setSink([&](Report &report, const QString &) { printed = report.pageCount(); });
+        const QString file = dir.filePath(item + ".xls");
+        ExportDialog::setChooser([=] { return ExportDialog::Choice{file, ExportDialog::Excel}; });
         QString shown;
-        int rows = -1;
+        int listed = -1;
         whenModal([&](QWidget *modal) {
-            shown = modal->windowTitle();
-            rows = modal->findChild<QTableView *>("grid")->model()->rowCount();
-            static_cast<QDialog *>(modal)->close();
+            auto *form = qobject_cast<DateRangeReportForm *>(modal);
+            QVERIFY(form);
+            shown = form->windowTitle();
+            if (form->btnDateRange->isVisible())
+                refresh(*form);
+            listed = form->grid->model()->rowCount();
+            form->actPreview->trigger();
+            if (auto *exported = form->findChild<QAction *>("actExport"))
+                exported->trigger();
+            form->close();
         });
         QVERIFY(MenuCommands::run(item, {nullptr, &r.range, nullptr}));
         QCOMPARE(shown, caption);
-        QCOMPARE(rows, item == "_17" ? 7 : item == "_19" ? 4 : 0);
+        QCOMPARE(listed, rows);
+        QCOMPARE(printed, 1);
+        QCOMPARE(QFile::exists(file), item != "_17" && item != "_19");
     }
 };
 
