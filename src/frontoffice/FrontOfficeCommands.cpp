@@ -2,13 +2,16 @@
 
 #include "frame/DateRangeReportForm.h"
 #include "frame/MenuCommands.h"
+#include "frontoffice/CheckInForm.h"
 #include "frontoffice/CheckInRegister.h"
+#include "frontoffice/CheckOutForm.h"
 #include "frontoffice/CheckOutRegister.h"
 #include "frontoffice/ExpectedCheckOutList.h"
 #include "frontoffice/InhouseList.h"
 #include "frontoffice/ItemGroupList.h"
 #include "frontoffice/ItemList.h"
 #include "frontoffice/NationalityList.h"
+#include "frontoffice/RoomChangeForm.h"
 #include "frontoffice/SourceList.h"
 
 namespace {
@@ -25,6 +28,9 @@ MenuCommands::Command showInhouseList(const QString &caption, const QString &sta
 
 void RegisterFrontOfficeCommands()
 {
+    MenuCommands::add(QStringLiteral("_3"), MenuCommands::showForm<CheckInForm>());
+    MenuCommands::add(QStringLiteral("_4"), MenuCommands::showForm<CheckOutForm>());
+    MenuCommands::add(QStringLiteral("_11"), MenuCommands::showForm<RoomChangeForm>());
     MenuCommands::add(QStringLiteral("_15"), showReportForm<CheckInRegister>());
     MenuCommands::add(QStringLiteral("_16"), showReportForm<CheckOutRegister>());
     MenuCommands::add(QStringLiteral("expectedCheckOutList"), showReportForm<ExpectedCheckOutList>());

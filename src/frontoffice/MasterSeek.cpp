@@ -33,8 +33,15 @@ MasterSeek::MasterSeek(const QString &caption, const QList<GridColumn> &columns,
 
 void MasterSeek::done(int result)
 {
-    takeRow(grid->currentRowIndex());
+    const int row = grid->currentRowIndex();
+    m_hadRow = row >= 0;
+    takeRow(row);
     QDialog::done(result);
+}
+
+bool MasterSeek::chosen() const
+{
+    return m_hadRow && !txtSearch->text().isEmpty();
 }
 
 void MasterSeek::showEvent(QShowEvent *event)
@@ -74,8 +81,10 @@ bool MasterSeek::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyRelease && watched == grid) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
-            key == Qt::Key_Home || key == Qt::Key_End)
-            copyName();
+            key == Qt::Key_Home || key == Qt::Key_End) {
+            if (m_behaviour.copyOnMove)
+                copyName();
+        }
         return false;
     }
     if (event->type() != QEvent::KeyPress || (watched != txtSearch && watched != grid))
@@ -84,6 +93,8 @@ bool MasterSeek::eventFilter(QObject *watched, QEvent *event)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (watched == grid && m_behaviour.enterInGridCopies)
+            copyName();
         accept();
         return true;
     case Qt::Key_Escape:

@@ -17,12 +17,17 @@ public:
     QLineEdit *txtSearch; // what is left in it on closing is what the user chose; empty: nothing
     MasterGrid *grid;
 
+    // Whether the user chose a row: the search box is not empty and the grid had a row.
+    bool chosen() const;
+
     void done(int result) override;
 
 protected:
     struct Behaviour {
-        QString nameField;           // copied into the search box on a double-click and on moving in the grid
-        bool escapeSwitches = false; // Esc moves between box and grid instead of closing
+        QString nameField;              // copied into the search box on a double-click (and as below)
+        bool escapeSwitches = false;    // Esc moves between box and grid instead of closing
+        bool copyOnMove = true;         // moving in the grid copies nameField too
+        bool enterInGridCopies = false; // Enter in the grid copies nameField too
     };
     MasterSeek(const QString &caption, const QList<GridColumn> &columns, const Behaviour &behaviour, QWidget *parent);
 
@@ -43,4 +48,5 @@ private:
 
     Behaviour m_behaviour;
     bool m_shown = false;
+    bool m_hadRow = false;
 };

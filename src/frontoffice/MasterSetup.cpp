@@ -2,17 +2,16 @@
 
 #include "frame/FormHelper.h"
 #include "frame/SqlRoutines.h"
+#include "frontoffice/EntryLookup.h"
 #include "frontoffice/MasterList.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 
 #include <QDialogButtonBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 MasterSetup::MasterSetup(const QString &caption, const Question &question, QWidget *parent, const QString &saveText,
@@ -118,7 +117,10 @@ void MasterSetup::enterMoves(QWidget *from, QWidget *to)
 
 void MasterSetup::lookupOnEntry(QLineEdit *box, std::function<void()> open, QWidget *next)
 {
-    m_lookups.insert(box, {std::move(open), next});
+    EntryLookup::install(box, [open = std::move(open), next] {
+        open();
+        next->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MasterSetup::showEvent(QShowEvent *event)
@@ -131,8 +133,6 @@ void MasterSetup::showEvent(QShowEvent *event)
     FormHelper::install(this);
     for (QWidget *w : m_enterMoves.keys())
         w->installEventFilter(this);
-    for (QWidget *w : m_lookups.keys())
-        w->installEventFilter(this);
     FormHelper::runGuarded([this] { prepare(); });
 }
 
@@ -144,19 +144,6 @@ bool MasterSetup::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             m_enterMoves.value(w)->setFocus(Qt::TabFocusReason);
             return true;
-        }
-    }
-    if (event->type() == QEvent::FocusIn && m_lookups.contains(w) && !m_inLookup) {
-        // Focus that comes back when a window closes is no entry by the user.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason) {
-            m_inLookup = true;
-            QTimer::singleShot(0, this, [this, w] {
-                const Lookup lookup = m_lookups.value(w);
-                lookup.open();
-                lookup.next->setFocus(Qt::OtherFocusReason);
-                m_inLookup = false;
-            });
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -35,6 +35,8 @@ public:
 
     // The 101 rule of the drawn keys: the highest stored key + 1, and 101 for the first.
     static int nextMasterKey(const QString &table, const QString &column);
+    // What is typed into box turns upper case as it is typed.
+    static void keepUpperCase(QLineEdit *box);
 
 protected:
     struct Question {
@@ -49,7 +51,6 @@ protected:
     QString modeText() const { return mode == Mode::Edit ? QStringLiteral("Edit") : QStringLiteral("Insert"); }
     QFormLayout *fields() const { return m_fields; }
     QLineEdit *addLineEdit(const QString &name, const QString &label, bool upperCase = false);
-    static void keepUpperCase(QLineEdit *box);
     // A key box that cannot be typed in looks read-only and takes no focus, so a click on it
     // never leaves the typing in another box.
     static void makeKeyReadOnly(QLineEdit *box);
@@ -85,11 +86,5 @@ private:
     QFormLayout *m_fields;
     QList<std::pair<QLineEdit *, QString>> m_required;
     QHash<QWidget *, QWidget *> m_enterMoves;
-    struct Lookup {
-        std::function<void()> open;
-        QWidget *next;
-    };
-    QHash<QWidget *, Lookup> m_lookups;
     bool m_prepared = false;
-    bool m_inLookup = false;
 };

@@ -331,16 +331,34 @@ void SavePosBookLine(const QString &mode, int sn, int itemno, int qty, double ra
     execSave(q, insert);
 }
 
-void changeRoomStatus(const QString &db, int roomno, const QString &fromStatus, const QString &toStatus, int guestid)
+void changeRoomStatus(const QString &db, int roomno, const QString &fromStatus, const QString &toStatus, int guestid,
+                      const QString &refusal)
 {
     Query q(db);
     q.add(QStringLiteral("update roomrack set rmstatus=:rmstatus, guestid=:guestid"));
     q.add(QStringLiteral(" where roomno=:roomno and rmstatus=:old"));
     q.bind(QStringLiteral("rmstatus"), toStatus).bind(QStringLiteral("guestid"), guestid);
     q.bind(QStringLiteral("roomno"), roomno).bind(QStringLiteral("old"), fromStatus);
+    if (q.exec() == 1)
+        return;
+    if (!refusal.isEmpty())
+        throw DbError(refusal);
+    throw DbError(QStringLiteral("Room %1 is no longer %2: it was changed at another workstation. Nothing was "
+                                 "saved.")
+                      .arg(roomno)
+                      .arg(fromStatus));
+}
+
+void releaseRoom(const QString &db, int roomno, int guestid, const QString &toStatus)
+{
+    Query q(db);
+    q.add(QStringLiteral("update roomrack set rmstatus=:rmstatus, guestid=0"));
+    q.add(QStringLiteral(" where roomno=:roomno and rmstatus='OC' and guestid=:guestid"));
+    q.bind(QStringLiteral("rmstatus"), toStatus).bind(QStringLiteral("roomno"), roomno);
+    q.bind(QStringLiteral("guestid"), guestid);
     if (q.exec() != 1)
-        throw DbError(QStringLiteral("Room %1 is no longer %2: it was changed at another workstation. Nothing was "
-                                     "saved.")
+        throw DbError(QStringLiteral("Room %1 no longer holds guest %2: it was changed at another workstation. "
+                                     "Nothing was saved.")
                           .arg(roomno)
-                          .arg(fromStatus));
+                          .arg(guestid));
 }

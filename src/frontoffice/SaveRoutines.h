@@ -65,5 +65,9 @@ void SavePosBookLine(const QString &mode, int sn, int itemno, int qty, double ra
 // The one way a room changes status on behalf of a stay: the row changes only while it
 // still has the status that was read (fromStatus), so two workstations can never both put
 // a guest into the same room. Raises, inside the caller's transaction, when the room has
-// been changed meanwhile.
-void changeRoomStatus(const QString &db, int roomno, const QString &fromStatus, const QString &toStatus, int guestid);
+// been changed meanwhile: with refusal as the text when one is given.
+void changeRoomStatus(const QString &db, int roomno, const QString &fromStatus, const QString &toStatus, int guestid,
+                      const QString &refusal = QString());
+// The room gives up its occupant and takes toStatus, only while it is still occupied by
+// guestid; raises like changeRoomStatus otherwise.
+void releaseRoom(const QString &db, int roomno, int guestid, const QString &toStatus);

@@ -1,0 +1,192 @@
+#include "frontoffice/CheckInForm.h"
+
+#include "frame/FormHelper.h"
+#include "frame/Lookups.h"
+#include "frame/NumberRoutines.h"
+#include "frame/Session.h"
+#include "frame/SqlRoutines.h"
+#include "frontoffice/EntryLookup.h"
+#include "frontoffice/MasterGrid.h"
+#include "frontoffice/SaveRoutines.h"
+#include "frontoffice/VacantRoomSeek.h"
+#include "platform/Database.h"
+#include "platform/Prompts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+CheckInForm::CheckInForm(QWidget *parent) : StayForm(QStringLiteral("NEW CHECK IN"), parent)
+{
+    grid = new MasterGrid({{QStringLiteral("RoomNo"), QStringLiteral("RMNo.")},
+                           {QStringLiteral("GuestName"), QStringLiteral("Guest Name")},
+                           {QStringLiteral("class"), QStringLiteral("Class")},
+                           {QStringLiteral("pax"), QStringLiteral("Pax")},
+                           {QStringLiteral("Natid"), QStringLiteral("NAT")},
+                           {QStringLiteral("address"), QStringLiteral("Address")},
+                           {QStringLiteral("ToRoom"), QStringLiteral("To Room")}},
+                          this);
+    grid->setObjectName(QStringLiteral("grid"));
+    body()->addWidget(grid);
+    resize(820, 560);
+
+    actEdit = new QAction(QStringLiteral("Edit"), this);
+    actEdit->setObjectName(QStringLiteral("actEdit"));
+    actEdit->setShortcut(QKeySequence(Qt::Key_F2));
+    mnuFunction->insertAction(mnuFunction->actions().value(0), actEdit);
+    connect(actEdit, &QAction::triggered, this, &CheckInForm::editLine);
+    connect(grid, &QAbstractItemView::doubleClicked, this, &CheckInForm::deleteLine);
+
+    enterMoves(txtGroupName, txtRoomNo);
+    FormHelper::onEnter(txtPax, [this] {
+        (txtNatId->text().isEmpty() ? static_cast<QWidget *>(txtNatId) : txtAddress)->setFocus(Qt::TabFocusReason);
+    });
+    FormHelper::onEnter(txtToRoom, [this] { saveLine(); });
+    EntryLookup::install(txtRoomNo, [this] { chooseRoom(); });
+    EntryLookup::install(txtGuestName, [this] {
+        if (SafeStrToInt(txtRoomNo->text()) == 0)
+            chooseRoom();
+    });
+
+    // The lines of an earlier opening may still be there: the table usually exists.
+    try {
+        CreateWorkTable(QStringLiteral("CHECKIN"), ConnectionName::Main, Session::current().userId);
+    } catch (const DbError &) {
+    }
+}
+
+QDate CheckInForm::arrivalDate() const
+{
+    return Session::current().loginDate;
+}
+
+void CheckInForm::showEvent(QShowEvent *event)
+{
+    StayForm::showEvent(event);
+    if (!event->spontaneous())
+        prepareNew();
+}
+
+void CheckInForm::prepareNew()
+{
+    const QDate today = Session::current().loginDate;
+    mode = LineMode::Insert;
+    dateRes->setDate(today);
+    dateDeparture->setDate(today.addDays(1));
+    txtAddress->clear();
+    txtNatId->clear();
+    txtGroupName->clear();
+    txtDay->setText(QStringLiteral("1"));
+    cboMeal->setCurrentIndex(0);
+    cboPayment->setCurrentIndex(0);
+    // The business source stays from the check-in before, until the source lookup runs again.
+    FormHelper::runGuarded([] { DeleteRows(checkInLinesTable(), ConnectionName::Main, QString()); });
+    clearLineBoxes();
+    reloadLines();
+    // A line taken with F2 and never written leaves no disabled grid behind.
+    grid->setEnabled(true);
+    dateRes->setFocus(Qt::OtherFocusReason);
+}
+
+void CheckInForm::clearLineBoxes()
+{
+    txtRoomNo->clear();
+    txtGuestName->clear();
+    txtToRoom->clear();
+    cboClass->setCurrentIndex(0);
+    txtPax->setText(QStringLiteral("1"));
+}
+
+void CheckInForm::reloadLines()
+{
+    FormHelper::runGuarded([this] {
+        grid->load(ConnectionName::Main,
+                   QStringLiteral("select * from ") + checkInLinesTable() + QStringLiteral(" order by sn"));
+    });
+}
+
+void CheckInForm::chooseRoom()
+{
+    VacantRoomSeek seek(QStringLiteral("VC"), this);
+    seek.move(geometry().left(), geometry().top() + height() - seek.height() + 100);
+    seek.exec();
+    if (!seek.chosen()) {
+        txtRoomNo->clear();
+        btnPost->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    txtRoomNo->setText(QString::number(seek.roomNo));
+    txtGuestName->setText(txtGroupName->text());
+    txtGuestName->setFocus(Qt::OtherFocusReason);
+}
+
+void CheckInForm::saveLine()
+{
+    const int room = SafeStrToInt(txtRoomNo->text());
+    txtGuestName->setText(txtGuestName->text().trimmed());
+    if (room == 0 || txtGuestName->text().isEmpty() || txtNatId->text().trimmed().isEmpty())
+        return;
+    const bool saved = FormHelper::runGuarded([&] {
+        const bool insert = mode == LineMode::Insert;
+        if (insert)
+            sn = NextCode(ConnectionName::Main, checkInLinesTable(), QStringLiteral("sn"), QString());
+        SaveCheckinLine(insert ? QStringLiteral("Insert") : QStringLiteral("Edit"), sn, QString::number(room),
+                        txtGuestName->text(), cboClass->currentText(), SafeStrToInt(txtPax->text()),
+                        txtNatId->text().trimmed(), txtAddress->text(), txtToRoom->text());
+    });
+    if (!saved)
+        return;
+    reloadLines();
+    grid->locate(QStringLiteral("sn"), sn);
+    mode = LineMode::Insert;
+    clearLineBoxes(); // nationality and address stay for the next guest
+    grid->setEnabled(true);
+    txtRoomNo->setFocus(Qt::TabFocusReason); // on to the picker for the next room
+}
+
+void CheckInForm::editLine()
+{
+    if (focusWidget() != grid || grid->currentRowIndex() < 0)
+        return;
+    mode = LineMode::Edit;
+    sn = grid->current(QStringLiteral("sn")).toInt();
+    txtRoomNo->setText(grid->current(QStringLiteral("roomno")).toString());
+    txtGuestName->setText(grid->current(QStringLiteral("guestname")).toString());
+    cboClass->setCurrentIndex(qMax(0, cboClass->findText(grid->current(QStringLiteral("class")).toString())));
+    txtPax->setText(grid->current(QStringLiteral("pax")).toString());
+    txtNatId->setText(grid->current(QStringLiteral("natid")).toString());
+    txtAddress->setText(grid->current(QStringLiteral("address")).toString());
+    txtToRoom->setText(grid->current(QStringLiteral("toroom")).toString());
+    txtGuestName->setFocus(Qt::OtherFocusReason);
+    grid->setEnabled(false);
+}
+
+void CheckInForm::deleteLine()
+{
+    if (grid->currentRowIndex() < 0 ||
+        !FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Delete Record")))
+        return;
+    const int line = grid->current(QStringLiteral("sn")).toInt();
+    FormHelper::runGuarded([line] {
+        DeleteRows(checkInLinesTable(), ConnectionName::Main, QStringLiteral("sn=") + QString::number(line));
+    });
+    reloadLines();
+}
+
+void CheckInForm::post()
+{
+    if (!CheckFiscalPeriod(Session::current().loginDate))
+        return;
+    if (!FormHelper::confirm(QStringLiteral("All Information Correct"), QStringLiteral("Check In Guest")))
+        return;
+    QList<CheckedInGuest> guests;
+    if (!FormHelper::runTransaction([&] { guests = postCheckIn(stayDetails()); }))
+        return; // the lines stay for correction
+    Prompts::current().inform(checkInResultText(guests), QStringLiteral("Guest CheckIn"));
+    prepareNew();
+}

@@ -1,0 +1,175 @@
+#include "frontoffice/CheckOutForm.h"
+
+#include "frame/FormHelper.h"
+#include "frame/Lookups.h"
+#include "frame/NumberRoutines.h"
+#include "frame/Session.h"
+#include "frame/SqlRoutines.h"
+#include "frontoffice/EntryLookup.h"
+#include "frontoffice/FrontDeskRoutines.h"
+#include "frontoffice/NumericEdit.h"
+#include "frontoffice/OccupiedRoomSeek.h"
+#include "platform/Prompts.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *box(QWidget *form, const QString &name, bool readOnly, bool amount = false)
+{
+    auto *edit = new QLineEdit(form);
+    edit->setObjectName(name);
+    edit->setReadOnly(readOnly);
+    if (amount)
+        edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+} // namespace
+
+CheckOutForm::CheckOutForm(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Guest Checked Out"));
+    txtChkOutId = box(this, QStringLiteral("txtChkOutId"), true);
+    txtRoomNo = box(this, QStringLiteral("txtRoomNo"), true); // only the picker fills it
+    txtGuestId = box(this, QStringLiteral("txtGuestId"), true);
+    txtGuestName = box(this, QStringLiteral("txtGuestName"), true);
+    txtAmount = box(this, QStringLiteral("txtAmount"), true, true);
+    txtTender = box(this, QStringLiteral("txtTender"), false, true);
+    txtChange = box(this, QStringLiteral("txtChange"), true, true);
+    makeNumericEdit(txtTender, QStringLiteral("Double"), QStringLiteral("NO"));
+    lblChange = new QLabel(QStringLiteral("Change"), this);
+    lblChange->setObjectName(QStringLiteral("lblChange"));
+    lblChange->setCursor(Qt::PointingHandCursor);
+    btnSave = new QPushButton(QStringLiteral("&Save && Exit"), this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnCancel = new QPushButton(QStringLiteral("&Cancel &&Exit"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    for (QPushButton *button : {btnSave, btnCancel})
+        button->setAutoDefault(true);
+
+    auto *menuBar = new QMenuBar(this);
+    FormHelper::addExitItem(menuBar, this, QStringLiteral("Exit"));
+
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Chekout No."), txtChkOutId);
+    fields->addRow(QStringLiteral("Room No"), txtRoomNo);
+    auto *guest = new QHBoxLayout;
+    guest->addWidget(txtGuestId, 1);
+    guest->addWidget(txtGuestName, 3);
+    fields->addRow(QStringLiteral("Guest Id"), guest);
+    fields->addRow(QStringLiteral("Balance"), txtAmount);
+    fields->addRow(QStringLiteral("Tender"), txtTender);
+    fields->addRow(lblChange, txtChange);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+
+    FormHelper::install(this);
+    FormHelper::onEnter(txtChkOutId, [this] { txtRoomNo->setFocus(Qt::TabFocusReason); });
+    FormHelper::onEnter(txtRoomNo, [this] { txtGuestId->setFocus(Qt::TabFocusReason); });
+    FormHelper::onEnter(txtTender, [this] { btnSave->setFocus(Qt::TabFocusReason); });
+    EntryLookup::install(txtRoomNo, [this] { chooseRoom(); });
+    txtTender->installEventFilter(this);
+    lblChange->installEventFilter(this);
+    connect(btnSave, &QPushButton::clicked, this, &CheckOutForm::save);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CheckOutForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        prepareNew();
+}
+
+bool CheckOutForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtTender && event->type() == QEvent::FocusOut)
+        showChange();
+    if (watched == lblChange && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        save();
+    return QDialog::eventFilter(watched, event);
+}
+
+void CheckOutForm::prepareNew()
+{
+    FormHelper::runGuarded([this] { txtChkOutId->setText(nextCheckOutNumber()); });
+    chkInId.clear();
+    txtRoomNo->clear();
+    txtGuestId->clear();
+    txtGuestName->clear();
+    for (QLineEdit *amount : {txtAmount, txtTender, txtChange})
+        amount->setText(FormatAmount(0));
+    txtChkOutId->setFocus(Qt::OtherFocusReason);
+}
+
+void CheckOutForm::showBalance(double balance)
+{
+    txtAmount->setText(FormatAmount(balance));
+    showChange();
+}
+
+void CheckOutForm::chooseRoom()
+{
+    // The picker reports its current row however it was closed.
+    OccupiedRoomSeek seek(this);
+    seek.exec();
+    txtRoomNo->setText(QString::number(seek.roomNo));
+    txtGuestId->setText(QString::number(seek.guestId));
+    txtGuestName->setText(seek.guestName);
+    chkInId = seek.chkInId;
+    FormHelper::runGuarded([&] { showBalance(guestBalance(seek.guestId)); });
+    txtTender->setFocus(Qt::OtherFocusReason);
+}
+
+void CheckOutForm::showChange()
+{
+    txtChange->setText(FormatAmount(ParseAmount(txtTender->text()) - ParseAmount(txtAmount->text())));
+}
+
+void CheckOutForm::save()
+{
+    // Guest 0 is no stay: its "balance" would be every table and cash check.
+    if (chkInId.isEmpty() || SafeStrToInt(txtGuestId->text()) == 0) {
+        Prompts::current().inform(QStringLiteral("Choose the room of the guest who checks out."));
+        return;
+    }
+    if (!CheckFiscalPeriod(Session::current().loginDate))
+        return;
+    const double tender = ParseAmount(txtTender->text());
+    if (tender < ParseAmount(txtAmount->text())) {
+        Prompts::current().inform(QStringLiteral("Insufficient Amount"));
+        return;
+    }
+    if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Checkout")))
+        return;
+    CheckOutResult result;
+    const bool done = FormHelper::runTransaction([&] {
+        const CheckOutEntry entry{chkInId, SafeStrToInt(txtGuestId->text()), SafeStrToInt(txtRoomNo->text()), tender,
+                                  TimeWithAmPm(ServerTime())};
+        result = postCheckOut(entry);
+    });
+    if (!done)
+        return;
+    if (!result.saved) {
+        // A check was charged to the room meanwhile: the balance has grown past the tender.
+        showBalance(result.balance);
+        Prompts::current().inform(QStringLiteral("Insufficient Amount"));
+        return;
+    }
+    prepareNew();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// "Guest Checked Out": one guest out of one occupied room. The room comes from the
+// occupied-room picker each time its box is entered; the form shows the guest and the
+// balance of the guest's open charges, takes the tender and shows the change. Saving
+// (the button, or a click on the caption "Change") writes the check-out in one
+// transaction; nothing is printed.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class CheckOutForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit CheckOutForm(QWidget *parent = nullptr);
+
+    QLineEdit *txtChkOutId;
+    QLineEdit *txtRoomNo;
+    QLineEdit *txtGuestId;
+    QLineEdit *txtGuestName;
+    QLineEdit *txtAmount; // the balance
+    QLineEdit *txtTender;
+    QLineEdit *txtChange;
+    QLabel *lblChange;
+    QPushButton *btnSave;
+    QPushButton *btnCancel;
+
+    QString chkInId; // the stay of the chosen room; empty while none is chosen
+
+    void prepareNew(); // the next check-out number, nothing chosen
+    void chooseRoom(); // the occupied-room picker
+    void showChange(); // tender - balance
+    void save();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showBalance(double balance);
+};

@@ -1,0 +1,150 @@
+#include "frontoffice/FrontDeskRoutines.h"
+
+#include "frame/NumberRoutines.h"
+#include "frame/Session.h"
+#include "frame/SqlRoutines.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/Money.h"
+
+namespace {
+
+const QString MainDb = ConnectionName::Main;
+
+// Documents are numbered within the firm and the fiscal year.
+QString nextDocument(const QString &series, const QString &table, const QString &column)
+{
+    const Session &s = Session::current();
+    return NextDocNumber(s.fiscalPrefix, s.firmType, series, MainDb, table, column,
+                         QStringLiteral("firm=") + QString::number(s.currentFirm) + QStringLiteral(" and fy=") +
+                             SqlQuote(s.fiscalPrefix));
+}
+
+QDateTime midnight(const QDate &d)
+{
+    return QDateTime(d, QTime(0, 0));
+}
+
+} // namespace
+
+QString checkInLinesTable()
+{
+    return QStringLiteral("tCheckIn") + QString::number(Session::current().userId);
+}
+
+QList<CheckedInGuest> postCheckIn(const StayDetails &stay)
+{
+    const Session &s = Session::current();
+    Query lines(MainDb);
+    lines.add(QStringLiteral("select * from ") + checkInLinesTable() + QStringLiteral(" order by sn"));
+    lines.open();
+    QList<CheckedInGuest> guests;
+    int guestId = NextCode(MainDb, QStringLiteral("register"), QStringLiteral("guestid"), QString());
+    for (; !lines.eof(); lines.next(), ++guestId) {
+        const int room = SafeStrToInt(lines.str(QStringLiteral("roomno")));
+        const QString name = lines.str(QStringLiteral("guestname"));
+        SaveGuest(MainDb, QStringLiteral("Insert"), name, lines.str(QStringLiteral("natid")),
+                  lines.str(QStringLiteral("class")), guestId, lines.str(QStringLiteral("address")), QString(),
+                  QString());
+        SaveInhouse(MainDb, QStringLiteral("Insert"), stay.payMode, stay.mealPlan, guestId, room,
+                    lines.integer(QStringLiteral("pax")), stay.sourceId, midnight(s.loginDate),
+                    midnight(stay.departure), s.fiscalPrefix, s.currentFirm, false, QString(), stay.groupName,
+                    lines.str(QStringLiteral("toroom")), 0);
+        changeRoomStatus(MainDb, room, QStringLiteral("VC"), QStringLiteral("OC"), guestId,
+                         QStringLiteral("Room %1 is no longer vacant").arg(room));
+        guests.append({guestId, name});
+    }
+    DeleteRows(checkInLinesTable(), MainDb, QString());
+    return guests;
+}
+
+QString checkInResultText(const QList<CheckedInGuest> &guests)
+{
+    QStringList lines;
+    for (const CheckedInGuest &guest : guests)
+        lines << QString::number(guest.guestId) + QStringLiteral(" : ") + guest.guestName;
+    return lines.join(QLatin1Char('\n'));
+}
+
+double guestBalance(int guestId)
+{
+    Query q(MainDb);
+    q.add(QStringLiteral("select sum(amount-discount+vat+scharge) as amount from posbook where sourceid=0 and "
+                         "guestid=:guestid "));
+    q.bind(QStringLiteral("guestid"), guestId);
+    q.open();
+    return Money::round(q.number(QStringLiteral("amount")));
+}
+
+QString nextCheckOutNumber()
+{
+    return nextDocument(QStringLiteral("CO"), QStringLiteral("checkout"), QStringLiteral("chkoutid"));
+}
+
+CheckOutResult postCheckOut(const CheckOutEntry &entry)
+{
+    const Session &s = Session::current();
+    CheckOutResult result;
+    result.balance = guestBalance(entry.guestId);
+    if (entry.tender < result.balance)
+        return result;
+    result.chkOutId = nextCheckOutNumber();
+    const QString receiptNo = nextDocument(QStringLiteral("RE"), QStringLiteral("receipt"), QStringLiteral("r_no"));
+    SaveCheckout(MainDb, QStringLiteral("Insert"), result.chkOutId, entry.guestId, entry.roomNo, midnight(s.loginDate),
+                 s.fiscalPrefix, s.currentFirm, entry.billTime, entry.chkInId);
+    // Two workstations checking out the same stay: only the first closes it.
+    Query stay(MainDb);
+    stay.add(QStringLiteral("update inhouse set checkout=1 where chkinid=:chkinid and checkout=0"));
+    stay.bind(QStringLiteral("chkinid"), SafeStrToInt(entry.chkInId));
+    if (stay.exec() != 1)
+        throw DbError(QStringLiteral("This stay has been checked out already at another workstation. Nothing was "
+                                     "saved."));
+    releaseRoom(MainDb, entry.roomNo, entry.guestId, QStringLiteral("VD"));
+    if (result.balance > 0)
+        SaveReceipt(receiptNo, s.fiscalPrefix, s.currentFirm, midnight(s.loginDate), result.chkOutId, result.balance,
+                    s.userId, TimeWithAmPm(Clock::now().time()), QStringLiteral("Checkout"), entry.guestId,
+                    entry.roomNo);
+    result.saved = true;
+    return result;
+}
+
+QString nextRoomChangeNumber()
+{
+    return nextDocument(QStringLiteral("RC"), QStringLiteral("roomrec"), QStringLiteral("inv_no"));
+}
+
+QString postRoomChange(const RoomChangeEntry &entry)
+{
+    const Session &s = Session::current();
+    const QString number = nextRoomChangeNumber();
+    SaveRoomChange(MainDb, number, s.fiscalPrefix, entry.billTime, entry.chkInId, s.currentFirm, entry.oldRoom,
+                   entry.newRoom, entry.guestId, midnight(s.loginDate));
+    releaseRoom(MainDb, entry.oldRoom, entry.guestId, QStringLiteral("VD"));
+    changeRoomStatus(MainDb, entry.newRoom, QStringLiteral("VC"), QStringLiteral("OC"), entry.guestId,
+                     QStringLiteral("Room %1 is no longer vacant").arg(entry.newRoom));
+
+    Query stay(MainDb);
+    stay.add(QStringLiteral("update inhouse set roomno=:roomno where chkinid=:chkinid and roomno=:old_room_no"));
+    stay.bind(QStringLiteral("roomno"), entry.newRoom).bind(QStringLiteral("chkinid"), SafeStrToInt(entry.chkInId));
+    stay.bind(QStringLiteral("old_room_no"), entry.oldRoom);
+    if (stay.exec() != 1)
+        throw DbError(QStringLiteral("The stay is no longer in room %1: it was changed at another workstation. "
+                                     "Nothing was saved.")
+                          .arg(entry.oldRoom));
+
+    // Checks keep the room as their table number too.
+    const QString table = QString::number(entry.newRoom);
+    Query lines(MainDb);
+    lines.add(QStringLiteral("update pdetail set roomno=:roomno, tblno=:tblno"));
+    lines.add(QStringLiteral(" where inv_no in (select inv_no from posbook where guestid=:guestid)"));
+    lines.bind(QStringLiteral("roomno"), entry.newRoom).bind(QStringLiteral("tblno"), table);
+    lines.bind(QStringLiteral("guestid"), entry.guestId);
+    lines.exec();
+    Query checks(MainDb);
+    checks.add(QStringLiteral("update posbook set roomno=:roomno, tblno=:tblno where guestid=:guestid"));
+    checks.bind(QStringLiteral("roomno"), entry.newRoom).bind(QStringLiteral("tblno"), table);
+    checks.bind(QStringLiteral("guestid"), entry.guestId);
+    checks.exec();
+    return number;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The writes of the front desk's daily commands: check-in of the pending lines, check-out
+// against the guest's open charges and the move to another room. Each runs inside the
+// caller's transaction on dCorvane and raises on any refusal, so a room, a stay or a check
+// is never left half-moved; the forms collect the entries and call these.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// ---- check-in
+
+// What the stays of one check-in share.
+struct StayDetails {
+    QString payMode;
+    QString mealPlan;
+    int sourceId = 0;
+    QDate departure;
+    QString groupName;
+};
+
+struct CheckedInGuest {
+    int guestId = 0;
+    QString guestName;
+};
+
+// The user's pending check-in lines: tCheckIn<UserId>.
+QString checkInLinesTable();
+// Every pending line becomes a new guest (numbered on from the highest stored), a stay
+// arriving on the business date and its room "OC" with the guest; then the lines are
+// deleted. A room that is no longer "VC" raises "Room N is no longer vacant".
+QList<CheckedInGuest> postCheckIn(const StayDetails &stay);
+// "id : name", one line per guest.
+QString checkInResultText(const QList<CheckedInGuest> &guests);
+
+// ---- check-out
+
+// The guest's open charges: every check charged to the guest and to no source, whatever
+// its flags, firm or fiscal year; 0 when there is none.
+double guestBalance(int guestId);
+QString nextCheckOutNumber(); // the next "CO" of the firm and fiscal year
+
+struct CheckOutEntry {
+    QString chkInId; // the stay
+    int guestId = 0;
+    int roomNo = 0;
+    double tender = 0;
+    QString billTime; // the server's time of day
+};
+
+struct CheckOutResult {
+    bool saved = false; // false: the tender does not cover the balance, nothing was written
+    double balance = 0; // as drawn inside the transaction
+    QString chkOutId;
+};
+
+// Draws the balance again, so a check added meanwhile at another workstation is paid too;
+// then the check-out row, the stay closed, the room "VD" without a guest and, for a
+// balance above 0, a "Checkout" receipt of the balance.
+CheckOutResult postCheckOut(const CheckOutEntry &entry);
+
+// ---- room change
+
+QString nextRoomChangeNumber(); // the next "RC" of the firm and fiscal year
+
+struct RoomChangeEntry {
+    QString chkInId; // the stay
+    int guestId = 0;
+    int oldRoom = 0;
+    int newRoom = 0;
+    QString billTime; // the server's time of day
+};
+
+// The room-change row, the old room "VD" without a guest, the new room "OC" with the guest,
+// the stay and every check and check line of the guest on the new room; raises when the
+// new room is no longer vacant, the old one no longer holds the guest or the stay has
+// left the old room. Returns the "RC" number.
+QString postRoomChange(const RoomChangeEntry &entry);

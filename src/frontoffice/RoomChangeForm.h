@@ -1,0 +1,38 @@
+#pragma once
+// "Room Change": an in-house guest moves from the room of the stay to a vacant clean room.
+// The stay comes from the in-house lookup, the new room from the vacant-room picker;
+// "&Room Change" records the move under the next "RC" number and moves the rooms, the
+// stay and every check of the guest in one transaction.
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+class RoomChangeForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit RoomChangeForm(QWidget *parent = nullptr);
+
+    QLineEdit *txtInvNo;
+    QLineEdit *txtOldRoomNo;
+    QLineEdit *txtTypeOld;
+    QLineEdit *txtRmGroupOld;
+    QLineEdit *txtGuestId;
+    QLineEdit *txtGuestName;
+    QLineEdit *txtRoomNo; // the new room
+    QLineEdit *txtType;
+    QLineEdit *txtRmGroup;
+    QPushButton *btnChange;
+    QPushButton *btnClose;
+
+    QString chkInId; // the stay taken from the in-house lookup
+
+    void prepareNew();    // the next number, every box empty
+    void chooseStay();    // the in-house lookup
+    void chooseNewRoom(); // the vacant-room picker
+    void changeRoom();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
