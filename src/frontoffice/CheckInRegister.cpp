@@ -1,6 +1,8 @@
 #include "frontoffice/CheckInRegister.h"
 
 #include "admin/MasterPasswordDialog.h"
+#include "frame/FormHelper.h"
+#include "frontoffice/CheckInEditForm.h"
 #include "frontoffice/RegisterReports.h"
 
 #include <QAction>
@@ -43,7 +45,10 @@ void CheckInRegister::editStay()
     const QVariant chkinid = current(QStringLiteral("chkinid"));
     if (chkinid.isNull() || !AskMasterPassword(this))
         return;
-    // The check-in edit comes here.
+    CheckInEditForm form(this);
+    bool found = false;
+    if (FormHelper::runGuarded([&] { found = form.loadStay(chkinid.toInt()); }) && found)
+        form.exec();
     txtSearch->clear();
     reload();
     locate(QStringLiteral("chkinid"), chkinid);

@@ -10,6 +10,7 @@
 #include "frame/ListExport.h"
 #include "frame/MenuCommands.h"
 #include "frame/Session.h"
+#include "frontoffice/CheckInEditForm.h"
 #include "frontoffice/CheckInRegister.h"
 #include "frontoffice/CheckOutRegister.h"
 #include "frontoffice/ExpectedCheckOutList.h"
@@ -21,7 +22,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -361,11 +364,139 @@ private slots:
         refresh(form);
         search(form, "it");
         form.grid->setFocus();
-        answerMasterPassword("WRONG");
+        bool asked = false;
+        whenModal([&](QWidget *modal) {
+            auto *prompt = qobject_cast<MasterPasswordDialog *>(modal);
+            QVERIFY(prompt);
+            asked = true;
+            prompt->txtPassword->setText("WRONG");
+            prompt->checkPassword();
+            // An edit form opened after all would show up here; it is closed and counted.
+            whenModal([](QWidget *modal) {
+                if (qobject_cast<CheckInEditForm *>(modal))
+                    static_cast<QDialog *>(modal)->done(QDialog::Rejected);
+            });
+        });
         QTest::keyClick(form.grid, Qt::Key_F2);
+        QVERIFY(asked);
         QCOMPARE(column(form.grid, "Guest Name"), QStringList({"SITA", "GITA"}));
         QCOMPARE(form.txtSearch->text(), QString("it"));
-        QVERIFY(QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == &form);
+        QVERIFY(!form.findChild<CheckInEditForm *>());
+    }
+
+    // F2 with the master password opens the stay with every box filled; days 2 to 5 move
+    // the departure to arrival + 5; Enter in the group box goes to the guest name and in
+    // "To Room" posts; the guest's telephone and e-mail stay; the list returns to the stay.
+    void editStayFromTheRegister()
+    {
+        Registers r;
+        execSql("insert into register values (7, 'NINA', 'NP', 'VIP', 'LALITPUR', '9841000000', 'nina@example.com')");
+        execSql("insert into inhouse (chkinid, arrdate, guestid, roomno, depdate, pax, sourceid, paymode, mplan, firm, "
+                "fy, checkout, billtime, grname, toroom) values (7, '2026/12/09', 7, 401, '2026/12/11', 2, 101, "
+                "'CARD', 'BB', 2, 'Z', 0, '', 'TREK GROUP', '402')");
+        Session::current().fromDate = QDate(2026, 12, 1);
+        CheckInRegister form(&r.range);
+        form.show();
+        refresh(form);
+        search(form, "NINA");
+        form.grid->setFocus();
+        answerMasterPassword("MASTER");
+        r.env.prompts().answers.push_back(Prompts::Yes); // "All Information Correct"
+        QStringList filled;
+        QDate departure;
+        QWidget *afterGroup = nullptr;
+        whenModal([&](QWidget *modal) {
+            auto *edit = qobject_cast<CheckInEditForm *>(modal);
+            QVERIFY(edit);
+            filled << edit->windowTitle() << edit->lblHeading->text() << edit->dateRes->date().toString("yyyy/MM/dd")
+                   << edit->txtSourceId->text() << edit->txtSourceName->text() << edit->txtDay->text()
+                   << edit->dateDeparture->date().toString("yyyy/MM/dd") << edit->cboMeal->currentText()
+                   << edit->cboPayment->currentText() << edit->txtGroupName->text() << edit->txtRoomNo->text()
+                   << edit->txtGuestName->text() << edit->cboClass->currentText() << edit->txtPax->text()
+                   << edit->txtNatId->text() << edit->txtAddress->text() << edit->txtToRoom->text();
+            QVERIFY(!edit->txtRoomNo->isEnabled());
+            QVERIFY(!edit->findChild<QAction *>("actEdit")); // no line to take back with F2
+            edit->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(edit));
+            edit->txtGroupName->setFocus();
+            QTest::keyClick(edit->txtGroupName, Qt::Key_Return);
+            afterGroup = edit->focusWidget();
+            edit->txtDay->setFocus();
+            edit->txtDay->selectAll();
+            QTest::keyClicks(edit->txtDay, "5");
+            edit->txtToRoom->setFocus(); // leaving the nights sets the departure
+            departure = edit->dateDeparture->date();
+            QTest::keyClick(edit->txtToRoom, Qt::Key_Return);
+        });
+        QTest::keyClick(form.grid, Qt::Key_F2);
+        QCOMPARE(filled,
+                 QStringList({"Guest Check In", "CHECK IN EDIT", "2026/12/09", "101", "TRAVEL CO", "2", "2026/12/11",
+                              "BB", "CARD", "TREK GROUP", "401", "NINA", "VIP", "2", "NP", "LALITPUR", "402"}));
+        QCOMPARE(afterGroup->objectName(), QString("txtGuestName"));
+        QCOMPARE(departure, QDate(2026, 12, 14));
+        QCOMPARE(r.env.prompts().texts(), QStringList({"All Information Correct", "7 : NINA"}));
+
+        QCOMPARE(sqlValue("select depdate from inhouse where chkinid=7").toString(), QString("2026/12/14"));
+        QCOMPARE(sqlValue("select arrdate||' '||roomno||' '||checkout||' '||firm||' '||fy from inhouse "
+                          "where chkinid=7")
+                     .toString(),
+                 QString("2026/12/09 401 0 1 ") + Session::current().fiscalPrefix);
+        QCOMPARE(sqlValue("select telephone||' '||email from register where guestid=7").toString(),
+                 QString("9841000000 nina@example.com"));
+        QCOMPARE(form.txtSearch->text(), QString());
+        QCOMPARE(form.grid->model()->rowCount(), 6);
+        QCOMPARE(form.current("chkinid").toInt(), 7);
+    }
+
+    // An edit of a stay that has checked out keeps it checked out, in its room, and leaves
+    // the rack alone.
+    void editKeepsACheckedOutStayClosed()
+    {
+        Registers r;
+        CheckInEditForm edit;
+        QVERIFY(edit.loadStay(5));
+        QVERIFY(!edit.loadStay(99));
+        QCOMPARE(edit.txtGuestName->text(), QString("JOHN"));
+        edit.txtGuestName->setText("JOHN SMITH");
+        r.env.prompts().answers.push_back(Prompts::Yes);
+        edit.post();
+        QCOMPARE(sqlValue("select roomno||' '||checkout from inhouse where chkinid=5").toString(), QString("102 1"));
+        QCOMPARE(sqlValue("select guestname from register where guestid=5").toString(), QString("JOHN SMITH"));
+        QCOMPARE(countRows("select count(*) from roomrack where roomno=102 and rmstatus='VD' and guestid=0"), 1);
+        QVERIFY(edit.result() == QDialog::Accepted);
+    }
+
+    // Refused edits write nothing and leave the form open as it was.
+    void refusedEditsWriteNothing_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("outside the fiscal period") << "fiscal" << QStringList({"The Date Is Beyond Fiscal Period"});
+        QTest::newRow("persons not a number")
+            << "pax" << QStringList({"All Information Correct", "'' is not a valid integer value"});
+        QTest::newRow("answered No") << "no" << QStringList({"All Information Correct"});
+    }
+    void refusedEditsWriteNothing()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, texts);
+        Registers r;
+        CheckInEditForm edit;
+        QVERIFY(edit.loadStay(1));
+        edit.txtGuestName->setText("RAMESH");
+        edit.txtDay->setText("9");
+        edit.dateDeparture->setDate(QDate(2026, 12, 10));
+        if (refusal == "fiscal")
+            Session::current().fiscalEnd = QDate(2026, 12, 11);
+        if (refusal == "pax")
+            edit.txtPax->clear();
+        r.env.prompts().answers.push_back(refusal == "no" ? Prompts::No : Prompts::Yes);
+        edit.post();
+        QCOMPARE(r.env.prompts().texts(), texts);
+        QCOMPARE(sqlValue("select guestname from register where guestid=1").toString(), QString("RAM"));
+        QCOMPARE(sqlValue("select depdate from inhouse where chkinid=1").toString(), QString("2026/12/14"));
+        QCOMPARE(edit.txtGuestName->text(), QString("RAMESH"));
+        QVERIFY(edit.result() != QDialog::Accepted);
     }
 
     // The menu items open the registers under their captions; each one, with its period set,
