@@ -6,6 +6,7 @@
 #include "layouts/ListHeader.h"
 #include "pos/SalesBookDialog.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -35,6 +36,7 @@ GuestTrailDialog::GuestTrailDialog(CutoffDateDialog *cutoffDate, DateRangeDialog
                 {QStringLiteral("Net"), QStringLiteral("net")}},
                {QStringLiteral("net")});
     addTotal(QStringLiteral("total"));
+    controlLine()->addStretch(); // the day's box keeps its size
 }
 
 void GuestTrailDialog::refresh()

@@ -234,7 +234,8 @@ private slots:
     }
 
     // Opened with "OC" only the occupied rooms, with nothing every room (vacant ones without
-    // a guest), loaded on opening, by source (descending) and room; Enter in the search box closes.
+    // a guest), loaded on opening, by source (descending) and room; Down in the search box goes
+    // into the list, Enter closes the form.
     void inhouseListInItsTwoForms()
     {
         Registers r;
@@ -245,6 +246,9 @@ private slots:
         search(occupied, "it");
         QCOMPARE(column(occupied.grid, "Room No."), QStringList({"112", "210"}));
         QVERIFY(QTest::qWaitForWindowActive(&occupied));
+        occupied.txtSearch->setFocus();
+        QTest::keyClick(occupied.txtSearch, Qt::Key_Down);
+        QCOMPARE(occupied.focusWidget(), occupied.grid);
         occupied.txtSearch->setFocus();
         QTest::keyClick(occupied.txtSearch, Qt::Key_Return);
         QVERIFY(!occupied.isVisible());
