@@ -32,8 +32,6 @@ public:
 
     // The stay into the boxes; false when there is no such stay.
     bool loadStay(int chkInId);
-    int chkInId() const { return m_chkInId; }
-    int guestId() const { return m_guestId; }
 
     void post() override;
 

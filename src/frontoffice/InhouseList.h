@@ -14,9 +14,6 @@ public:
 
     QLineEdit *txtSearch;
 
-    QString status() const { return m_status; }
-    QString gridSql() const { return m_gridSql; }
-
 protected:
     void refresh() override;
     void printReport(const QString &mode) override;

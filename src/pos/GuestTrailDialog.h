@@ -12,7 +12,6 @@ public:
     explicit GuestTrailDialog(CutoffDateDialog *cutoffDate = nullptr, DateRangeDialog *dateRange = nullptr,
                               QWidget *parent = nullptr);
 
-    QString gridSql() const { return m_gridSql; } // empty before the first refresh
     // The sales book for the current line's guest, after its period is asked.
     void openSalesBook();
 
