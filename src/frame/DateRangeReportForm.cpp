@@ -1,5 +1,6 @@
 #include "frame/DateRangeReportForm.h"
 
+#include "frame/CutoffDateDialog.h"
 #include "frame/DateRangeDialog.h"
 #include "frame/FormHelper.h"
 #include "frame/ReportPeriod.h"
@@ -32,7 +33,27 @@ QLineEdit *readOnlyBox(const QString &name, QWidget *parent)
 } // namespace
 
 DateRangeReportForm::DateRangeReportForm(const QString &caption, DateRangeDialog *dateRange, QWidget *parent)
-    : QDialog(parent), m_dateRange(dateRange ? dateRange : new DateRangeDialog(this)), m_model(new GridModel(this))
+    : DateRangeReportForm(caption, Period::Range, dateRange, nullptr, parent)
+{
+}
+
+DateRangeReportForm::DateRangeReportForm(const QString &caption, CutoffDateDialog *cutoffDate,
+                                         DateRangeDialog *dateRange, QWidget *parent)
+    : DateRangeReportForm(caption, Period::Cutoff, dateRange, cutoffDate, parent)
+{
+}
+
+DateRangeReportForm::DateRangeReportForm(const QString &caption, QWidget *parent)
+    : DateRangeReportForm(caption, Period::None, nullptr, nullptr, parent)
+{
+}
+
+DateRangeReportForm::DateRangeReportForm(const QString &caption, Period period, DateRangeDialog *dateRange,
+                                         CutoffDateDialog *cutoffDate, QWidget *parent)
+    : QDialog(parent), m_period(period),
+      m_dateRange(dateRange || period != Period::Range ? dateRange : new DateRangeDialog(this)),
+      m_cutoffDate(cutoffDate || period != Period::Cutoff ? cutoffDate : new CutoffDateDialog(this)),
+      m_model(new GridModel(this))
 {
     setWindowTitle(caption);
     resize(960, 560);
@@ -54,20 +75,29 @@ DateRangeReportForm::DateRangeReportForm(const QString &caption, DateRangeDialog
     connect(actPrint, &QAction::triggered, this,
             [this] { FormHelper::runGuarded([this] { printReport(QStringLiteral("Print")); }); });
 
-    btnDateRange = new QPushButton(QStringLiteral("&Date Range"), this);
+    btnDateRange =
+        new QPushButton(period == Period::Cutoff ? QStringLiteral("&Upto Date") : QStringLiteral("&Date Range"), this);
     btnDateRange->setObjectName(QStringLiteral("btnDateRange"));
     btnDateRange->setAutoDefault(false);
     connect(btnDateRange, &QPushButton::clicked, this, &DateRangeReportForm::askPeriodAndRefresh);
     txtFrom = readOnlyBox(QStringLiteral("txtFrom"), this);
     txtTo = readOnlyBox(QStringLiteral("txtTo"), this);
+    txtUpto = readOnlyBox(QStringLiteral("txtUpto"), this);
 
     m_controls = new QHBoxLayout;
     m_controls->addWidget(btnDateRange);
     m_controls->addSpacing(12);
-    m_controls->addWidget(new QLabel(QStringLiteral("From"), this));
-    m_controls->addWidget(txtFrom);
-    m_controls->addWidget(new QLabel(QStringLiteral("To"), this));
-    m_controls->addWidget(txtTo);
+    const auto addBox = [this](const QString &caption, QLineEdit *box, bool shown) {
+        auto *label = new QLabel(caption, this);
+        m_controls->addWidget(label);
+        m_controls->addWidget(box);
+        label->setVisible(shown);
+        box->setVisible(shown);
+    };
+    addBox(QStringLiteral("From"), txtFrom, period == Period::Range);
+    addBox(QStringLiteral("To"), txtTo, period == Period::Range);
+    addBox(QStringLiteral("Upto"), txtUpto, period == Period::Cutoff);
+    btnDateRange->setVisible(period != Period::None);
     m_controls->addSpacing(12);
 
     grid = new QTableView(this);
@@ -83,7 +113,6 @@ DateRangeReportForm::DateRangeReportForm(const QString &caption, DateRangeDialog
 
     m_totals = new QHBoxLayout;
     m_totals->addStretch();
-    m_totals->addWidget(new QLabel(QStringLiteral("Total"), this), 0, Qt::AlignBottom);
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
@@ -98,6 +127,8 @@ void DateRangeReportForm::showEvent(QShowEvent *event)
     if (!m_keysInstalled) {
         FormHelper::install(this);
         m_keysInstalled = true;
+        if (m_period == Period::None)
+            reload();
     }
     QDialog::showEvent(event);
 }
@@ -113,6 +144,10 @@ QLineEdit *DateRangeReportForm::addTotal(const QString &field, const QString &ca
     QLineEdit *box = readOnlyBox(QStringLiteral("txt") + field.left(1).toUpper() + field.mid(1), this);
     box->setAlignment(Qt::AlignRight);
     box->setMaximumWidth(110);
+    if (!m_totalCaption) {
+        m_totalCaption = new QLabel(QStringLiteral("Total"), this);
+        m_totals->addWidget(m_totalCaption, 0, Qt::AlignBottom);
+    }
     auto *column = new QVBoxLayout;
     if (!caption.isEmpty())
         column->addWidget(new QLabel(caption, this));
@@ -122,6 +157,16 @@ QLineEdit *DateRangeReportForm::addTotal(const QString &field, const QString &ca
     return box;
 }
 
+QLineEdit *DateRangeReportForm::addSearchBox()
+{
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("txtSearch"));
+    m_search->installEventFilter(this);
+    m_controls->addWidget(new QLabel(QStringLiteral("Search"), this));
+    m_controls->addWidget(m_search, 1);
+    return m_search;
+}
+
 QLineEdit *DateRangeReportForm::totalBox(const QString &field) const
 {
     return m_totalBoxes.value(field.toLower());
@@ -129,9 +174,12 @@ QLineEdit *DateRangeReportForm::totalBox(const QString &field) const
 
 void DateRangeReportForm::askPeriodAndRefresh()
 {
-    if (!readyForPeriod())
+    if (m_period == Period::None || !readyForPeriod())
         return;
-    m_dateRange->exec();
+    if (m_period == Period::Cutoff)
+        m_cutoffDate->exec();
+    else
+        m_dateRange->exec();
     showPeriod();
     reload();
 }
@@ -140,6 +188,10 @@ void DateRangeReportForm::showPeriod()
 {
     const Session &session = Session::current();
     FormHelper::runGuarded([&] {
+        if (m_period == Period::Cutoff) {
+            txtUpto->setText(ReportDateText(session.cutoffDate));
+            return;
+        }
         txtFrom->setText(ReportDateText(session.fromDate));
         txtTo->setText(ReportDateText(session.toDate));
     });
@@ -208,8 +260,25 @@ QVariant DateRangeReportForm::current(const QString &field) const
     return m_model->valueAt(row >= 0 ? row : 0, field);
 }
 
+bool DateRangeReportForm::locate(const QString &field, const QVariant &value)
+{
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (m_model->valueAt(row, field) == value) {
+            grid->setCurrentIndex(m_model->index(row, qMax(0, grid->currentIndex().column())));
+            return true;
+        }
+    return false;
+}
+
 bool DateRangeReportForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_search && event->type() == QEvent::KeyRelease) {
+        reload();
+    } else if (watched == m_search && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+        grid->setFocus();
+        return true;
+    }
     if (watched == grid && event->type() == QEvent::KeyPress && m_model->rowCount() > 0) {
         bool used = false;
         FormHelper::runGuarded([&] { used = gridKeyPressed(static_cast<QKeyEvent *>(event)); });

@@ -3,6 +3,8 @@
 // period shown in the calendar it was typed in, a read-only grid rebuilt by one query, the
 // totals under it in "###,##0.00", the menu "Report" with "Preview" and "Print", and "E&xit"
 // (Esc) as the only way to close. The grid stays empty until the first refresh.
+// Two variants share the rest: a report up to one day ("&Upto Date" and the cut-off date
+// dialog), and a list without a period, loaded when it is first shown.
 //
 // A report describes its columns and total boxes in its constructor and implements
 // refresh(), which loads the grid (loadGrid) and the totals (loadTotals) for the session's
@@ -18,10 +20,12 @@
 #include <QList>
 #include <QStringList>
 
+class CutoffDateDialog;
 class DateRangeDialog;
 class QAction;
 class QHBoxLayout;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -42,17 +46,19 @@ struct ReportColumn {
 class DateRangeReportForm : public QDialog {
     Q_OBJECT
 public:
-    QPushButton *btnDateRange;
-    QLineEdit *txtFrom; // the period's first day, "From"
-    QLineEdit *txtTo;   // its last day, "To"
+    QPushButton *btnDateRange; // "&Date Range", or "&Upto Date" in a report up to one day
+    QLineEdit *txtFrom;        // the period's first day, "From"
+    QLineEdit *txtTo;          // its last day, "To"
+    QLineEdit *txtUpto;        // a report up to one day: that day, "Upto"
     QTableView *grid;
     QMenu *menuReport;
     QAction *actPreview;
     QAction *actPrint;
     QAction *actExit;
 
-    // "&Date Range": the period dialog, the period's texts, then the grid and the totals;
-    // nothing while the report still lacks a choice of its own (readyForPeriod).
+    // "&Date Range": the period dialog, the period's texts, then the grid and the totals
+    // ("&Upto Date": the cut-off date dialog instead); nothing while the report still lacks
+    // a choice of its own (readyForPeriod).
     void askPeriodAndRefresh();
     // The grid and the totals again for the same period; an error is shown and the form keeps
     // what it showed.
@@ -60,11 +66,19 @@ public:
 
     GridModel *rows() const { return m_model; }
     QVariant current(const QString &field) const; // of the current row; null on an empty grid
+    // Makes the first row whose field equals value current; false when none does.
+    bool locate(const QString &field, const QVariant &value);
     QLineEdit *totalBox(const QString &field) const;
 
 protected:
     // dateRange is the period dialog of the run; without one the form keeps its own.
     DateRangeReportForm(const QString &caption, DateRangeDialog *dateRange, QWidget *parent);
+    // A report of the rows up to one day, asked with cutoffDate (the run's, or one of its
+    // own); dateRange is kept for the reports this one opens.
+    DateRangeReportForm(const QString &caption, CutoffDateDialog *cutoffDate, DateRangeDialog *dateRange,
+                        QWidget *parent);
+    // A list without a period: no button and no period boxes; refreshed when first shown.
+    DateRangeReportForm(const QString &caption, QWidget *parent);
 
     virtual void refresh() = 0;
     virtual void printReport(const QString &mode) = 0; // "Preview" or "Print"
@@ -82,6 +96,9 @@ protected:
     QLineEdit *addTotal(const QString &field, const QString &caption = QString());
     // Further controls of a report, on the line of the period.
     QHBoxLayout *controlLine() const { return m_controls; }
+    // A search box txtSearch on that line: every key released in it refreshes the report,
+    // Down moves into the grid.
+    QLineEdit *addSearchBox();
     // The period dialog of the run, for a report this one opens.
     DateRangeDialog *dateRange() const { return m_dateRange; }
 
@@ -103,15 +120,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class Period { Range, Cutoff, None };
+    DateRangeReportForm(const QString &caption, Period period, DateRangeDialog *dateRange, CutoffDateDialog *cutoffDate,
+                        QWidget *parent);
     void showPeriod();
     void arrange();
 
+    Period m_period;
     DateRangeDialog *m_dateRange;
+    CutoffDateDialog *m_cutoffDate;
     GridModel *m_model;
     QHBoxLayout *m_controls;
     QHBoxLayout *m_totals;
+    QLabel *m_totalCaption = nullptr; // "Total", shown once a report adds a total box
     QList<ReportColumn> m_columns;
     QHash<QString, QLineEdit *> m_totalBoxes; // by lower-case field
+    QLineEdit *m_search = nullptr;
     bool m_keysInstalled = false;
     bool m_loaded = false; // the grid was loaded at least once
 };

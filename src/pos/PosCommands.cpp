@@ -4,6 +4,7 @@
 #include "pos/CashRegisterDialog.h"
 #include "pos/CheckEntryDialog.h"
 #include "pos/DisplayCheckDialog.h"
+#include "pos/GuestTrailDialog.h"
 #include "pos/IncomeSummaryDialog.h"
 #include "pos/InvoiceDetailDialog.h"
 #include "pos/SalesBookDialog.h"
@@ -30,6 +31,10 @@ void RegisterPosCommands()
     MenuCommands::add(QStringLiteral("_8"), checkEntry(CheckEntryDialog::Mode::Allowance));
     MenuCommands::add(QStringLiteral("_9"), [](const CommandContext &context) {
         DisplayCheckDialog form(context.cutoffDate, context.owner);
+        form.exec();
+    });
+    MenuCommands::add(QStringLiteral("_20"), [](const CommandContext &context) {
+        GuestTrailDialog form(context.cutoffDate, context.dateRange, context.owner);
         form.exec();
     });
     MenuCommands::add(QStringLiteral("_22"), showReportForm<SalesBookDialog>());

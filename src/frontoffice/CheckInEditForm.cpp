@@ -1,0 +1,120 @@
+#include "frontoffice/CheckInEditForm.h"
+
+#include "frame/FormHelper.h"
+#include "frame/Lookups.h"
+#include "frame/Session.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Database.h"
+#include "platform/Prompts.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace {
+
+int wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw std::runtime_error(("'" + text + "' is not a valid integer value").toStdString());
+    return n;
+}
+
+void positionOn(QComboBox *combo, const QString &text)
+{
+    combo->setCurrentIndex(qMax(0, combo->findText(text)));
+}
+
+} // namespace
+
+void postCheckInEdit(const StayEdit &edit)
+{
+    const int pax = wholeNumber(edit.pax);
+    Query stored;
+    stored.setText(QStringLiteral("select a.roomno, a.checkout, b.telephone, b.email from inhouse a "
+                                  " left join register b on a.guestid=b.guestid where a.chkinid=:chkinid"));
+    stored.bind(QStringLiteral("chkinid"), edit.chkInId);
+    stored.open();
+    if (stored.eof())
+        throw std::runtime_error("The stay " + std::to_string(edit.chkInId) + " no longer exists");
+    const Session &session = Session::current();
+    SaveGuest(ConnectionName::Main, QStringLiteral("Edit"), edit.guestName, edit.natId, edit.guestClass, edit.guestId,
+              edit.address, stored.str(QStringLiteral("telephone")), stored.str(QStringLiteral("email")));
+    SaveInhouse(ConnectionName::Main, QStringLiteral("Edit"), edit.stay.payMode, edit.stay.mealPlan, edit.guestId,
+                stored.integer(QStringLiteral("roomno")), pax, edit.stay.sourceId, QDateTime(edit.arrival, QTime()),
+                QDateTime(edit.stay.departure, QTime()), session.fiscalPrefix, session.currentFirm,
+                stored.boolean(QStringLiteral("checkout")), QString(), edit.stay.groupName, edit.toRoom, edit.chkInId);
+}
+
+CheckInEditForm::CheckInEditForm(QWidget *parent) : StayForm(QStringLiteral("CHECK IN EDIT"), parent)
+{
+    setObjectName(QStringLiteral("CheckInEditForm"));
+    txtRoomNo->setEnabled(false);
+    enterMoves(txtGroupName, txtGuestName);
+    enterMoves(txtPax, txtNatId);
+    FormHelper::onEnter(txtToRoom, [this] { btnPost->click(); });
+}
+
+bool CheckInEditForm::loadStay(int chkInId)
+{
+    Query q;
+    q.setText(QStringLiteral(
+        " select a.chkinid, a.arrdate, a.sourceid, c.sourcenm as sourcename, a.depdate, a.mplan, a.paymode, cast( "
+        "a.grname as varchar(100) ) as groupname , a.roomno, a.guestid, b.guestname, "
+        " b.guestclass, a.pax, b.natid, b.address, a.toroom "
+        " from inhouse a "
+        " left join register b on a.guestid=b.guestid "
+        " left join bsource c on a.sourceid=c.sourceid where a.chkinid=:chkinid  "));
+    q.bind(QStringLiteral("chkinid"), chkInId);
+    q.open();
+    if (q.eof())
+        return false;
+    m_chkInId = q.integer(QStringLiteral("chkinid"));
+    m_guestId = q.integer(QStringLiteral("guestid"));
+    m_arrival = q.date(QStringLiteral("arrdate"));
+    const QDate departure = q.date(QStringLiteral("depdate"));
+    dateRes->setDate(m_arrival);
+    txtSourceId->setText(q.str(QStringLiteral("sourceid")));
+    txtSourceName->setText(q.str(QStringLiteral("sourcename")));
+    txtDay->setText(QString::number(m_arrival.daysTo(departure)));
+    dateDeparture->setDate(departure);
+    positionOn(cboMeal, q.str(QStringLiteral("mplan")));
+    positionOn(cboPayment, q.str(QStringLiteral("paymode")));
+    txtGroupName->setText(q.str(QStringLiteral("groupname")));
+    txtRoomNo->setText(q.str(QStringLiteral("roomno")));
+    txtGuestName->setText(q.str(QStringLiteral("guestname")));
+    positionOn(cboClass, q.str(QStringLiteral("guestclass")));
+    txtPax->setText(q.str(QStringLiteral("pax")));
+    txtNatId->setText(q.str(QStringLiteral("natid")));
+    txtAddress->setText(q.str(QStringLiteral("address")));
+    txtToRoom->setText(q.str(QStringLiteral("toroom")));
+    return true;
+}
+
+void CheckInEditForm::post()
+{
+    if (!CheckFiscalPeriod(Session::current().loginDate))
+        return;
+    if (!FormHelper::confirm(QStringLiteral("All Information Correct"), QStringLiteral("Check In Guest")))
+        return;
+    const StayEdit edit{m_chkInId,
+                        m_guestId,
+                        m_arrival,
+                        stayDetails(),
+                        txtGuestName->text().trimmed(),
+                        txtNatId->text().trimmed(),
+                        cboClass->currentText(),
+                        txtAddress->text(),
+                        txtPax->text(),
+                        txtToRoom->text()};
+    if (!FormHelper::runTransaction([&] { postCheckInEdit(edit); }))
+        return; // the boxes stay for correction
+    Prompts::current().inform(QString::number(m_guestId) + QStringLiteral(" : ") + edit.guestName,
+                              QStringLiteral("Guest CheckIn"));
+    accept();
+}
