@@ -2,6 +2,7 @@
 // search matches, the BS dates, the in-house list in its two forms, the printed and the
 // exported lists, and F2 in the check-in register.
 
+#include "ModalDriver.h"
 #include "ReportText.h"
 #include "TestEnv.h"
 
@@ -65,16 +66,6 @@ void addFixture()
             "(301, 'SUIT', 0, 'OC', 6), (102, 'TWIN', 0, 'VD', 0), (201, 'TWIN', 0, 'VC', 0), "
             "(305, 'DELUX', 0, 'BL', 0)");
     execSql("delete from calendar where ad_date='2026/12/03'");
-}
-
-void whenModal(const std::function<void(QWidget *)> &act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return whenModal(act);
-        act(modal);
-    });
 }
 
 // "&Date Range" with the session's period, in BS or AD.

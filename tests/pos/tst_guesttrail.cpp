@@ -1,6 +1,7 @@
 // The guest trail: the room-charged checks of guests still in house up to a day, what it
 // leaves out, its total, its printed list and the way into the guest's sales book.
 
+#include "ModalDriver.h"
 #include "ReportText.h"
 #include "TestEnv.h"
 
@@ -58,16 +59,6 @@ void addFixture()
     addCheck(7, 6, true, 3, 102, 0);   // the guest has checked out
     addCheck(8, 13, true, 1, 101, 0);  // after the cut-off day
     tx.commit();
-}
-
-void whenModal(const std::function<void(QWidget *)> &act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return whenModal(act);
-        act(modal);
-    });
 }
 
 // "&Upto Date" set to the session's cut-off day, in BS or AD.
