@@ -2,6 +2,7 @@
 // search matches, the BS dates, the in-house list in its two forms, the printed and the
 // exported lists, and F2 in the check-in register.
 
+#include "GridText.h"
 #include "ModalDriver.h"
 #include "ReportText.h"
 #include "TestEnv.h"
@@ -78,17 +79,6 @@ void refresh(DateRangeReportForm &form, bool ad = false)
         range->btnSet->click();
     });
     form.btnDateRange->click();
-}
-
-QStringList column(QTableView *grid, const QString &title)
-{
-    QStringList texts;
-    auto *model = grid->model();
-    for (int c = 0; c < model->columnCount(); ++c)
-        if (!grid->isColumnHidden(c) && model->headerData(c, Qt::Horizontal).toString() == title)
-            for (int row = 0; row < model->rowCount(); ++row)
-                texts << model->index(row, c).data().toString();
-    return texts;
 }
 
 // Types into the search box key by key, as the user does.

@@ -20,6 +20,7 @@
 // saved in this order; the checks are saved in the order 3, 2, 1, so the order of the lines
 // in the table is not the order of any report.
 
+#include "GridText.h"
 #include "TestEnv.h"
 
 #include "frame/DateRangeDialog.h"
@@ -121,18 +122,6 @@ inline void refresh(DateRangeReportForm &form, DateRangeDialog &range, bool ad =
         range.btnSet->click();
     });
     form.btnDateRange->click();
-}
-
-// The texts of the shown column of that title, top to bottom.
-inline QStringList column(QTableView *grid, const QString &title)
-{
-    QStringList texts;
-    auto *model = grid->model();
-    for (int c = 0; c < model->columnCount(); ++c)
-        if (!grid->isColumnHidden(c) && model->headerData(c, Qt::Horizontal).toString() == title)
-            for (int row = 0; row < model->rowCount(); ++row)
-                texts << model->index(row, c).data().toString();
-    return texts;
 }
 
 inline QStringList totals(DateRangeReportForm &form, const QStringList &fields)

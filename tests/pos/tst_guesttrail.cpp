@@ -1,6 +1,7 @@
 // The guest trail: the room-charged checks of guests still in house up to a day, what it
 // leaves out, its total, its printed list and the way into the guest's sales book.
 
+#include "GridText.h"
 #include "ModalDriver.h"
 #include "ReportText.h"
 #include "TestEnv.h"
@@ -71,17 +72,6 @@ void askCutoff(GuestTrailDialog &form, bool ad)
         cutoff->btnSet->click();
     });
     form.btnDateRange->click();
-}
-
-QStringList column(QTableView *grid, const QString &title)
-{
-    QStringList texts;
-    auto *model = grid->model();
-    for (int c = 0; c < model->columnCount(); ++c)
-        if (!grid->isColumnHidden(c) && model->headerData(c, Qt::Horizontal).toString() == title)
-            for (int row = 0; row < model->rowCount(); ++row)
-                texts << model->index(row, c).data().toString();
-    return texts;
 }
 
 // Net of check n: (1000 + 10 n) * 1.1 * 1.13.

@@ -1,6 +1,7 @@
 // The sales book with its invoice cancel, and the income summary: their grids, totals and
 // printed reports over a small set of checks in every state.
 
+#include "GridText.h"
 #include "ModalDriver.h"
 #include "ReportText.h"
 #include "TestEnv.h"
@@ -100,17 +101,6 @@ void refresh(DateRangeReportForm &form, DateRangeDialog &range, bool ad = false)
         range.btnSet->click();
     });
     form.btnDateRange->click();
-}
-
-QStringList column(QTableView *grid, const QString &title)
-{
-    QStringList texts;
-    auto *model = grid->model();
-    for (int c = 0; c < model->columnCount(); ++c)
-        if (!grid->isColumnHidden(c) && model->headerData(c, Qt::Horizontal).toString() == title)
-            for (int row = 0; row < model->rowCount(); ++row)
-                texts << model->index(row, c).data().toString();
-    return texts;
 }
 
 QStringList totals(DateRangeReportForm &form)
