@@ -12,21 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
-
-namespace {
-
-QToolButton *navigatorButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
 
 UserList::UserList(QWidget *parent)
     : AdminGridDialog(QStringLiteral("UserList"), QStringLiteral("Application User Coding"),
@@ -42,16 +28,8 @@ UserList::UserList(QWidget *parent)
                       parent, {})
 {
     resize(820, 460);
-    QToolButton *first = navigatorButton(this, QStringLiteral("navFirst"), QStyle::SP_MediaSkipBackward);
-    QToolButton *prior = navigatorButton(this, QStringLiteral("navPrior"), QStyle::SP_MediaSeekBackward);
-    QToolButton *next = navigatorButton(this, QStringLiteral("navNext"), QStyle::SP_MediaSeekForward);
-    QToolButton *last = navigatorButton(this, QStringLiteral("navLast"), QStyle::SP_MediaSkipForward);
-    connect(first, &QToolButton::clicked, this, [this] { grid->moveTo(false); });
-    connect(prior, &QToolButton::clicked, this, [this] { grid->moveBy(-1); });
-    connect(next, &QToolButton::clicked, this, [this] { grid->moveBy(1); });
-    connect(last, &QToolButton::clicked, this, [this] { grid->moveTo(true); });
     int at = 0;
-    for (QToolButton *b : {first, prior, next, last})
+    for (QToolButton *b : grid->navigatorButtons(this))
         topRow()->insertWidget(at++, b);
     topRow()->insertSpacing(at, 12);
 

@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
+#include <QToolButton>
 
 QString nameSearchSql(const QString &table, const QString &field, const QString &text)
 {
@@ -77,6 +79,22 @@ void MasterGrid::moveTo(bool last)
 {
     if (m_model->rowCount() > 0)
         setCurrentIndex(m_model->index(last ? m_model->rowCount() - 1 : 0, horizontalHeader()->logicalIndex(0)));
+}
+
+QList<QToolButton *> MasterGrid::navigatorButtons(QWidget *parent)
+{
+    const auto button = [parent](const QString &name, QStyle::StandardPixmap icon, const auto &move) {
+        auto *b = new QToolButton(parent);
+        b->setObjectName(name);
+        b->setIcon(parent->style()->standardIcon(icon));
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QToolButton::clicked, parent, move);
+        return b;
+    };
+    return {button(QStringLiteral("navFirst"), QStyle::SP_MediaSkipBackward, [this] { moveTo(false); }),
+            button(QStringLiteral("navPrior"), QStyle::SP_MediaSeekBackward, [this] { moveBy(-1); }),
+            button(QStringLiteral("navNext"), QStyle::SP_MediaSeekForward, [this] { moveBy(1); }),
+            button(QStringLiteral("navLast"), QStyle::SP_MediaSkipForward, [this] { moveTo(true); })};
 }
 
 bool MasterGrid::eventFilter(QObject *watched, QEvent *event)

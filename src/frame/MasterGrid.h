@@ -9,6 +9,8 @@
 #include <QList>
 #include <QTableView>
 
+class QToolButton;
+
 // "select * from <table> where (<field> like '%<text>%') order by <field>": the query of
 // the master lists and lookups that search one name column.
 QString nameSearchSql(const QString &table, const QString &field, const QString &text);
@@ -30,6 +32,9 @@ public:
     bool locate(const QString &field, const QVariant &value);
     void moveBy(int rows);  // navigator: prior/next
     void moveTo(bool last); // navigator: first/last
+    // The navigator's four buttons (navFirst, navPrior, navNext, navLast) on this grid, in
+    // that order, for the caller's layout; they take no focus.
+    QList<QToolButton *> navigatorButtons(QWidget *parent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

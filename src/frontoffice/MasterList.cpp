@@ -15,19 +15,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-QToolButton *navigatorButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
-
 MasterList::MasterList(const QString &caption, const QList<GridColumn> &columns, const QString &keyField,
                        QWidget *parent)
     : QDialog(parent), m_keyField(keyField)
@@ -41,15 +28,7 @@ MasterList::MasterList(const QString &caption, const QList<GridColumn> &columns,
     grid->makeSortable();
 
     auto *top = new QHBoxLayout;
-    QToolButton *first = navigatorButton(this, QStringLiteral("navFirst"), QStyle::SP_MediaSkipBackward);
-    QToolButton *prior = navigatorButton(this, QStringLiteral("navPrior"), QStyle::SP_MediaSeekBackward);
-    QToolButton *next = navigatorButton(this, QStringLiteral("navNext"), QStyle::SP_MediaSeekForward);
-    QToolButton *last = navigatorButton(this, QStringLiteral("navLast"), QStyle::SP_MediaSkipForward);
-    connect(first, &QToolButton::clicked, this, [this] { grid->moveTo(false); });
-    connect(prior, &QToolButton::clicked, this, [this] { grid->moveBy(-1); });
-    connect(next, &QToolButton::clicked, this, [this] { grid->moveBy(1); });
-    connect(last, &QToolButton::clicked, this, [this] { grid->moveTo(true); });
-    for (QToolButton *b : {first, prior, next, last})
+    for (QToolButton *b : grid->navigatorButtons(this))
         top->addWidget(b);
     top->addSpacing(12);
     top->addWidget(txtSearch, 1);
