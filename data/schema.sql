@@ -153,6 +153,10 @@ CREATE TABLE pdetail (
 CREATE INDEX pdetail_inv_no  ON pdetail (inv_no);
 CREATE INDEX pdetail_orddate ON pdetail (orddate);
 CREATE INDEX pdetail_kot     ON pdetail (kot);
+-- A KOT/BOT number is used once per fiscal year and type and compared as a number; check
+-- entry tests a new one against this index instead of reading every line. The expression
+-- keeps the column's NOCASE collation, or the engine would not match it to the query.
+CREATE INDEX pdetail_kot_number ON pdetail (CAST(kot AS INTEGER) COLLATE NOCASE, type);
 CREATE INDEX pdetail_itemid  ON pdetail (itemid);
 
 CREATE TABLE receipt (
