@@ -30,16 +30,6 @@ QLineEdit *lineEdit(const QString &name)
     return box;
 }
 
-// Letters typed in the box turn to capitals as they are typed.
-void keepUpperCase(QLineEdit *box)
-{
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
-        const int cursor = box->cursorPosition();
-        box->setText(text.toUpper());
-        box->setCursorPosition(cursor);
-    });
-}
-
 QCheckBox *checkBox(const QString &name, const QString &caption)
 {
     auto *box = new QCheckBox(caption);
@@ -71,10 +61,10 @@ UserSetup::UserSetup(UserRecord::Mode mode, QWidget *parent) : QDialog(parent), 
     txtUserId->setEnabled(false);
     txtLoginId = lineEdit(QStringLiteral("txtLoginId"));
     txtLoginId->setMaxLength(50);
-    keepUpperCase(txtLoginId);
+    FormHelper::keepUpperCase(txtLoginId);
     txtUserName = lineEdit(QStringLiteral("txtUserName"));
     txtUserName->setMaxLength(50);
-    keepUpperCase(txtUserName);
+    FormHelper::keepUpperCase(txtUserName);
     txtPassword = lineEdit(QStringLiteral("txtPassword"));
     txtVerify = lineEdit(QStringLiteral("txtVerify"));
     for (QLineEdit *box : {txtPassword, txtVerify})

@@ -22,22 +22,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace {
 
 constexpr int TextLimit = 150;
-
-// Turns every letter typed into the box to upper case.
-class UpperCaseValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
 
 QLineEdit *lineEdit(const QString &name, QWidget *parent, int maxLength = 0)
 {
@@ -132,7 +120,7 @@ QWidget *CompanySetupDialog::buildFirmPage(int first, int last, QGroupBox *&bulk
         f.txtShortName = lineEdit(numbered("txtShortName", n), page);
         f.txtRegNo = lineEdit(numbered("txtRegNo", n), page, TextLimit);
         if (n > 3)
-            f.txtRegNo->setValidator(new UpperCaseValidator(f.txtRegNo));
+            FormHelper::keepUpperCase(f.txtRegNo);
         const int row = n - first + 1;
         firms->addWidget(f.chkActive, row, 0);
         firms->addWidget(f.txtName, row, 1);
@@ -164,7 +152,7 @@ QWidget *CompanySetupDialog::buildAddressBlock()
     auto *block = new QWidget;
     txtVenue = lineEdit(QStringLiteral("txtVenue"), block);
     txtSupervisor = lineEdit(QStringLiteral("txtSupervisor"), block, TextLimit);
-    txtSupervisor->setValidator(new UpperCaseValidator(txtSupervisor));
+    FormHelper::keepUpperCase(txtSupervisor);
     txtAddress = lineEdit(QStringLiteral("txtAddress"), block, TextLimit);
     txtTelephone = lineEdit(QStringLiteral("txtTelephone"), block, TextLimit);
     txtEmail = lineEdit(QStringLiteral("txtEmail"), block, TextLimit);

@@ -283,6 +283,15 @@ void lookupOnEntry(QWidget *box, std::function<void()> open)
     box->installEventFilter(new LookupOnEntry(box, std::move(open)));
 }
 
+void keepUpperCase(QLineEdit *box)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
+        const int at = box->cursorPosition();
+        box->setText(text.toUpper());
+        box->setCursorPosition(at);
+    });
+}
+
 bool confirm(const QString &text, const QString &caption)
 {
     return Prompts::current().confirm(text, caption);

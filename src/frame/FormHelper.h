@@ -30,6 +30,9 @@ void onEnter(QWidget *control, std::function<void()> action);
 // so the return of the focus never opens the lookup again.
 void lookupOnEntry(QWidget *box, std::function<void()> open);
 
+// What the user types into box turns to capitals as it is typed.
+void keepUpperCase(QLineEdit *box);
+
 // A dialog without the close box of its title bar. With answerOnly, Esc does not close it
 // either: it has no cancel, and its own button or key is the only way out.
 void removeCloseBox(QDialog *dialog, bool answerOnly);

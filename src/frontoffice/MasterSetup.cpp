@@ -42,18 +42,9 @@ QLineEdit *MasterSetup::addLineEdit(const QString &name, const QString &label, b
     auto *box = new QLineEdit(this);
     box->setObjectName(name);
     if (upperCase)
-        keepUpperCase(box);
+        FormHelper::keepUpperCase(box);
     m_fields->addRow(label, box);
     return box;
-}
-
-void MasterSetup::keepUpperCase(QLineEdit *box)
-{
-    connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
-        const int at = box->cursorPosition();
-        box->setText(text.toUpper());
-        box->setCursorPosition(at);
-    });
 }
 
 void MasterSetup::makeKeyReadOnly(QLineEdit *box)

@@ -35,8 +35,6 @@ public:
 
     // The 101 rule of the drawn keys: the highest stored key + 1, and 101 for the first.
     static int nextMasterKey(const QString &table, const QString &column);
-    // What is typed into box turns to upper case.
-    static void keepUpperCase(QLineEdit *box);
 
 protected:
     struct Question {

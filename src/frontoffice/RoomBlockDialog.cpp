@@ -39,7 +39,7 @@ RoomBlockDialog::RoomBlockDialog(QWidget *parent) : QDialog(parent)
     txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
     txtRemarks->setMaxLength(100);
     txtRemarks->setMinimumWidth(280);
-    MasterSetup::keepUpperCase(txtRemarks);
+    FormHelper::keepUpperCase(txtRemarks);
     btnUpdate = new QPushButton(QStringLiteral("&Update"), this);
     btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
     btnClose = new QPushButton(QStringLiteral("&Close"), this);

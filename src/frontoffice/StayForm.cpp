@@ -73,8 +73,8 @@ StayForm::StayForm(const QString &heading, QWidget *parent) : QDialog(parent), m
     txtNatId = lineEdit(this, QStringLiteral("txtNatId"));
     txtAddress = lineEdit(this, QStringLiteral("txtAddress"), 50);
     txtToRoom = lineEdit(this, QStringLiteral("txtToRoom"), 10); // inhouse.toroom holds 10
-    MasterSetup::keepUpperCase(txtGuestName);
-    MasterSetup::keepUpperCase(txtAddress);
+    FormHelper::keepUpperCase(txtGuestName);
+    FormHelper::keepUpperCase(txtAddress);
     for (QLineEdit *box : {txtDay, txtPax}) {
         box->setAlignment(Qt::AlignRight);
         makeNumericEdit(box, QStringLiteral("Integer"), QStringLiteral("NO"));

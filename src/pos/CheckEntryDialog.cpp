@@ -2,10 +2,10 @@
 
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
+#include "frame/MasterGrid.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
-#include "frame/MasterGrid.h"
 #include "frontoffice/NumericEdit.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
@@ -29,17 +29,6 @@
 namespace {
 
 const QString Zero = QStringLiteral("0.00");
-
-// The check number is typed in capitals.
-class UpperCaseValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
 
 QLineEdit *lineEdit(const QString &name, int maxLength = 0)
 {
@@ -214,7 +203,7 @@ void CheckEntryDialog::buildHeader(QGridLayout *grid)
     txtCovers = lineEdit(QStringLiteral("txtCovers"), 10);
     makeNumericEdit(txtCovers, QStringLiteral("Integer"), QStringLiteral("NO"));
     txtCheckNo = lineEdit(QStringLiteral("txtCheckNo"), 11);
-    txtCheckNo->setValidator(new UpperCaseValidator(txtCheckNo));
+    FormHelper::keepUpperCase(txtCheckNo);
 
     grid->addWidget(label(QStringLiteral("Type")), 0, 0);
     grid->addWidget(cboTableRoom, 0, 1);
