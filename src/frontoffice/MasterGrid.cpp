@@ -17,14 +17,7 @@ MasterGrid::MasterGrid(const QList<GridColumn> &columns, QWidget *parent)
 {
     setObjectName(QStringLiteral("grid"));
     setModel(m_model);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setAlternatingRowColors(true);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    verticalHeader()->hide();
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
+    PrepareReadOnlyGrid(this);
     horizontalHeader()->installEventFilter(this);
     viewport()->installEventFilter(this);
     connect(m_model, &QAbstractItemModel::modelReset, this, &MasterGrid::arrange);
@@ -46,30 +39,7 @@ void MasterGrid::makeSortable()
 
 void MasterGrid::arrange()
 {
-    QHeaderView *header = horizontalHeader();
-    if (!m_columns.isEmpty()) {
-        QStringList titles;
-        for (int c = 0; c < m_model->columnCount(); ++c) {
-            titles << m_model->fieldName(c);
-            setColumnHidden(c, true);
-        }
-        int visual = 0;
-        for (const GridColumn &column : std::as_const(m_columns)) {
-            const int logical = m_model->fieldIndex(column.field);
-            if (logical < 0)
-                continue;
-            setColumnHidden(logical, false);
-            header->moveSection(header->visualIndex(logical), visual++);
-            titles[logical] = column.title;
-        }
-        m_model->setTitles(titles);
-    }
-    resizeColumnsToContents();
-    // Sizing to the new rows leaves the last column at its content width: stretch it again.
-    header->setStretchLastSection(false);
-    header->setStretchLastSection(true);
-    if (m_model->rowCount() > 0)
-        setCurrentIndex(m_model->index(0, header->logicalIndex(0)));
+    ArrangeGrid(this, m_model, m_columns);
 }
 
 int MasterGrid::currentRowIndex() const

@@ -3,6 +3,7 @@
 // GridModel, the columns a master shows in its order and with its titles, and the
 // current row that the buttons and the lookups' result fields read.
 
+#include "frame/GridColumns.h"
 #include "platform/GridModel.h"
 
 #include <QList>
@@ -11,11 +12,6 @@
 // "select * from <table> where (<field> like '%<text>%') order by <field>": the query of
 // the master lists and lookups that search one name column.
 QString nameSearchSql(const QString &table, const QString &field, const QString &text);
-
-struct GridColumn {
-    QString field;
-    QString title;
-};
 
 class MasterGrid : public QTableView {
     Q_OBJECT

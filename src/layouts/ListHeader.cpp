@@ -1,29 +1,37 @@
 #include "layouts/ListHeader.h"
 
 #include "frame/Lookups.h"
+#include "frame/ReportPeriod.h"
 #include "frame/Session.h"
 #include "platform/Database.h"
 
 namespace {
-const double TitlesTop = 30;
 const double RowHeight = 5;
 
 double contentWidth(const Report &report)
 {
     return report.pageLayout().paintRect(QPageLayout::Millimeter).width();
 }
+
+// The column titles stand on the last line of the column header.
+double titlesTop(const Report &report)
+{
+    return report.columnHeader.height - RowHeight - 1;
+}
 } // namespace
 
 namespace ListHeader {
 
-void build(Report &report, const QString &title)
+void build(Report &report, const QString &title, const QStringList &subtitles)
 {
     const double width = contentWidth(report);
     report.pageHeader.height = RowHeight;
     report.pageHeader.addPageNumber(QStringLiteral("page"), {width - 60, 0, 60, RowHeight});
 
+    const double top = subtitles.isEmpty() ? 20 : 26; // the period's line
+    const double titles = top + 2 * RowHeight;
     ReportBand &band = report.columnHeader;
-    band.height = TitlesTop + RowHeight + 1;
+    band.height = titles + RowHeight + 1;
     ReportElement *company = band.addLabel(QStringLiteral("company1"), QString(), {0, 0, width, 7}, Qt::AlignHCenter);
     company->setBold();
     company->setPointSize(13);
@@ -31,27 +39,57 @@ void build(Report &report, const QString &title)
     ReportElement *caption = band.addLabel(QStringLiteral("caption"), title, {0, 13, width, 6}, Qt::AlignHCenter);
     caption->setBold();
     caption->setPointSize(11);
-    band.addLabel(QStringLiteral("init"), QString(), {0, 20, width / 2, RowHeight});
-    band.addLabel(QStringLiteral("adate"), QString(), {width / 2, 20, width / 2, RowHeight}, Qt::AlignRight);
-    band.addLabel(QStringLiteral("bdate"), QString(), {width / 2, 25, width / 2, RowHeight}, Qt::AlignRight);
-    band.addLine({0, TitlesTop, width, TitlesTop});
-    band.addLine({0, TitlesTop + RowHeight + 0.5, width, TitlesTop + RowHeight + 0.5});
+    const double slot = subtitles.isEmpty() ? 0 : width / subtitles.size();
+    for (qsizetype i = 0; i < subtitles.size(); ++i)
+        band.addLabel(subtitles[i], QString(), {i * slot, 20, slot, RowHeight}, Qt::AlignHCenter);
+    band.addLabel(QStringLiteral("init"), QString(), {0, top, width / 2, RowHeight});
+    band.addLabel(QStringLiteral("adate"), QString(), {width / 2, top, width / 2, RowHeight}, Qt::AlignRight);
+    band.addLabel(QStringLiteral("bdate"), QString(), {width / 2, top + RowHeight, width / 2, RowHeight},
+                  Qt::AlignRight);
+    band.addLine({0, titles, width, titles});
+    band.addLine({0, titles + RowHeight + 0.5, width, titles + RowHeight + 0.5});
 }
 
 std::vector<QRectF> addColumns(Report &report, const std::vector<ListColumn> &columns)
 {
     std::vector<QRectF> places;
+    const double top = titlesTop(report);
     ReportBand &detail = report.detail();
     detail.height = RowHeight;
     double x = 0;
     for (const ListColumn &c : columns) {
         const QRectF place(x, 0, c.width, RowHeight);
-        report.columnHeader.addLabel(QString(), c.title, place.translated(0, TitlesTop), c.alignment)->setBold();
+        report.columnHeader.addLabel(c.titleName, c.title, place.translated(0, top), c.alignment)->setBold();
         detail.addField(c.field, place, c.mask, c.alignment);
         places.push_back(place);
         x += c.width + 1;
     }
     return places;
+}
+
+void addTotals(Report &report, const std::vector<ListColumn> &columns, const std::vector<QRectF> &places,
+               const QStringList &fields)
+{
+    ReportBand &summary = report.summary;
+    summary.height = RowHeight + 2;
+    summary.addLine({0, 0.5, contentWidth(report), 0.5});
+    bool first = true;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (!fields.contains(columns[i].field, Qt::CaseInsensitive))
+            continue;
+        const QRectF place = places[i].translated(0, 1);
+        if (first)
+            summary.addLabel(QStringLiteral("total"), QStringLiteral("Total :"), {0, 1, place.left() - 1, RowHeight},
+                             Qt::AlignRight);
+        first = false;
+        summary.addSum(columns[i].field, place, columns[i].mask);
+    }
+}
+
+void setLandscape(Report &report)
+{
+    report.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                     QPageLayout::Millimeter));
 }
 
 std::vector<std::pair<QString, QString>> captions(const QString &period)
@@ -63,6 +101,11 @@ std::vector<std::pair<QString, QString>> captions(const QString &period)
             {QStringLiteral("init"), period},
             {QStringLiteral("adate"), QStringLiteral("Date: ") + DbDate::toText(today)},
             {QStringLiteral("bdate"), AdToBsDate(today)}};
+}
+
+std::vector<std::pair<QString, QString>> periodCaptions()
+{
+    return captions(ReportPeriodText());
 }
 
 } // namespace ListHeader

@@ -1,0 +1,21 @@
+#pragma once
+// What the read-only grids of the lists, lookups and reports share: whole-row selection
+// without editing, and the columns a form shows, in its order and under its titles.
+
+#include <QList>
+#include <QString>
+
+class GridModel;
+class QTableView;
+
+struct GridColumn {
+    QString field;
+    QString title;
+};
+
+// Read-only, whole rows, one at a time, compact lines without row numbers.
+void PrepareReadOnlyGrid(QTableView *view);
+
+// After the model was loaded: only the listed fields, in their order and under their titles
+// (with no columns every field under its own name), sized to the new rows, the first row current.
+void ArrangeGrid(QTableView *view, GridModel *model, const QList<GridColumn> &columns);

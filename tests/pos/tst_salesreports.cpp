@@ -1,0 +1,366 @@
+// The sales book with its invoice cancel, and the income summary: their grids, totals and
+// printed reports over a small set of checks in every state.
+
+#include "ReportText.h"
+#include "TestEnv.h"
+
+#include "admin/MasterPasswordDialog.h"
+#include "frame/DateRangeDialog.h"
+#include "frame/Lookups.h"
+#include "frame/Session.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Database.h"
+#include "platform/report/ReportLayout.h"
+#include "pos/SalesBookDialog.h"
+#include "pos/SalesReports.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+QDateTime day(int month, int d)
+{
+    return QDateTime(QDate(2026, month, d), QTime(0, 0));
+}
+
+struct Line {
+    int itemid;
+    int qty;
+    double rate;
+    double discount, scharge, vat;
+    QDateTime kotDate; // invalid: the bill's date
+};
+
+// One check with its lines; the header carries the sums of the lines.
+void addCheck(const QString &invNo, const QDateTime &date, bool printed, bool settled, int guestid, int roomno,
+              int sourceid, const std::vector<Line> &lines, int firm = 1)
+{
+    double amount = 0, discount = 0, scharge = 0, vat = 0;
+    for (const Line &l : lines) {
+        amount += l.qty * l.rate;
+        discount += l.discount;
+        scharge += l.scharge;
+        vat += l.vat;
+        SavePosDetail({}, {}, invNo, date, "5", 0, 0, "1", l.itemid, "ITEM", l.qty, l.rate, l.discount, l.scharge,
+                      l.vat, 13, 10, l.kotDate.isValid() ? l.kotDate : date, "KOT");
+    }
+    SavePosBook("A", firm, invNo, date, "10:00:00 AM", "5", "", "", amount, discount, scharge, vat, "", 1, printed,
+                settled, settled ? 1 : 0, settled ? date : QDateTime(), 0, guestid, roomno, sourceid);
+}
+
+// Checks in every state, in the period 2083/08/01 to 2083/08/26 (2026/11/17 to 2026/12/12)
+// unless told otherwise. Items: 101 MOMO and 102 PIZZA (FOOD, group SNACKS), 103 BEER
+// (BEVERAGE, group DRINKS). Guests 1 RAM (NP, room 101) and 2 JOHN (US, room 102, source 101).
+void addFixture()
+{
+    Transaction tx;
+    execSql("insert into itemgroup values (1, 'SNACKS'), (2, 'DRINKS')");
+    execSql("insert into pitem (itemid, ittype, particular, rate, grpid) values "
+            "(101, 'FOOD', 'MOMO', 200, 1), (102, 'FOOD', 'PIZZA', 500, 1), (103, 'BEVERAGE', 'BEER', 400, 2)");
+    execSql("insert into nation values ('NP', 'NEPALI'), ('US', 'AMERICAN')");
+    execSql("insert into bsource values (101, 'TRAVEL CO')");
+    SaveGuest(ConnectionName::Main, "Insert", "RAM", "NP", "(None)", 1, "", "", "");
+    SaveGuest(ConnectionName::Main, "Insert", "JOHN", "US", "(None)", 2, "", "", "");
+    SaveInhouse(ConnectionName::Main, "Insert", "CASH", "EP", 1, 101, 1, 0, day(12, 1), day(12, 20), "A", 1, false, "",
+                "", "", 0);
+    SaveInhouse(ConnectionName::Main, "Insert", "COLT", "EP", 2, 102, 1, 101, day(12, 5), day(12, 20), "A", 1, false,
+                "", "", "", 0);
+
+    addCheck("AHSP0000001", day(12, 1), true, false, 0, 0, 0, {{101, 2, 200, 0, 40, 57.2, {}}});
+    addCheck("AHSP0000002", day(12, 2), true, true, 0, 0, 0,
+             {{102, 1, 500, 50, 45, 64.35, {}}, {103, 1, 400, 40, 36, 51.48, {}}}); // cash
+    SaveReceipt("AHRE0000001", "A", 1, day(12, 2), "AHSP0000002", 1006.83, 1, "", "Settle", 0, 0);
+    addCheck("AHSP0000003", day(12, 3), true, true, 1, 101, 0, {{103, 3, 400, 0, 120, 171.6, {}}}); // to the room
+    addCheck("AASP0000001", day(12, 5), true, true, 2, 102, 101, {{101, 1, 200, 0, 20, 28.6, {}}},
+             2);                                                  // to the ledger, in firm 2
+    addCheck("AHSP0000004", day(12, 6), true, true, 0, 0, 0, {}); // cancelled: no lines, no amounts
+    SaveReceipt("AHRE0000002", "A", 1, day(12, 6), "AHSP0000004", 300, 1, "", "Settle", 0, 0);
+    addCheck("AHPS0000001", day(12, 7), false, false, 0, 0, 0, {{102, 1, 500, 0, 50, 71.5, {}}}); // open
+    // Ordered the day before the period, billed on its first day.
+    addCheck("AHSP0000005", day(11, 17), true, false, 0, 0, 0, {{101, 1, 200, 0, 20, 28.6, day(11, 16)}});
+    addCheck("AHSP0000006", day(11, 10), true, false, 0, 0, 0, {{101, 1, 200, 0, 20, 28.6, {}}}); // before
+    tx.commit();
+}
+
+// "&Date Range" with the session's period, in BS or AD.
+void refresh(DateRangeReportForm &form, DateRangeDialog &range, bool ad = false)
+{
+    QTimer::singleShot(0, [&range, ad] {
+        range.cboDateType->setCurrentIndex(ad ? 1 : 0);
+        range.btnSet->click();
+    });
+    form.btnDateRange->click();
+}
+
+QStringList column(QTableView *grid, const QString &title)
+{
+    QStringList texts;
+    auto *model = grid->model();
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (!grid->isColumnHidden(c) && model->headerData(c, Qt::Horizontal).toString() == title)
+            for (int row = 0; row < model->rowCount(); ++row)
+                texts << model->index(row, c).data().toString();
+    return texts;
+}
+
+QStringList totals(DateRangeReportForm &form)
+{
+    QStringList texts;
+    for (const char *field : {"amount", "discount", "total", "scharge", "vat", "net"})
+        texts << form.totalBox(field)->text();
+    return texts;
+}
+
+// Answers the master-password prompt that the next command shows.
+void answerMasterPassword(const QString &typed)
+{
+    QTimer::singleShot(0, [typed] {
+        auto *prompt = qobject_cast<MasterPasswordDialog *>(QApplication::activeModalWidget());
+        if (!prompt)
+            return answerMasterPassword(typed);
+        prompt->txtPassword->setText(typed);
+        prompt->checkPassword();
+    });
+}
+
+// A fresh database with the fixture and the sales book shown, not yet refreshed.
+struct SalesBook {
+    TestEnv env;
+    DateRangeDialog range;
+    SalesBookDialog form{&range};
+    SalesBook()
+    {
+        addFixture();
+        form.show();
+    }
+};
+
+const QStringList AllPrinted = {"AHSP0000005", "AHSP0000001", "AHSP0000002",
+                                "AHSP0000003", "AASP0000001", "AHSP0000004"};
+const QStringList PeriodTotals = {"2,900.00", "90.00", "2,810.00", "281.00", "401.83", "3,492.83"};
+
+} // namespace
+
+class TestSalesReports : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ReportOutput::setSink({}); }
+
+    // Exactly the printed checks of the period, of every firm, settled or not, cancelled too.
+    void salesBookListsThePrintedChecks()
+    {
+        SalesBook book;
+        auto &[env, range, form] = book;
+        refresh(form, range);
+        QCOMPARE(column(form.grid, "Inv No"), AllPrinted);
+        QCOMPARE(column(form.grid, "Date"),
+                 QStringList({"2083/08/01", "2083/08/15", "2083/08/16", "2083/08/17", "2083/08/19", "2083/08/20"}));
+        QCOMPARE(column(form.grid, "Guest Name"), QStringList({"", "", "", "RAM", "JOHN", ""}));
+        QCOMPARE(column(form.grid, "Net"), QStringList({"248.60", "497.20", "1,006.83", "1,491.60", "248.60", "0.00"}));
+        QCOMPARE(column(form.grid, "settled"), QStringList({"0", "0", "1", "1", "1", "1"}));
+        QCOMPARE(totals(form), PeriodTotals);
+
+        refresh(form, range, true);
+        QCOMPARE(form.txtFrom->text(), QString("2026/11/17"));
+        QCOMPARE(column(form.grid, "Date"),
+                 QStringList({"2026/11/17", "2026/12/01", "2026/12/02", "2026/12/03", "2026/12/05", "2026/12/06"}));
+
+        Session::current().fromDate = QDate(2026, 12, 8);
+        refresh(form, range);
+        QCOMPARE(form.grid->model()->rowCount(), 0);
+        QCOMPARE(totals(form), QStringList(6, "0.00"));
+    }
+
+    void salesBookGuestFilter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("checks");
+        QTest::newRow("a guest") << "1" << QStringList{"AHSP0000003"};
+        QTest::newRow("a guest without checks") << "7" << QStringList{};
+        QTest::newRow("0") << "0" << AllPrinted;
+        QTest::newRow("empty") << "" << AllPrinted;
+        QTest::newRow("no number") << "RAM" << AllPrinted;
+        QTest::newRow("no number after digits") << "1 or 1=1" << AllPrinted;
+    }
+
+    void salesBookGuestFilter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, checks);
+        SalesBook book;
+        auto &[env, range, form] = book;
+        form.txtGuestId->setText(typed);
+        refresh(form, range);
+        QCOMPARE(column(form.grid, "Inv No"), checks);
+        QCOMPARE(form.totalBox("net")->text(), checks == AllPrinted ? PeriodTotals.last()
+                                               : checks.isEmpty()   ? QString("0.00")
+                                                                    : QString("1,491.60"));
+        QVERIFY(env.prompts().shown.empty());
+    }
+
+    // F2: the master password, the question, then zeros and no lines in one transaction.
+    void cancelInvoice()
+    {
+        SalesBook book;
+        auto &[env, range, form] = book;
+        refresh(form, range);
+        const auto onCheck = [&](const QString &invNo) {
+            form.grid->setCurrentIndex(form.grid->model()->index(int(AllPrinted.indexOf(invNo)), 0));
+        };
+        const QString header = "select amount||'/'||discount||'/'||scharge||'/'||vat||'/'||printed||'/'||settled"
+                               " from posbook where inv_no='AHSP0000002'";
+        const QString lines = "select count(*) from pdetail where inv_no='AHSP0000002'";
+
+        // A wrong password: nothing asked, nothing changed.
+        onCheck("AHSP0000002");
+        answerMasterPassword("WRONG");
+        QTest::keyClick(form.grid, Qt::Key_F2);
+        QCOMPARE(env.prompts().texts(), QStringList{"Invalid Password, Please Try Again"});
+        QCOMPARE(sqlValue(header).toString(), QString("900/90/81/115.83/1/1"));
+        QCOMPARE(countRows(lines), 2);
+
+        // The right one and No: nothing changed, but the grid is read again.
+        env.prompts().reset();
+        addCheck("AHSP0000007", day(12, 12), true, false, 0, 0, 0, {});
+        answerMasterPassword("master");
+        env.prompts().answers.push_back(Prompts::No);
+        QTest::keyClick(form.grid, Qt::Key_F2);
+        QCOMPARE(env.prompts().shown.size(), size_t(1));
+        QCOMPARE(env.prompts().shown.front().text, QString("Are You Sure"));
+        QCOMPARE(env.prompts().shown.front().caption, QString("Cancel Invoice"));
+        QCOMPARE(env.prompts().shown.front().defaultAnswer, Prompts::No);
+        QCOMPARE(sqlValue(header).toString(), QString("900/90/81/115.83/1/1"));
+        QCOMPARE(column(form.grid, "Inv No").last(), QString("AHSP0000007"));
+
+        // Yes: zeros, no lines; the number, the flags and the cash receipt stay.
+        env.prompts().reset();
+        onCheck("AHSP0000002");
+        answerMasterPassword("MASTER");
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::keyClick(form.grid, Qt::Key_F2);
+        QCOMPARE(env.prompts().texts(), QStringList{"Are You Sure"});
+        QCOMPARE(sqlValue(header).toString(), QString("0/0/0/0/1/1"));
+        QCOMPARE(countRows(lines), 0);
+        QCOMPARE(countRows("select count(*) from pdetail"), 6); // the other checks' lines
+        QCOMPARE(sqlValue("select amount from receipt where inv_no='AHSP0000002'").toDouble(), 1006.83);
+        QCOMPARE(column(form.grid, "Inv No").size(), AllPrinted.size() + 1);
+        QCOMPARE(column(form.grid, "Net").at(2), QString("0.00"));
+        QCOMPARE(form.totalBox("amount")->text(), QString("2,000.00"));
+    }
+
+    // A failure inside the transaction undoes the zeros, shows its text and keeps the rows shown.
+    void failedCancelRollsBack()
+    {
+        TestEnv env;
+        addFixture();
+        execSql("create trigger keep_lines before delete on pdetail begin select raise(abort, 'lines are kept'); end");
+        DateRangeDialog range;
+        SalesBookDialog form(&range);
+        form.show();
+        refresh(form, range);
+        form.grid->setCurrentIndex(form.grid->model()->index(2, 0)); // AHSP0000002
+        addCheck("AHSP0000007", day(12, 12), true, false, 0, 0, 0, {});
+        answerMasterPassword("MASTER");
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::keyClick(form.grid, Qt::Key_F2);
+        QCOMPARE(env.prompts().shown.back().kind, QString("error"));
+        QVERIFY(env.prompts().last().contains("lines are kept"));
+        QCOMPARE(sqlValue("select amount from posbook where inv_no='AHSP0000002'").toDouble(), 900.0);
+        QCOMPARE(column(form.grid, "Inv No"), AllPrinted);
+        QCOMPARE(form.totalBox("net")->text(), PeriodTotals.last());
+    }
+
+    // The printed book: every printed check of the period, whatever the guest box holds, with
+    // the common header and totals equal to the grid's; an empty period prints no page.
+    void printedSalesBook()
+    {
+        TestEnv env;
+        addFixture();
+        Session::current().companyAddress = "Lakeside, Pokhara";
+        DateRangeDialog range;
+        SalesBookDialog form(&range);
+        form.show();
+        form.txtGuestId->setText("1");
+        QStringList pages;
+        QString mode;
+        ReportOutput::setSink([&](Report &r, const QString &m) {
+            pages = reportPages(r);
+            mode = m;
+        });
+        for (const bool ad : {false, true}) {
+            refresh(form, range, ad);
+            form.actPrint->trigger();
+            QCOMPARE(mode, QString("Print"));
+            QCOMPARE(pages.size(), 1);
+            const QString page = pages[0];
+            const QString period =
+                ad ? QString("From: 2026/11/17 To 2026/12/12") : QString("From: 2083/08/01 To 2083/08/26");
+            for (const QString &text :
+                 {Session::current().firmName, QString("Lakeside, Pokhara"), QString("Sales Book"), period,
+                  QString("Date: 2026/12/12"), AdToBsDate(QDate(2026, 12, 12)), QString("Page 1 of 1"),
+                  QString("Invoice No."), QString("S. Charge"), QString("Total :")})
+                QVERIFY2(page.contains(text), qPrintable(text + "\n" + page));
+            for (const QString &invNo : AllPrinted)
+                QVERIFY2(page.contains(invNo), qPrintable(invNo));
+            QVERIFY(!page.contains("AHPS0000001") && !page.contains("AHSP0000006"));
+            QVERIFY(page.contains("2083/08/15")); // the detail shows BS dates
+            const QString totalLine = page.section("Total :", 1).section('\n', 0, 0).simplified();
+            QCOMPARE(totalLine, PeriodTotals.join(' '));
+        }
+        form.actPreview->trigger();
+        QCOMPARE(mode, QString("Preview"));
+
+        Session::current().fromDate = QDate(2026, 12, 8);
+        int pageCount = -1;
+        ReportOutput::setSink([&](Report &r, const QString &) { pageCount = r.pageCount(); });
+        form.actPrint->trigger();
+        QCOMPARE(pageCount, 0);
+    }
+
+    // For one business source: only its checks, and its name under the title.
+    void printedSalesBookOfASource()
+    {
+        TestEnv env;
+        addFixture();
+        QStringList pages;
+        ReportOutput::setSink([&](Report &r, const QString &) { pages = reportPages(r); });
+        PrintSalesBook("Preview", 101, "TRAVEL CO");
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages[0].contains("TRAVEL CO"));
+        QVERIFY(pages[0].contains("AASP0000001"));
+        for (const QString &invNo : AllPrinted)
+            QVERIFY(invNo == "AASP0000001" || !pages[0].contains(invNo));
+    }
+
+    // Stays that arrived in the period, by nationality.
+    void nationalityReport()
+    {
+        TestEnv env;
+        addFixture();
+        SaveInhouse(ConnectionName::Main, "Insert", "CASH", "EP", 1, 103, 1, 0, day(12, 9), day(12, 20), "A", 1, false,
+                    "", "", "", 0);
+        SaveInhouse(ConnectionName::Main, "Insert", "CASH", "EP", 2, 104, 1, 0, day(11, 1), day(12, 20), "A", 1, false,
+                    "", "", "", 0);
+        SalesBookDialog form;
+        QStringList pages;
+        ReportOutput::setSink([&](Report &r, const QString &) { pages = reportPages(r); });
+        form.actNationalityReport->trigger();
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages[0].contains("Nationality Report"));
+        QVERIFY(pages[0].contains("From: 2083/08/01 To 2083/08/26"));
+        QCOMPARE(pages[0].section("NEPALI", 1).section('\n', 0, 0).simplified(), QString("2"));
+        QCOMPARE(pages[0].section("AMERICAN", 1).section('\n', 0, 0).simplified(), QString("1"));
+    }
+};
+
+QTEST_MAIN(TestSalesReports)
+#include "tst_salesreports.moc"
