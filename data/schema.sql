@@ -279,6 +279,9 @@ CREATE INDEX posbook_doc      ON posbook (firm, fy, printed, inv_no);
 CREATE INDEX posbook_sourceid ON posbook (sourceid);
 CREATE INDEX posbook_roomno   ON posbook (roomno);
 CREATE INDEX posbook_settled  ON posbook (settled, tblno);         -- the open checks, by table
+-- The open (unprinted) check of a table or room: without it the lookup walks every check
+-- of the year that has room 0, which is most of them, each time a table's check is opened.
+CREATE INDEX posbook_open     ON posbook (printed, tblno);
 CREATE INDEX checkout_doc     ON checkout (firm, fy, chkoutid);
 CREATE INDEX checkout_guestid ON checkout (guestid);
 CREATE INDEX receipt_doc      ON receipt (firm, fy, r_no);
