@@ -441,6 +441,7 @@ void HotelGenerator::serveTable(int table)
     if (m_check->loadOpenOf(QString::number(table), false)) {
         addRound(false);
         printAndSettle(false, nullptr);
+        m_openTables.erase(table);
         return;
     }
     m_check->tableNo = QString::number(table);
@@ -454,6 +455,7 @@ void HotelGenerator::serveTable(int table)
     if (chance(0.5)) {
         m_check->post(false);
         m_check->clear();
+        m_openTables.insert(table);
         return;
     }
     printAndSettle(false, nullptr);
@@ -490,14 +492,8 @@ void HotelGenerator::serveRoom(const OpenStay &stay)
 void HotelGenerator::closeTablesForTheNight()
 {
     Clock::set(QDateTime(Session::current().loginDate, QTime(23, 30)));
-    Query q;
-    q.add(QStringLiteral("select tblno, roomno from posbook where printed=0 order by inv_no"));
-    q.open();
-    QStringList tables;
-    for (; !q.eof(); q.next())
-        if (q.integer(QStringLiteral("roomno")) == 0)
-            tables << q.str(QStringLiteral("tblno"));
-    for (const QString &table : tables)
-        if (m_check->loadOpenOf(table, false))
+    const std::set<int> tables = std::move(m_openTables);
+    for (int table : tables)
+        if (m_check->loadOpenOf(QString::number(table), false))
             printAndSettle(false, nullptr);
 }

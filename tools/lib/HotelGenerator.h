@@ -12,6 +12,7 @@
 #include <QString>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 class PosCheck;
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<PosCheck> m_check;
     std::vector<std::vector<Item>> m_items; // by category
     std::vector<OpenStay> m_stays;
+    std::set<int> m_openTables; // the tables with an open check
     std::vector<QString> m_nations;
     std::vector<int> m_sources;
     int m_kot = 0;
