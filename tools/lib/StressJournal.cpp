@@ -59,6 +59,10 @@ Summary verify(const QStringList &journalFiles)
             s.problems << QStringLiteral("%1 was handed out twice").arg(number);
         numbers.insert(number);
     };
+    QSet<QString> saved; // the markers of the checks saved by the workers
+    for (const Entry &e : entries)
+        if (e.ok && e.kind == QLatin1String("check"))
+            saved.insert(e.subject);
     QMap<QString, int> linesOf;    // check marker: lines reported
     QMap<QString, QString> lastNo; // check marker: its last number
     for (const Entry &e : entries) {
@@ -75,9 +79,11 @@ Summary verify(const QStringList &journalFiles)
             if (e.outcome.value(0).mid(2, 2) == QLatin1String("SP"))
                 handedOut(e.outcome.value(0));
         } else if (e.kind == QLatin1String("print") && e.ok) {
+            handedOut(e.outcome.value(1));
+            if (!saved.contains(e.subject))
+                continue; // a check the stress test found in the database, not one it saved
             linesOf[e.subject] += e.outcome.value(2).toInt();
             lastNo[e.subject] = e.outcome.value(1);
-            handedOut(e.outcome.value(1));
         } else if (e.kind == QLatin1String("settle") && e.ok) {
             if (count(QStringLiteral("select count(*) from posbook where inv_no=:p0 and settled=1"), {e.subject}) != 1)
                 s.problems << QStringLiteral("settled check %1 is not settled").arg(e.subject);

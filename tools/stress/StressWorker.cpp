@@ -140,7 +140,9 @@ void StressWorker::printCheck()
     if (!m_check->loadOpen(number))
         return;
     const QString id = m_check->cvr;
-    const int lines = 1 + pick(3);
+    // A room check may belong to a guest who has left: its lines were in the check-out's
+    // balance, so it is printed as it stands.
+    const int lines = m_check->room ? 0 : 1 + pick(3);
     addLines(lines);
     command(QStringLiteral("print"), id, [&] {
         return number + QLatin1Char(' ') + m_check->post(true) + QLatin1Char(' ') + QString::number(lines);
