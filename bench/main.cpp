@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -58,7 +60,7 @@ struct ReportFigure {
     QString name;
     int rows = 0;
     int pages = 0;
-    double bare = 0, prepared = 0, pdf = 0;
+    double bare = 0, prepared = 0, firstPage = 0, pdf = 0;
 };
 
 struct Bench {
@@ -225,7 +227,7 @@ void measureReports(Bench &b)
     for (const ReportBenchmark &report : reportBenchmarks(b.billNo)) {
         ReportFigure f;
         f.name = report.name;
-        std::vector<double> bare, prepared, rendered;
+        std::vector<double> bare, prepared, firstPage, rendered;
         for (int r = 0; r < b.repeats; ++r) {
             QElapsedTimer t;
             t.start();
@@ -241,10 +243,17 @@ void measureReports(Bench &b)
             }
             bare.push_back(msSince(t));
 
-            double preparedMs = 0, pdfMs = 0;
+            double preparedMs = 0, firstPageMs = 0, pdfMs = 0;
             ReportOutput::setSink([&](Report &prepared, const QString &) {
                 preparedMs = msSince(t);
                 f.pages = prepared.pageCount();
+                // What the preview shows first: the first page at the screen's resolution.
+                QImage screen(794, 1123, QImage::Format_RGB32);
+                screen.fill(Qt::white);
+                QPainter painter(&screen);
+                prepared.paintPage(painter, 0);
+                painter.end();
+                firstPageMs = msSince(t);
                 QElapsedTimer p;
                 p.start();
                 prepared.exportPdf(pdf);
@@ -254,10 +263,12 @@ void measureReports(Bench &b)
             report.print();
             ReportOutput::setSink({});
             prepared.push_back(preparedMs);
+            firstPage.push_back(firstPageMs);
             rendered.push_back(pdfMs);
         }
         f.bare = median(bare);
         f.prepared = median(prepared);
+        f.firstPage = median(firstPage);
         f.pdf = median(rendered);
         b.reports.push_back(f);
         std::fprintf(stderr, "  %s: %s ms\n", qPrintable(f.name), qPrintable(ms(f.prepared + f.pdf)));
@@ -348,17 +359,17 @@ QString table(const Bench &b, const QString &dbFile)
 
     s << "## Reports against their bare query\n\n";
     s << "Bare query: the report's statement with its parameters, every column of every row read. Prepared: the "
-         "print routine up to the finished pages (query and page preparation). PDF: painting those pages into a "
-         "PDF file. Target: prepared within 2x of the bare query; a report prepared in under 20 ms meets it "
-         "whatever its ratio (the fixed cost of fonts and page set-up).\n\n";
-    s << "| Report | Rows | Pages | Bare query ms | Prepared ms | Prepared / bare | PDF ms | Prepared + PDF / bare "
-         "| Target met |\n";
-    s << "|---|---:|---:|---:|---:|---:|---:|---:|---|\n";
+         "print routine up to the finished pages (query and page preparation). First page: prepared and its first "
+         "page painted, what the preview shows. PDF: painting every page into a PDF file. Target: prepared within "
+         "2x of the bare query; a report prepared in under 20 ms meets it whatever its ratio.\n\n";
+    s << "| Report | Rows | Pages | Bare query ms | Prepared ms | Prepared / bare | First page ms | PDF ms | "
+         "Prepared + PDF / bare | Target met |\n";
+    s << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     for (const ReportFigure &f : b.reports) {
         const double ratio = f.bare > 0 ? f.prepared / f.bare : 0;
         const bool met = ratio <= 2 || f.prepared < 20;
         s << "| " << f.name << " | " << f.rows << " | " << f.pages << " | " << ms(f.bare) << " | " << ms(f.prepared)
-          << " | " << QString::number(ratio, 'f', 1) << "x | " << ms(f.pdf) << " | "
+          << " | " << QString::number(ratio, 'f', 1) << "x | " << ms(f.firstPage) << " | " << ms(f.pdf) << " | "
           << QString::number(f.bare > 0 ? (f.prepared + f.pdf) / f.bare : 0, 'f', 1) << "x | "
           << (met ? "yes" : "**no**") << " |\n";
     }
