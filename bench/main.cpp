@@ -69,6 +69,7 @@ struct Bench {
     std::vector<ReportFigure> reports;
     std::vector<Figure> figures;
     QString billNo;
+    QString database; // what the generated database holds, before the measures add to it
 };
 
 int scalar(const QString &sql)
@@ -77,6 +78,17 @@ int scalar(const QString &sql)
     q.add(sql);
     q.open();
     return q.value(0).toInt();
+}
+
+QString describeDatabase(const QString &file)
+{
+    const Session &session = Session::current();
+    return QStringLiteral("%1 MB, %2 stays, %3 checks, %4 check lines; business date %5, report period %6 to %7")
+        .arg(QFileInfo(file).size() / (1024 * 1024))
+        .arg(scalar(QStringLiteral("select count(*) from inhouse")))
+        .arg(scalar(QStringLiteral("select count(*) from posbook")))
+        .arg(scalar(QStringLiteral("select count(*) from pdetail")))
+        .arg(DbDate::toText(session.loginDate), DbDate::toText(session.fromDate), DbDate::toText(session.toDate));
 }
 
 std::vector<std::pair<int, QString>> someItems()
@@ -340,7 +352,7 @@ QString cpuModel()
     return QSysInfo::currentCpuArchitecture();
 }
 
-QString table(const Bench &b, const QString &dbFile)
+QString table(const Bench &b)
 {
     QString out;
     QTextStream s(&out);
@@ -349,12 +361,7 @@ QString table(const Bench &b, const QString &dbFile)
     s << "- Machine: " << QThread::idealThreadCount() << " cores, " << cpuModel() << ", "
       << QSysInfo::prettyProductName() << "\n";
     s << "- SQLite " << sqlite3_libversion() << ", Qt " << qVersion() << "\n";
-    s << "- Database: " << QFileInfo(dbFile).size() / (1024 * 1024) << " MB, "
-      << scalar(QStringLiteral("select count(*) from inhouse")) << " stays, "
-      << scalar(QStringLiteral("select count(*) from posbook")) << " checks, "
-      << scalar(QStringLiteral("select count(*) from pdetail")) << " check lines; business date "
-      << DbDate::toText(Session::current().loginDate) << ", report period "
-      << DbDate::toText(Session::current().fromDate) << " to " << DbDate::toText(Session::current().toDate) << "\n";
+    s << "- Database: " << b.database << "\n";
     s << "- Medians of " << b.repeats << " runs (reports), 10 (checks), 5 (front desk, start), 3 (creation)\n\n";
 
     s << "## Reports against their bare query\n\n";
@@ -428,6 +435,7 @@ int main(int argc, char *argv[])
     try {
         ToolSession::connect(b.alias);
         ToolSession::logIn(b.alias, 1);
+        b.database = describeDatabase(work);
         std::fprintf(stderr, "Checks...\n");
         measureChecks(b);
         std::fprintf(stderr, "Front desk...\n");
@@ -438,9 +446,7 @@ int main(int argc, char *argv[])
         Database::closeAll();
         std::fprintf(stderr, "Start and database creation...\n");
         measureStart(b, parser.value(QStringLiteral("program")));
-        ToolSession::connect(b.alias);
-        const QString full = table(b, work);
-        Database::closeAll();
+        const QString full = table(b);
         std::printf("%s", qPrintable(full));
         if (parser.isSet(QStringLiteral("output"))) {
             QFile out(parser.value(QStringLiteral("output")));
