@@ -91,31 +91,37 @@ QString describeDatabase(const QString &file)
         .arg(DbDate::toText(session.loginDate), DbDate::toText(session.fromDate), DbDate::toText(session.toDate));
 }
 
-std::vector<std::pair<int, QString>> someItems()
+struct SaleItem {
+    int itemId = 0;
+    QString particular;
+    double rate = 0;
+};
+
+std::vector<SaleItem> saleItems()
 {
-    std::vector<std::pair<int, QString>> items;
+    std::vector<SaleItem> items;
     Query q;
-    q.add(QStringLiteral("select itemid, particular from pitem order by itemid"));
+    q.add(QStringLiteral("select itemid, particular, rate from pitem order by itemid"));
     for (q.open(); !q.eof(); q.next())
-        items.emplace_back(q.integer(QStringLiteral("itemid")), q.str(QStringLiteral("particular")));
+        items.push_back({q.integer(QStringLiteral("itemid")), q.str(QStringLiteral("particular")),
+                         q.number(QStringLiteral("rate"))});
+    if (items.empty())
+        throw DbError(QStringLiteral("The database has no items."));
     return items;
 }
 
-void addTwentyLines(PosCheck &check)
+void addTwentyLines(PosCheck &check, const std::vector<SaleItem> &items)
 {
-    static const auto items = someItems();
     for (int i = 0; i < 20; ++i) {
-        const auto &[id, name] = items[(i * 7) % items.size()];
-        Query rate;
-        rate.add(QStringLiteral("select rate from pitem where itemid=:id")).bind(QStringLiteral("id"), id);
-        rate.open();
-        check.addLine(id, 1 + i % 2, rate.number(QStringLiteral("rate")), name, QString::number(900000 + i),
+        const SaleItem &item = items[(i * 7) % items.size()];
+        check.addLine(item.itemId, 1 + i % 2, item.rate, item.particular, QString::number(900000 + i),
                       QStringLiteral("KOT"));
     }
 }
 
 void measureChecks(Bench &b)
 {
+    const std::vector<SaleItem> items = saleItems();
     PosCheck check;
     std::vector<double> add, save, saveOpen, load, loadByTable;
     for (int r = 0; r < 10; ++r) {
@@ -124,7 +130,7 @@ void measureChecks(Bench &b)
         check.tableNo = QStringLiteral("B%1").arg(r);
         QElapsedTimer t;
         t.start();
-        addTwentyLines(check);
+        addTwentyLines(check, items);
         add.push_back(msSince(t) / 20);
         t.restart();
         {
@@ -137,7 +143,7 @@ void measureChecks(Bench &b)
         // An open check of 20 lines, then loaded back by number and by its table.
         check.clear();
         check.tableNo = QStringLiteral("B%1").arg(r);
-        addTwentyLines(check);
+        addTwentyLines(check, items);
         QString openNo;
         t.restart();
         {
@@ -186,6 +192,7 @@ void freeFourRooms()
 void measureFrontDesk(Bench &b)
 {
     std::vector<double> checkIn, checkOut;
+    const std::vector<SaleItem> items = saleItems();
     PosCheck check;
     for (int r = 0; r < 5; ++r) {
         freeFourRooms();
@@ -213,7 +220,7 @@ void measureFrontDesk(Bench &b)
         check.room = true;
         check.tableNo = QString::number(stays[0].roomNo);
         check.guestId = stays[0].guestId;
-        addTwentyLines(check);
+        addTwentyLines(check, items);
         {
             Transaction tx;
             SettleCheck(check.post(true), SettlementKind::Inhouse, stays[0].roomNo, stays[0].guestId, 0);

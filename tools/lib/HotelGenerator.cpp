@@ -11,6 +11,7 @@
 #include "pos/Settlement.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -9,7 +9,6 @@
 
 #include <QStringList>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -26,25 +25,6 @@ QStringList column(const QString &sql)
     return values;
 }
 
-struct Item {
-    int itemId;
-    QString particular;
-    double rate;
-};
-
-std::vector<Item> &items()
-{
-    static std::vector<Item> list;
-    if (list.empty()) {
-        Query q;
-        q.add(QStringLiteral("select itemid, particular, rate from pitem order by itemid"));
-        for (q.open(); !q.eof(); q.next())
-            list.push_back({q.integer(QStringLiteral("itemid")), q.str(QStringLiteral("particular")),
-                            q.number(QStringLiteral("rate"))});
-    }
-    return list;
-}
-
 } // namespace
 
 StressWorker::StressWorker(int workerNo, quint64 seed, const QString &journalFile)
@@ -53,6 +33,13 @@ StressWorker::StressWorker(int workerNo, quint64 seed, const QString &journalFil
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         throw std::runtime_error("cannot write the journal " + journalFile.toStdString());
     m_journal.setDevice(&m_file);
+    Query q;
+    q.add(QStringLiteral("select itemid, particular, rate from pitem order by itemid"));
+    for (q.open(); !q.eof(); q.next())
+        m_items.push_back({q.integer(QStringLiteral("itemid")), q.str(QStringLiteral("particular")),
+                           q.number(QStringLiteral("rate"))});
+    if (m_items.empty())
+        throw std::runtime_error("the database has no items");
     m_check = std::make_unique<PosCheck>();
 }
 
@@ -85,9 +72,8 @@ bool StressWorker::command(const QString &kind, const QString &subject, const st
 
 void StressWorker::addLines(int count)
 {
-    const std::vector<Item> &list = items();
     for (int i = 0; i < count; ++i) {
-        const Item &item = list[pick(int(list.size()))];
+        const Item &item = m_items[pick(int(m_items.size()))];
         m_check->addLine(item.itemId, 1 + pick(2), item.rate, item.particular, QString(), QString());
     }
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <vector>
 
 class PosCheck;
 
@@ -39,10 +40,17 @@ private:
     QString marker(int index) const;
     int pick(int n) { return int(m_rng() % quint64(n)); }
 
+    struct Item {
+        int itemId = 0;
+        QString particular;
+        double rate = 0;
+    };
+
     int m_workerNo;
     std::mt19937_64 m_rng;
     QFile m_file;
     QTextStream m_journal;
+    std::vector<Item> m_items;
     std::unique_ptr<PosCheck> m_check;
     int m_succeeded = 0;
 };
