@@ -126,7 +126,9 @@ CREATE TABLE posbook (
   sourceid   INTEGER       NOT NULL DEFAULT 0
 );
 CREATE INDEX posbook_ddate   ON posbook (ddate);
-CREATE INDEX posbook_guestid ON posbook (guestid);
+-- With the source: a guest's balance at check-out asks for sourceid=0 and the guest; an index
+-- on the guest alone loses to the one on the source, and 0 is the source of most checks.
+CREATE INDEX posbook_guestid ON posbook (guestid, sourceid);
 CREATE INDEX posbook_tblno   ON posbook (tblno);
 
 CREATE TABLE pdetail (
@@ -283,6 +285,11 @@ CREATE INDEX posbook_doc      ON posbook (firm, fy, printed, inv_no);
 CREATE INDEX posbook_sourceid ON posbook (sourceid);
 CREATE INDEX posbook_roomno   ON posbook (roomno);
 CREATE INDEX posbook_settled  ON posbook (settled, tblno);         -- the open checks, by table
+-- The open (unprinted) check of a table or room: without it the lookup walks every check
+-- of the year that has room 0, which is most of them, each time a table's check is opened.
+-- Partial, so that it holds only the few open checks and never draws a printed-checks
+-- report away from the index on the date.
+CREATE INDEX posbook_open     ON posbook (tblno, roomno) WHERE printed=0;
 CREATE INDEX checkout_doc     ON checkout (firm, fy, chkoutid);
 CREATE INDEX checkout_guestid ON checkout (guestid);
 CREATE INDEX receipt_doc      ON receipt (firm, fy, r_no);

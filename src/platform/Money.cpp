@@ -7,8 +7,12 @@ namespace Money {
 double round(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
+    const double x = std::fabs(value) * scale;
     // Through a six-decimal text first, so 1.005 (stored as 1.00499999...) rounds as written.
-    const double scaled = QString::number(std::fabs(value) * scale, 'f', 6).toDouble();
+    // A value within a ten-millionth of a whole number reads back as that number, so the
+    // amounts that are whole cents already (most of those a report shows) skip the text.
+    const double whole = std::nearbyint(x);
+    const double scaled = std::fabs(x - whole) < 1e-7 ? whole : QString::number(x, 'f', 6).toDouble();
     const double r = std::round(scaled) / scale;
     return value < 0 ? -r : r;
 }

@@ -8,6 +8,8 @@
 #include "platform/Database.h"
 #include "platform/Money.h"
 
+#include <vector>
+
 namespace {
 
 const QString Zero = QStringLiteral("0.00");
@@ -82,6 +84,7 @@ void PosCheck::clear()
     m_checkNo.clear();
     m_loadedNo.clear();
     m_loadedAs = LoadedAs::New;
+    m_loadedLastSn = 0;
     room = false;
     tableNo.clear();
     server.clear();
@@ -258,8 +261,10 @@ void PosCheck::checkStillAsLoaded() const
         return;
     }
     Query q;
-    q.add(QStringLiteral("select count(*) as n from posbook where inv_no=:inv_no and printed=:printed"));
+    q.add(QStringLiteral("select count(*) as n from posbook b where inv_no=:inv_no and printed=:printed and "
+                         "(select max(sn) from pdetail d where d.inv_no=b.inv_no)=:sn"));
     q.bind(QStringLiteral("inv_no"), m_loadedNo).bind(QStringLiteral("printed"), m_loadedAs == LoadedAs::Printed);
+    q.bind(QStringLiteral("sn"), m_loadedLastSn);
     q.open();
     if (q.integer(QStringLiteral("n")) == 0)
         throw DbError(QStringLiteral("Check %1 was changed at another workstation after it was loaded: it is no "
@@ -365,15 +370,31 @@ bool PosCheck::load(const QString &where, const QString &invNo, LoadedAs as)
     server = q.str(QStringLiteral("server"));
     cvr = q.str(QStringLiteral("cvr"));
 
-    for (int sn = 1; !q.eof(); q.next(), ++sn) {
-        SavePosBookLine(QStringLiteral("Insert"), sn, q.integer(QStringLiteral("itemid")),
-                        q.integer(QStringLiteral("qty")), q.number(QStringLiteral("rate")),
-                        q.str(QStringLiteral("particular")), q.str(QStringLiteral("kot")),
-                        q.dateTime(QStringLiteral("kot_date")), q.str(QStringLiteral("type")));
+    // Every row is read before the scratch table is written: a write while the select is
+    // still open must turn its read snapshot into a write, which fails at once when another
+    // workstation has saved since the select began.
+    struct StoredLine {
+        int itemNo, qty;
+        double rate, discount;
+        QString particular, kot, type, ittype;
+        QDateTime kotDate;
+    };
+    std::vector<StoredLine> stored;
+    for (; !q.eof(); q.next()) {
+        m_loadedLastSn = qMax(m_loadedLastSn, q.integer(QStringLiteral("sn")));
+        stored.push_back(
+            {q.integer(QStringLiteral("itemid")), q.integer(QStringLiteral("qty")), q.number(QStringLiteral("rate")),
+             q.number(QStringLiteral("discount")), q.str(QStringLiteral("particular")), q.str(QStringLiteral("kot")),
+             q.str(QStringLiteral("type")), q.str(QStringLiteral("ittype")), q.dateTime(QStringLiteral("kot_date"))});
+    }
+    q.clear();
+    int sn = 0;
+    for (const StoredLine &line : stored) {
+        SavePosBookLine(QStringLiteral("Insert"), ++sn, line.itemNo, line.qty, line.rate, line.particular, line.kot,
+                        line.kotDate, line.type);
         // The running total is rounded after every line, as the box holds it.
-        if (const int c = categoryIndex(q.str(QStringLiteral("ittype"))); c >= 0)
-            m_categories[c].discount =
-                FormatAmount(ParseAmount(m_categories[c].discount) + q.number(QStringLiteral("discount")));
+        if (const int c = categoryIndex(line.ittype); c >= 0)
+            m_categories[c].discount = FormatAmount(ParseAmount(m_categories[c].discount) + line.discount);
     }
     readLines();
     calculate();

@@ -124,4 +124,8 @@ private:
     QString m_checkNo;
     QString m_loadedNo;
     LoadedAs m_loadedAs = LoadedAs::New;
+    // The highest line number of the check as loaded. Line numbers are never used twice,
+    // so it tells the rows loaded from a later save of the check, or from another check
+    // that took the same open-check number meanwhile.
+    int m_loadedLastSn = 0;
 };

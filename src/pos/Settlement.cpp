@@ -9,15 +9,16 @@
 namespace {
 
 // A check of a guest whose stay is checked out was in the guest's check-out balance (every
-// check of the guest without a business source) and so is paid already.
-bool paidAtCheckout(const QString &invNo)
+// check of the guest without a business source) and so is paid already: the guest who paid
+// it, 0 when no check-out did.
+int paidAtCheckoutBy(const QString &invNo)
 {
     Query q;
-    q.add(QStringLiteral("select count(*) as n from posbook a join inhouse b on a.guestid=b.guestid"));
+    q.add(QStringLiteral("select a.guestid from posbook a join inhouse b on a.guestid=b.guestid"));
     q.add(QStringLiteral(" where a.inv_no=:inv_no and a.guestid>0 and a.sourceid=0 and b.checkout=1"));
     q.bind(QStringLiteral("inv_no"), invNo);
     q.open();
-    return q.integer(QStringLiteral("n")) > 0;
+    return q.integer(QStringLiteral("guestid"));
 }
 
 double storedNet(const QString &invNo)
@@ -45,10 +46,18 @@ RoomOccupant OccupantOfRoom(int roomNo)
 QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int guestId, int sourceId)
 {
     const Session &session = Session::current();
-    if (kind != SettlementKind::Inhouse && paidAtCheckout(invNo))
-        throw DbError(QStringLiteral("Check %1 was paid at the guest's check-out: it cannot be settled in cash or to "
-                                     "a ledger. Nothing was written.")
-                          .arg(invNo));
+    // Settled to the room of the guest who paid it, it is only closed; charged to anyone
+    // else it would be paid twice.
+    if (const int paidBy = paidAtCheckoutBy(invNo); paidBy != 0) {
+        if (kind != SettlementKind::Inhouse)
+            throw DbError(QStringLiteral("Check %1 was paid at the guest's check-out: it cannot be settled in cash or "
+                                         "to a ledger. Nothing was written.")
+                              .arg(invNo));
+        if (guestId != paidBy)
+            throw DbError(QStringLiteral("Check %1 was paid at the guest's check-out: it cannot be charged to another "
+                                         "guest. Nothing was written.")
+                              .arg(invNo));
+    }
 
     // Cash leaves the check with no room, guest or source; the room carries no source.
     if (kind == SettlementKind::Cash)

@@ -21,6 +21,6 @@ RoomOccupant OccupantOfRoom(int roomNo);
 // the user on the business date, with the room, guest and source given (all 0 for cash);
 // a cash receipt ("RE", type "Settle") takes the net of the stored header, so it always
 // matches the bill. Raises, with nothing written, when the check is settled already (at
-// another workstation, say) or does not exist, and for cash or a ledger when the check
-// was paid at its guest's check-out.
+// another workstation, say) or does not exist, and when the check was paid at its guest's
+// check-out, unless it is settled to that guest's room.
 QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int guestId, int sourceId);

@@ -167,6 +167,9 @@ struct Report::Placed {
     std::vector<QString> texts; // per element; Label, PageNumber, Line and Box are painted from the layout
     double y = 0;               // millimetres from the top of the page's printable area
     ReportRowPtr row;           // the row the band printed with; the bands around a page show its fields
+    // The texts of a band without totals follow from its row alone: they are made when its
+    // page is painted, so a report of many pages is ready before they are all formatted.
+    bool fromRow = false;
 };
 
 struct Report::Page {
@@ -179,6 +182,16 @@ struct Total {
     double sum = 0;
     int count = 0;
 };
+
+const std::unordered_map<const ReportElement *, Total> noTotals;
+
+bool hasTotals(const ReportBand &band)
+{
+    for (const auto &e : band.elements())
+        if (e->kind == ReportElement::Sum || e->kind == ReportElement::Count)
+            return true;
+    return false;
+}
 
 std::vector<QString> resolveTexts(const ReportBand &band, const ReportRow *row,
                                   const std::unordered_map<const ReportElement *, Total> &totals)
@@ -308,8 +321,12 @@ public:
 private:
     void place(const ReportBand &band, const ReportRowPtr &row)
     {
-        if (band.height > 0)
+        if (band.height <= 0)
+            return;
+        if (hasTotals(band))
             m_report.m_stream.push_back({&band, resolveTexts(band, row.get(), m_totals), 0, row});
+        else
+            m_report.m_stream.push_back({&band, {}, 0, row, true});
     }
 
     void reset(const ReportBand &band)
@@ -400,7 +417,6 @@ void Report::paginate()
     m_pages.clear();
     if (!m_hasRows && !printIfEmpty)
         return;
-    static const std::unordered_map<const ReportElement *, Total> noTotals;
     const double pageHeight = m_pageLayout.paintRect(QPageLayout::Millimeter).height();
     const double bodyBottom = pageHeight - pageFooter.height;
     double y = 0;
@@ -408,8 +424,8 @@ void Report::paginate()
     // with, the page footer those of the row it ends with.
     ReportRowPtr current = m_stream.empty() ? nullptr : m_stream.front().row;
 
-    auto place = [&](const ReportBand &band, std::vector<QString> texts) {
-        m_pages.back().bands.push_back({&band, std::move(texts), y, current});
+    auto place = [&](const ReportBand &band, std::vector<QString> texts, bool fromRow = false) {
+        m_pages.back().bands.push_back({&band, std::move(texts), y, current, fromRow});
         y += band.height;
     };
     auto placeFixed = [&](const ReportBand &band) {
@@ -442,7 +458,7 @@ void Report::paginate()
             onPage = 0;
         }
         current = item.row;
-        place(*item.band, item.texts);
+        place(*item.band, item.texts, item.fromRow);
         ++onPage;
     }
     endPage(true);
@@ -466,6 +482,8 @@ void Report::paintPage(QPainter &painter, int page) const
     painter.save();
     for (const Placed &placed : m_pages[size_t(page)].bands) {
         const auto &elements = placed.band->elements();
+        const std::vector<QString> texts =
+            placed.fromRow ? resolveTexts(*placed.band, placed.row.get(), noTotals) : placed.texts;
         for (size_t i = 0; i < elements.size(); ++i) {
             const ReportElement &e = *elements[i];
             if (e.kind == ReportElement::Line || e.kind == ReportElement::Box) {
@@ -478,7 +496,7 @@ void Report::paintPage(QPainter &painter, int page) const
                     painter.drawRect(toDevice(e.rect, placed.y));
                 continue;
             }
-            QString text = placed.texts[i];
+            QString text = texts[i];
             if (e.kind == ReportElement::Label)
                 text = e.caption;
             else if (e.kind == ReportElement::PageNumber)

@@ -1,0 +1,77 @@
+#include "LoginProbe.h"
+
+#include "admin/AdminCommands.h"
+#include "frame/FrameCommands.h"
+#include "frame/Startup.h"
+#include "frontoffice/FrontOfficeCommands.h"
+#include "pos/PosCommands.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(const QString &alias) : m_alias(alias) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (watched->objectName() == QLatin1String("LoginDialog") && !m_loginShown) {
+            m_loginShown = true;
+            std::printf("login-form\n");
+            std::fflush(stdout);
+            auto *dialog = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, dialog, [this, dialog] { logIn(dialog); });
+        } else if (watched->objectName() == QLatin1String("MainWindow")) {
+            std::printf("main-window\n");
+            std::fflush(stdout);
+            _exit(0);
+        }
+        return false;
+    }
+
+private:
+    void logIn(QWidget *dialog)
+    {
+        auto *aliases = dialog->findChild<QComboBox *>(QStringLiteral("cboAlias"));
+        aliases->setCurrentText(m_alias);
+        if (aliases->currentText() != m_alias) {
+            std::fprintf(stderr, "The login does not list %s: its name must begin with a line of AliasName.txt.\n",
+                         qPrintable(m_alias));
+            _exit(1);
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtUserName"))->setText(QStringLiteral("ADMIN"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("ADMIN"));
+        dialog->findChild<QAbstractButton *>(QStringLiteral("btnLogin"))->click();
+    }
+
+    QString m_alias;
+    bool m_loginShown = false;
+};
+
+} // namespace
+
+int runLoginProbe(int &argc, char **argv, const QString &alias)
+{
+    // The same steps as the program's main() before its login form.
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
+    ShowWatcher watcher(alias);
+    app.installEventFilter(&watcher);
+    ForceShortDateFormat();
+    RegisterFrameCommands();
+    RegisterAdminCommands();
+    RegisterFrontOfficeCommands();
+    RegisterPosCommands();
+    return RunProgram();
+}

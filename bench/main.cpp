@@ -1,0 +1,472 @@
+// corvane-bench: times the program's reports, saves, loads, login and database creation on
+// a generated database, and writes the table of figures with the machine it ran on.
+
+#include "FrontDeskRoutines.h"
+#include "LoginProbe.h"
+#include "ReportBenchmarks.h"
+#include "ToolSession.h"
+#include "frame/Session.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Database.h"
+#include "platform/report/ReportLayout.h"
+#include "pos/PosCheck.h"
+#include "pos/Settlement.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double msSince(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+QString ms(double v)
+{
+    return v < 10 ? QString::number(v, 'f', 2) : QString::number(v, 'f', 0);
+}
+
+struct Figure {
+    QString what;
+    double ms = 0;
+    QString target; // empty: none
+    bool met = true;
+};
+
+struct ReportFigure {
+    QString name;
+    int rows = 0;
+    int pages = 0;
+    double bare = 0, prepared = 0, firstPage = 0, pdf = 0;
+};
+
+struct Bench {
+    QString alias;
+    int repeats = 3;
+    std::vector<ReportFigure> reports;
+    std::vector<Figure> figures;
+    QString billNo;
+    QString database; // what the generated database holds, before the measures add to it
+};
+
+int scalar(const QString &sql)
+{
+    Query q;
+    q.add(sql);
+    q.open();
+    return q.value(0).toInt();
+}
+
+QString describeDatabase(const QString &file)
+{
+    const Session &session = Session::current();
+    return QStringLiteral("%1 MB, %2 stays, %3 checks, %4 check lines; business date %5, report period %6 to %7")
+        .arg(QFileInfo(file).size() / (1024 * 1024))
+        .arg(scalar(QStringLiteral("select count(*) from inhouse")))
+        .arg(scalar(QStringLiteral("select count(*) from posbook")))
+        .arg(scalar(QStringLiteral("select count(*) from pdetail")))
+        .arg(DbDate::toText(session.loginDate), DbDate::toText(session.fromDate), DbDate::toText(session.toDate));
+}
+
+struct SaleItem {
+    int itemId = 0;
+    QString particular;
+    double rate = 0;
+};
+
+std::vector<SaleItem> saleItems()
+{
+    std::vector<SaleItem> items;
+    Query q;
+    q.add(QStringLiteral("select itemid, particular, rate from pitem order by itemid"));
+    for (q.open(); !q.eof(); q.next())
+        items.push_back({q.integer(QStringLiteral("itemid")), q.str(QStringLiteral("particular")),
+                         q.number(QStringLiteral("rate"))});
+    if (items.empty())
+        throw DbError(QStringLiteral("The database has no items."));
+    return items;
+}
+
+void addTwentyLines(PosCheck &check, const std::vector<SaleItem> &items)
+{
+    for (int i = 0; i < 20; ++i) {
+        const SaleItem &item = items[(i * 7) % items.size()];
+        check.addLine(item.itemId, 1 + i % 2, item.rate, item.particular, QString::number(900000 + i),
+                      QStringLiteral("KOT"));
+    }
+}
+
+void measureChecks(Bench &b)
+{
+    const std::vector<SaleItem> items = saleItems();
+    PosCheck check;
+    std::vector<double> add, save, saveOpen, load, loadByTable;
+    for (int r = 0; r < 10; ++r) {
+        // A printed bill of 20 lines, saved as the check entry's Print saves it.
+        check.clear();
+        check.tableNo = QStringLiteral("B%1").arg(r);
+        QElapsedTimer t;
+        t.start();
+        addTwentyLines(check, items);
+        add.push_back(msSince(t) / 20);
+        t.restart();
+        {
+            Transaction tx;
+            b.billNo = check.post(true);
+            tx.commit();
+        }
+        save.push_back(msSince(t));
+
+        // An open check of 20 lines, then loaded back by number and by its table.
+        check.clear();
+        check.tableNo = QStringLiteral("B%1").arg(r);
+        addTwentyLines(check, items);
+        QString openNo;
+        t.restart();
+        {
+            Transaction tx;
+            openNo = check.post(false);
+            tx.commit();
+        }
+        saveOpen.push_back(msSince(t));
+        check.clear();
+        t.restart();
+        check.loadOpen(openNo);
+        load.push_back(msSince(t));
+        check.clear();
+        t.restart();
+        check.loadOpenOf(QStringLiteral("B%1").arg(r), false);
+        loadByTable.push_back(msSince(t));
+        Transaction tx;
+        check.post(true); // the table is free again for the next round
+        tx.commit();
+        check.clear();
+    }
+    b.figures.push_back({QStringLiteral("Add a line to a check (of 20)"), median(add), {}, true});
+    b.figures.push_back(
+        {QStringLiteral("Save a printed 20-line check"), median(save), QStringLiteral("< 50 ms"), median(save) < 50});
+    b.figures.push_back({QStringLiteral("Save an open 20-line check"), median(saveOpen), QStringLiteral("< 50 ms"),
+                         median(saveOpen) < 50});
+    b.figures.push_back({QStringLiteral("Load an open 20-line check by number"), median(load), {}, true});
+    b.figures.push_back({QStringLiteral("Load the open check of a table"), median(loadByTable), {}, true});
+}
+
+// Four vacant clean rooms, made by checking out the longest stays and cleaning the rooms.
+void freeFourRooms()
+{
+    Transaction tx;
+    std::vector<StayRef> stays = OpenStays();
+    for (std::size_t i = 0;
+         RoomsWithStatus(QStringLiteral("VC")).size() + RoomsWithStatus(QStringLiteral("VD")).size() < 4 &&
+         i < stays.size();
+         ++i)
+        CheckOutStay(stays[i]);
+    for (int room : RoomsWithStatus(QStringLiteral("VD")))
+        changeRoomStatus(ConnectionName::Main, room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
+    tx.commit();
+}
+
+void measureFrontDesk(Bench &b)
+{
+    std::vector<double> checkIn, checkOut;
+    const std::vector<SaleItem> items = saleItems();
+    PosCheck check;
+    for (int r = 0; r < 5; ++r) {
+        freeFourRooms();
+        CheckInGroup group;
+        const std::vector<int> vacant = RoomsWithStatus(QStringLiteral("VC"));
+        for (int i = 0; i < 4; ++i) {
+            CheckInLine line;
+            line.roomNo = vacant.at(i);
+            line.guestName = QStringLiteral("BENCH GUEST %1").arg(i);
+            line.natId = QStringLiteral("NEP");
+            group.lines.push_back(line);
+        }
+        QElapsedTimer t;
+        t.start();
+        std::vector<StayRef> stays;
+        {
+            Transaction tx;
+            stays = CheckInGuests(group);
+            tx.commit();
+        }
+        checkIn.push_back(msSince(t));
+
+        // A room check for the balance, settled to the room.
+        check.clear();
+        check.room = true;
+        check.tableNo = QString::number(stays[0].roomNo);
+        check.guestId = stays[0].guestId;
+        addTwentyLines(check, items);
+        {
+            Transaction tx;
+            SettleCheck(check.post(true), SettlementKind::Inhouse, stays[0].roomNo, stays[0].guestId, 0);
+            tx.commit();
+        }
+        check.clear();
+        t.restart();
+        {
+            Transaction tx;
+            CheckOutStay(stays[0]);
+            tx.commit();
+        }
+        checkOut.push_back(msSince(t));
+    }
+    b.figures.push_back({QStringLiteral("Check in four rooms"), median(checkIn), {}, true});
+    b.figures.push_back({QStringLiteral("Check out a guest (with a receipt)"), median(checkOut), {}, true});
+}
+
+void measureReports(Bench &b)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    for (const ReportBenchmark &report : reportBenchmarks(b.billNo)) {
+        ReportFigure f;
+        f.name = report.name;
+        std::vector<double> bare, prepared, firstPage, rendered;
+        for (int r = 0; r < b.repeats; ++r) {
+            QElapsedTimer t;
+            t.start();
+            {
+                Query q;
+                report.bareQuery(q);
+                q.open();
+                int rows = 0;
+                for (; !q.eof(); q.next(), ++rows)
+                    for (int c = 0; c < q.columnCount(); ++c)
+                        q.value(c);
+                f.rows = rows;
+            }
+            bare.push_back(msSince(t));
+
+            double preparedMs = 0, firstPageMs = 0, pdfMs = 0;
+            ReportOutput::setSink([&](Report &prepared, const QString &) {
+                preparedMs = msSince(t);
+                f.pages = prepared.pageCount();
+                // What the preview shows first: the first page at the screen's resolution.
+                QImage screen(794, 1123, QImage::Format_RGB32);
+                screen.fill(Qt::white);
+                QPainter painter(&screen);
+                prepared.paintPage(painter, 0);
+                painter.end();
+                firstPageMs = msSince(t);
+                QElapsedTimer p;
+                p.start();
+                prepared.exportPdf(pdf);
+                pdfMs = msSince(p);
+            });
+            t.restart();
+            report.print();
+            ReportOutput::setSink({});
+            prepared.push_back(preparedMs);
+            firstPage.push_back(firstPageMs);
+            rendered.push_back(pdfMs);
+        }
+        f.bare = median(bare);
+        f.prepared = median(prepared);
+        f.firstPage = median(firstPage);
+        f.pdf = median(rendered);
+        b.reports.push_back(f);
+        std::fprintf(stderr, "  %s: %s ms\n", qPrintable(f.name), qPrintable(ms(f.prepared + f.pdf)));
+    }
+}
+
+// Times a child process up to each line it writes.
+std::vector<double> timeProcess(const QString &program, const QStringList &args, const QProcessEnvironment &env,
+                                const QStringList &marks)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    p.start(program, args);
+    std::vector<double> times(marks.size(), -1);
+    while (p.state() != QProcess::NotRunning || p.canReadLine()) {
+        if (!p.canReadLine() && !p.waitForReadyRead(30000))
+            break;
+        while (p.canReadLine()) {
+            const QString line = QString::fromUtf8(p.readLine()).trimmed();
+            for (int i = 0; i < marks.size(); ++i)
+                if (line == marks[i] && times[i] < 0)
+                    times[i] = msSince(t);
+        }
+    }
+    if (!p.waitForFinished(30000))
+        p.kill();
+    if (marks.isEmpty())
+        times.push_back(msSince(t));
+    return times;
+}
+
+void measureStart(Bench &b, const QString &program)
+{
+    std::vector<double> form, mainWindow, create;
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (int r = 0; r < 5; ++r) {
+        const auto t = timeProcess(QCoreApplication::applicationFilePath(),
+                                   {QStringLiteral("--login-probe"), QStringLiteral("--alias"), b.alias}, env,
+                                   {QStringLiteral("login-form"), QStringLiteral("main-window")});
+        form.push_back(t[0]);
+        mainWindow.push_back(t[1]);
+    }
+    for (int r = 0; r < 3; ++r) {
+        QTemporaryDir home;
+        QProcessEnvironment e = env;
+        e.insert(QStringLiteral("CORVCOM_HOME"), home.path());
+        create.push_back(
+            timeProcess(program, {QStringLiteral("--create-database"), QStringLiteral("BENCHNEW")}, e, {})[0]);
+    }
+    b.figures.push_back({QStringLiteral("Start until the login form is shown"), median(form),
+                         QStringLiteral("< 500 ms"), median(form) >= 0 && median(form) < 500});
+    b.figures.push_back({QStringLiteral("Start, log in, until the main window is shown"),
+                         median(mainWindow),
+                         {},
+                         median(mainWindow) >= 0});
+    b.figures.push_back({QStringLiteral("Create a database (corvane --create-database)"), median(create), {}, true});
+}
+
+QString cpuModel()
+{
+    QFile f(QStringLiteral("/proc/cpuinfo"));
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text))
+        for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("model name")))
+                return line.section(QLatin1Char(':'), 1).trimmed();
+    return QSysInfo::currentCpuArchitecture();
+}
+
+QString table(const Bench &b)
+{
+    QString out;
+    QTextStream s(&out);
+    s << "# Benchmark\n\n";
+    s << "- Run: " << QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm")) << " UTC\n";
+    s << "- Machine: " << QThread::idealThreadCount() << " cores, " << cpuModel() << ", "
+      << QSysInfo::prettyProductName() << "\n";
+    s << "- SQLite " << sqlite3_libversion() << ", Qt " << qVersion() << "\n";
+    s << "- Database: " << b.database << "\n";
+    s << "- Medians of " << b.repeats << " runs (reports), 10 (checks), 5 (front desk, start), 3 (creation)\n\n";
+
+    s << "## Reports against their bare query\n\n";
+    s << "Bare query: the report's statement with its parameters, every column of every row read. Prepared: the "
+         "print routine up to the finished pages (query and page preparation). First page: prepared and its first "
+         "page painted, what the preview shows. PDF: painting every page into a PDF file. Target: prepared within "
+         "2x of the bare query; a report prepared in under 20 ms meets it whatever its ratio.\n\n";
+    s << "| Report | Rows | Pages | Bare query ms | Prepared ms | Prepared / bare | First page ms | PDF ms | "
+         "Prepared + PDF / bare | Target met |\n";
+    s << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
+    for (const ReportFigure &f : b.reports) {
+        const double ratio = f.bare > 0 ? f.prepared / f.bare : 0;
+        const bool met = ratio <= 2 || f.prepared < 20;
+        s << "| " << f.name << " | " << f.rows << " | " << f.pages << " | " << ms(f.bare) << " | " << ms(f.prepared)
+          << " | " << QString::number(ratio, 'f', 1) << "x | " << ms(f.firstPage) << " | " << ms(f.pdf) << " | "
+          << QString::number(f.bare > 0 ? (f.prepared + f.pdf) / f.bare : 0, 'f', 1) << "x | "
+          << (met ? "yes" : "**no**") << " |\n";
+    }
+    s << "\n## Commands\n\n| Command | ms | Target | Met |\n|---|---:|---|---|\n";
+    for (const Figure &f : b.figures)
+        s << "| " << f.what << " | " << ms(f.ms) << " | " << (f.target.isEmpty() ? QStringLiteral("-") : f.target)
+          << " | "
+          << (f.target.isEmpty() ? QStringLiteral("-")
+              : f.met            ? QStringLiteral("yes")
+                                 : QStringLiteral("**no**"))
+          << " |\n";
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    for (int i = 1; i + 2 < argc; ++i)
+        if (qstrcmp(argv[i], "--login-probe") == 0 && qstrcmp(argv[i + 1], "--alias") == 0)
+            return runLoginProbe(argc, argv, QString::fromLocal8Bit(argv[i + 2]));
+
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Times the program on a generated database."));
+    parser.addHelpOption();
+    parser.addOption(
+        {QStringLiteral("alias"), QStringLiteral("The generated database's alias."), QStringLiteral("alias")});
+    parser.addOption(
+        {QStringLiteral("output"), QStringLiteral("Where the table goes (Markdown)."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("repeat"), QStringLiteral("Runs of each report (default 3)."), QStringLiteral("n"),
+                      QStringLiteral("3")});
+    parser.addOption({QStringLiteral("program"), QStringLiteral("The program, for the database creation."),
+                      QStringLiteral("file"), QStringLiteral(CORVANE_PROGRAM)});
+    parser.process(app);
+    if (!parser.isSet(QStringLiteral("alias")))
+        parser.showHelp(2);
+
+    Bench b;
+    b.repeats = qMax(1, parser.value(QStringLiteral("repeat")).toInt());
+    // The measures save checks and stays: they work on a copy, so the generated database
+    // stays as it was generated.
+    const QString source = ToolSession::databaseFile(parser.value(QStringLiteral("alias")).toUpper());
+    b.alias = parser.value(QStringLiteral("alias")).toUpper() + QStringLiteral("RUN");
+    const QString work = ToolSession::databaseFile(b.alias);
+    if (!QFile::exists(source)) {
+        std::fprintf(stderr, "There is no database %s\n", qPrintable(source));
+        return 1;
+    }
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(work + suffix);
+    if (!QFile::copy(source, work)) {
+        std::fprintf(stderr, "Cannot copy %s\n", qPrintable(source));
+        return 1;
+    }
+    try {
+        ToolSession::connect(b.alias);
+        ToolSession::logIn(b.alias, 1);
+        b.database = describeDatabase(work);
+        std::fprintf(stderr, "Checks...\n");
+        measureChecks(b);
+        std::fprintf(stderr, "Front desk...\n");
+        measureFrontDesk(b);
+        std::fprintf(stderr, "Reports...\n");
+        measureReports(b);
+        // The login probe opens the database on its own: this process lets go of it meanwhile.
+        Database::closeAll();
+        std::fprintf(stderr, "Start and database creation...\n");
+        measureStart(b, parser.value(QStringLiteral("program")));
+        const QString full = table(b);
+        std::printf("%s", qPrintable(full));
+        if (parser.isSet(QStringLiteral("output"))) {
+            QFile out(parser.value(QStringLiteral("output")));
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
+                std::fprintf(stderr, "Cannot write %s\n", qPrintable(out.fileName()));
+                return 1;
+            }
+            out.write(full.toUtf8());
+        }
+        return 0;
+    } catch (const std::exception &e) {
+        Database::closeAll();
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}

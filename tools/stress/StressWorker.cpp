@@ -1,0 +1,229 @@
+#include "StressWorker.h"
+
+#include "FrontDeskRoutines.h"
+#include "frame/SqlRoutines.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Database.h"
+#include "pos/PosCheck.h"
+#include "pos/Settlement.h"
+
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+constexpr int Tables = 12;
+
+QStringList column(const QString &sql)
+{
+    Query q;
+    q.add(sql);
+    q.open();
+    QStringList values;
+    for (; !q.eof(); q.next())
+        values << q.value(0).toString();
+    return values;
+}
+
+} // namespace
+
+StressWorker::StressWorker(int workerNo, quint64 seed, const QString &journalFile)
+    : m_workerNo(workerNo), m_rng(seed * 1000 + workerNo), m_file(journalFile)
+{
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        throw std::runtime_error("cannot write the journal " + journalFile.toStdString());
+    m_journal.setDevice(&m_file);
+    Query q;
+    q.add(QStringLiteral("select itemid, particular, rate from pitem order by itemid"));
+    for (q.open(); !q.eof(); q.next())
+        m_items.push_back({q.integer(QStringLiteral("itemid")), q.str(QStringLiteral("particular")),
+                           q.number(QStringLiteral("rate"))});
+    if (m_items.empty())
+        throw std::runtime_error("the database has no items");
+    m_check = std::make_unique<PosCheck>();
+}
+
+StressWorker::~StressWorker() = default;
+
+QString StressWorker::marker(int index) const
+{
+    // Unique per command of the whole run; it fits the check's covers box and the guest name.
+    return QStringLiteral("%1-%2").arg(m_workerNo).arg(index);
+}
+
+bool StressWorker::command(const QString &kind, const QString &subject, const std::function<QString()> &work)
+{
+    QString outcome;
+    bool ok = false;
+    try {
+        Transaction tx;
+        outcome = work();
+        tx.commit();
+        ok = true;
+        ++m_succeeded;
+    } catch (const std::exception &e) {
+        outcome = QString::fromUtf8(e.what()).simplified();
+    }
+    m_check->clear();
+    m_journal << (ok ? "ok " : "fail ") << kind << ' ' << subject << ' ' << outcome << '\n';
+    m_journal.flush();
+    return ok;
+}
+
+void StressWorker::addLines(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const Item &item = m_items[pick(int(m_items.size()))];
+        m_check->addLine(item.itemId, 1 + pick(2), item.rate, item.particular, QString(), QString());
+    }
+}
+
+int StressWorker::run(int commands)
+{
+    for (int i = 0; i < commands; ++i) {
+        const int roll = pick(100);
+        if (roll < 30)
+            saveCheck(i);
+        else if (roll < 45)
+            printCheck();
+        else if (roll < 65)
+            settleCheck();
+        else if (roll < 80)
+            checkIn(i);
+        else if (roll < 92)
+            checkOut();
+        else
+            cleanRoom();
+    }
+    return m_succeeded;
+}
+
+void StressWorker::saveCheck(int index)
+{
+    // A new check on a table: printed at once, or kept open, which only one workstation
+    // may do for a table at a time.
+    const QString id = marker(index);
+    const bool printed = pick(2) == 0;
+    m_check->clear();
+    m_check->tableNo = QString::number(1 + pick(Tables));
+    m_check->cvr = id;
+    m_check->server = QStringLiteral("W%1").arg(m_workerNo);
+    const int lines = 1 + pick(8);
+    addLines(lines);
+    const QString amount = m_check->totals().amount;
+    command(QStringLiteral("check"), id, [&] {
+        return m_check->post(printed) + QLatin1Char(' ') + QString::number(lines) + QLatin1Char(' ') + amount;
+    });
+}
+
+void StressWorker::printCheck()
+{
+    // Another workstation may print, or add to, the same open check in between.
+    const QStringList open = column(QStringLiteral("select inv_no from posbook where printed=0 order by inv_no"));
+    if (open.isEmpty())
+        return;
+    const QString number = open[pick(int(open.size()))];
+    if (!m_check->loadOpen(number))
+        return;
+    const QString id = m_check->cvr;
+    // A room check may belong to a guest who has left: its lines were in the check-out's
+    // balance, so it is printed as it stands.
+    const int lines = m_check->room ? 0 : 1 + pick(3);
+    addLines(lines);
+    command(QStringLiteral("print"), id, [&] {
+        return number + QLatin1Char(' ') + m_check->post(true) + QLatin1Char(' ') + QString::number(lines);
+    });
+}
+
+void StressWorker::settleCheck()
+{
+    const QStringList unsettled =
+        column(QStringLiteral("select inv_no from posbook where printed=1 and settled=0 order by inv_no"));
+    if (unsettled.isEmpty())
+        return;
+    const QString number = unsettled[pick(int(unsettled.size()))];
+    const std::vector<StayRef> stays = OpenStays();
+    const bool toRoom = !stays.empty() && pick(10) < 3;
+    const StayRef stay = toRoom ? stays[pick(int(stays.size()))] : StayRef();
+    command(QStringLiteral("settle"), number, [&] {
+        if (toRoom) {
+            // The room's guest as the settle dialog shows it when the room is typed.
+            const RoomOccupant occupant = OccupantOfRoom(stay.roomNo);
+            if (occupant.guestId == 0)
+                throw DbError(QStringLiteral("Room %1 has no guest staying in it.").arg(stay.roomNo));
+            SettleCheck(number, SettlementKind::Inhouse, stay.roomNo, occupant.guestId, 0);
+            return QStringLiteral("room");
+        }
+        return QStringLiteral("cash ") + SettleCheck(number, SettlementKind::Cash, 0, 0, 0);
+    });
+}
+
+void StressWorker::checkIn(int index)
+{
+    std::vector<int> vacant = RoomsWithStatus(QStringLiteral("VC"));
+    if (vacant.empty())
+        return;
+    const QString id = marker(index);
+    CheckInGroup group;
+    const int rooms = qMin(int(vacant.size()), 1 + pick(2));
+    for (int i = 0; i < rooms; ++i) {
+        const int k = pick(int(vacant.size()));
+        CheckInLine line;
+        line.roomNo = vacant[k];
+        vacant.erase(vacant.begin() + k);
+        line.guestName = QStringLiteral("STRESS %1 %2").arg(id).arg(i);
+        line.natId = QStringLiteral("NEP");
+        group.lines.push_back(line);
+    }
+    command(QStringLiteral("checkin"), id, [&] {
+        QStringList stays;
+        for (const StayRef &s : CheckInGuests(group))
+            stays << QStringLiteral("%1:%2:%3").arg(s.chkinId).arg(s.guestId).arg(s.roomNo);
+        return stays.join(QLatin1Char(' '));
+    });
+}
+
+void StressWorker::checkOut()
+{
+    const std::vector<StayRef> stays = OpenStays();
+    if (stays.empty())
+        return;
+    const StayRef stay = stays[pick(int(stays.size()))];
+    command(QStringLiteral("checkout"), QString::number(stay.chkinId), [&] {
+        const CheckOutResult r = CheckOutStay(stay);
+        return r.checkoutNo + QLatin1Char(' ') + (r.receiptNo.isEmpty() ? QStringLiteral("-") : r.receiptNo);
+    });
+}
+
+void StressWorker::cleanRoom()
+{
+    const std::vector<int> dirty = RoomsWithStatus(QStringLiteral("VD"));
+    if (dirty.empty())
+        return;
+    const int room = dirty[pick(int(dirty.size()))];
+    command(QStringLiteral("clean"), QString::number(room), [&] {
+        changeRoomStatus(ConnectionName::Main, room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
+        return QString();
+    });
+}
+
+void StressWorker::saveUntilKilled()
+{
+    for (int index = 0;; ++index) {
+        const QString id = marker(index);
+        m_check->clear();
+        m_check->tableNo = QString::number(1 + pick(Tables));
+        m_check->cvr = id;
+        addLines(20);
+        QString number;
+        {
+            Transaction tx;
+            std::printf("begin %s\n", qPrintable(id));
+            std::fflush(stdout);
+            number = m_check->post(true);
+            tx.commit();
+        }
+        std::printf("commit %s %s\n", qPrintable(id), qPrintable(number));
+        std::fflush(stdout);
+    }
+}
