@@ -131,4 +131,4 @@ private:
 };
 
 QTEST_MAIN(FrontDeskTest)
-#include "tst_frontdesk.moc"
+#include "tst_toolfrontdesk.moc"
