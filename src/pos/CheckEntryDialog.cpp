@@ -452,7 +452,7 @@ void CheckEntryDialog::chooseRoom()
     txtTableNo->setText(room);
     txtGuestName->setText(QString::number(stay->guestId) + QLatin1Char(' ') + stay->guestName);
     bool loaded = false;
-    if (!FormHelper::runGuarded([&] { loaded = m_check->loadOpenOf(room, true); }))
+    if (!FormHelper::runGuarded([&] { loaded = m_check->loadOpenOf(room, true, stay->guestId); }))
         return;
     if (!loaded) {
         m_check->guestId = stay->guestId;

@@ -240,11 +240,13 @@ void PosCheck::setOverallPercent(const QString &text)
     emit changed();
 }
 
-QString PosCheck::openCheckOf(const QString &tableNo, bool roomCheck)
+QString PosCheck::openCheckOf(const QString &tableNo, bool roomCheck, int guestId)
 {
     Query q;
     q.add(QStringLiteral("select min(inv_no) as inv_no from posbook where printed=0 and tblno=:tblno and ") +
           (roomCheck ? QStringLiteral("roomno>0") : QStringLiteral("roomno=0")));
+    if (roomCheck && guestId > 0)
+        q.add(QStringLiteral(" and guestid=:guestid")).bind(QStringLiteral("guestid"), guestId);
     q.bind(QStringLiteral("tblno"), tableNo);
     q.open();
     return q.str(QStringLiteral("inv_no"));
@@ -253,7 +255,7 @@ QString PosCheck::openCheckOf(const QString &tableNo, bool roomCheck)
 void PosCheck::checkStillAsLoaded() const
 {
     if (m_loadedAs == LoadedAs::New) {
-        const QString other = openCheckOf(tableNo, room);
+        const QString other = openCheckOf(tableNo, room, guestId);
         if (!other.isEmpty())
             throw DbError(QStringLiteral("%1 %2 has the open check %3 already, saved at another workstation. Load "
                                          "it and add the lines to it. Nothing was saved.")
@@ -325,9 +327,9 @@ bool PosCheck::loadOpen(const QString &invNo)
     return load(QStringLiteral("b.printed=0 and b.inv_no=:inv_no"), invNo, LoadedAs::Open);
 }
 
-bool PosCheck::loadOpenOf(const QString &tableNo, bool roomCheck)
+bool PosCheck::loadOpenOf(const QString &tableNo, bool roomCheck, int guestId)
 {
-    const QString invNo = openCheckOf(tableNo, roomCheck);
+    const QString invNo = openCheckOf(tableNo, roomCheck, guestId);
     if (invNo.isEmpty()) {
         clear();
         return false;

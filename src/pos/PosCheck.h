@@ -95,13 +95,15 @@ public:
     // from the stored line discounts and the percents derived from them, everything else
     // recomputed from the current item percents. False, with an empty check, when no check
     // matches.
-    bool loadOpen(const QString &invNo);                     // an open check by number
-    bool loadOpenOf(const QString &tableNo, bool roomCheck); // the open check of a table or room
-    bool loadPrinted(const QString &invNo);                  // a printed bill
-    bool loadSettled(const QString &invNo);                  // a printed and settled bill
-    // The open check of a table or room: the lowest number when there are several; empty
-    // when there is none.
-    static QString openCheckOf(const QString &tableNo, bool roomCheck);
+    bool loadOpen(const QString &invNo); // an open check by number
+    // The open check of a table, or of a room and the guest staying in it (guestId); a
+    // room's open check left by a guest who has checked out is not the next guest's.
+    bool loadOpenOf(const QString &tableNo, bool roomCheck, int guestId = 0);
+    bool loadPrinted(const QString &invNo); // a printed bill
+    bool loadSettled(const QString &invNo); // a printed and settled bill
+    // The open check of a table or room (of the guest, when guestId is given): the lowest
+    // number when there are several; empty when there is none.
+    static QString openCheckOf(const QString &tableNo, bool roomCheck, int guestId = 0);
 
 signals:
     void changed();

@@ -297,6 +297,35 @@ private slots:
         QCOMPARE(PosCheck::openCheckOf("5", true), QString("AHPS0000003"));
     }
 
+    // Guest 7 left room 201 with an open check, which the check-out counted in the balance;
+    // guest 8 now stays in 201. Guest 8's check is a new one: lines added to guest 7's check
+    // would never be collected.
+    void aRoomsOpenCheckIsThatOfTheGuestStayingInIt()
+    {
+        TestEnv env;
+        PosCheck left;
+        left.room = true;
+        left.tableNo = "201";
+        left.guestId = 7;
+        addLines(left, "FOOD 1 10.00 0 0");
+        const QString leftNo = post(left, false);
+
+        PosCheck check;
+        QVERIFY(!check.loadOpenOf("201", true, 8));
+        QVERIFY(check.loadOpenOf("201", true, 7));
+        QCOMPARE(check.checkNo(), leftNo);
+
+        PosCheck next;
+        next.room = true;
+        next.tableNo = "201";
+        next.guestId = 8;
+        addLines(next, "FOOD 1 20.00 0 0");
+        const QString nextNo = post(next, false);
+        QVERIFY(nextNo != leftNo);
+        QCOMPARE(sqlValue("select guestid from posbook where inv_no='" + nextNo + "'").toInt(), 8);
+        QCOMPARE(countRows("select count(*) from pdetail where inv_no='" + leftNo + "'"), 1);
+    }
+
     void saveIsRefusedWhenTheCheckChangedMeanwhile()
     {
         TestEnv env;
