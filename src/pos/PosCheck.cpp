@@ -245,8 +245,10 @@ QString PosCheck::openCheckOf(const QString &tableNo, bool roomCheck, int guestI
     Query q;
     q.add(QStringLiteral("select min(inv_no) as inv_no from posbook where printed=0 and tblno=:tblno and ") +
           (roomCheck ? QStringLiteral("roomno>0") : QStringLiteral("roomno=0")));
+    // A room check saved without its guest (as older versions could) has no owner yet: the
+    // guest staying in the room takes it.
     if (roomCheck && guestId > 0)
-        q.add(QStringLiteral(" and guestid=:guestid")).bind(QStringLiteral("guestid"), guestId);
+        q.add(QStringLiteral(" and guestid in (0, :guestid)")).bind(QStringLiteral("guestid"), guestId);
     q.bind(QStringLiteral("tblno"), tableNo);
     q.open();
     return q.str(QStringLiteral("inv_no"));

@@ -101,8 +101,8 @@ public:
     bool loadOpenOf(const QString &tableNo, bool roomCheck, int guestId = 0);
     bool loadPrinted(const QString &invNo); // a printed bill
     bool loadSettled(const QString &invNo); // a printed and settled bill
-    // The open check of a table or room (of the guest, when guestId is given): the lowest
-    // number when there are several; empty when there is none.
+    // The open check of a table or room (of the guest, or of no guest yet, when guestId is
+    // given): the lowest number when there are several; empty when there is none.
     static QString openCheckOf(const QString &tableNo, bool roomCheck, int guestId = 0);
 
 signals:
