@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -28,9 +29,12 @@ void waitForModal(const std::function<void(QWidget *)> &act, const QWidget *over
             }
             return waitForModal(act, over, test, deadline);
         }
+        // Waiting runs the event loop, in which the window may close and go away.
+        const QPointer<QWidget> window(modal);
         if (!QTest::qWaitForWindowActive(modal))
             qWarning("the dialog did not become active");
-        act(modal);
+        if (window && currentTest() == test)
+            act(window);
     });
 }
 
