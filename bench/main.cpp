@@ -1,9 +1,9 @@
 // corvane-bench: times the program's reports, saves, loads, login and database creation on
 // a generated database, and writes the table of figures with the machine it ran on.
 
-#include "FrontDeskRoutines.h"
 #include "LoginProbe.h"
 #include "ReportBenchmarks.h"
+#include "ToolFrontDesk.h"
 #include "ToolSession.h"
 #include "frame/Session.h"
 #include "frontoffice/SaveRoutines.h"
@@ -178,13 +178,14 @@ void measureChecks(Bench &b)
 void freeFourRooms()
 {
     Transaction tx;
-    std::vector<StayRef> stays = OpenStays();
-    for (std::size_t i = 0;
-         RoomsWithStatus(QStringLiteral("VC")).size() + RoomsWithStatus(QStringLiteral("VD")).size() < 4 &&
-         i < stays.size();
+    const std::vector<ToolFrontDesk::Stay> stays = ToolFrontDesk::openStays();
+    for (std::size_t i = 0; ToolFrontDesk::roomsWithStatus(QStringLiteral("VC")).size() +
+                                    ToolFrontDesk::roomsWithStatus(QStringLiteral("VD")).size() <
+                                4 &&
+                            i < stays.size();
          ++i)
-        CheckOutStay(stays[i]);
-    for (int room : RoomsWithStatus(QStringLiteral("VD")))
+        ToolFrontDesk::checkOut(stays[i]);
+    for (int room : ToolFrontDesk::roomsWithStatus(QStringLiteral("VD")))
         changeRoomStatus(ConnectionName::Main, room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
     tx.commit();
 }
@@ -196,21 +197,25 @@ void measureFrontDesk(Bench &b)
     PosCheck check;
     for (int r = 0; r < 5; ++r) {
         freeFourRooms();
-        CheckInGroup group;
-        const std::vector<int> vacant = RoomsWithStatus(QStringLiteral("VC"));
+        const std::vector<int> vacant = ToolFrontDesk::roomsWithStatus(QStringLiteral("VC"));
+        std::vector<ToolFrontDesk::Guest> guests;
         for (int i = 0; i < 4; ++i) {
-            CheckInLine line;
-            line.roomNo = vacant.at(i);
-            line.guestName = QStringLiteral("BENCH GUEST %1").arg(i);
-            line.natId = QStringLiteral("NEP");
-            group.lines.push_back(line);
+            ToolFrontDesk::Guest guest;
+            guest.roomNo = vacant.at(i);
+            guest.guestName = QStringLiteral("BENCH GUEST %1").arg(i);
+            guest.natId = QStringLiteral("NEP");
+            guests.push_back(guest);
         }
+        StayDetails details;
+        details.payMode = QStringLiteral("CASH");
+        details.mealPlan = QStringLiteral("EP");
+        details.departure = Session::current().loginDate.addDays(1);
         QElapsedTimer t;
         t.start();
-        std::vector<StayRef> stays;
+        std::vector<ToolFrontDesk::Stay> stays;
         {
             Transaction tx;
-            stays = CheckInGuests(group);
+            stays = ToolFrontDesk::checkIn(guests, details);
             tx.commit();
         }
         checkIn.push_back(msSince(t));
@@ -230,7 +235,7 @@ void measureFrontDesk(Bench &b)
         t.restart();
         {
             Transaction tx;
-            CheckOutStay(stays[0]);
+            ToolFrontDesk::checkOut(stays[0]);
             tx.commit();
         }
         checkOut.push_back(msSince(t));
