@@ -299,3 +299,5 @@ CREATE INDEX roomrec_doc      ON roomrec (firm, fy, inv_no);
 CREATE INDEX inhouse_sourceid ON inhouse (sourceid);
 CREATE INDEX inhouse_checkout ON inhouse (checkout, roomno);
 CREATE INDEX pdetail_guestid  ON pdetail (guestid);
+-- The income summary by KOT date: without it a month's summary reads every line of the year.
+CREATE INDEX pdetail_kot_date ON pdetail (kot_date);
