@@ -14,7 +14,8 @@ struct ReportBenchmark {
     // Runs the print routine; its prepared report goes to the benchmark's sink.
     std::function<void()> print;
     // Sets the report's statement and parameters on the query; the benchmark opens it and
-    // reads every column of every row.
+    // reads every column of every row. Empty: the statement the report itself ran for its
+    // rows (taken from an untimed first run), with the report period and printed=1.
     std::function<void(Query &)> bareQuery;
 };
 

@@ -1,14 +1,18 @@
 // corvane-bench: times the program's reports, saves, loads, login and database creation on
 // a generated database, and writes the table of figures with the machine it ran on.
 
-#include "FrontDeskRoutines.h"
 #include "LoginProbe.h"
 #include "ReportBenchmarks.h"
+#include "ToolFrontDesk.h"
 #include "ToolSession.h"
+#include "frame/MasterGrid.h"
+#include "frame/ReportPeriod.h"
 #include "frame/Session.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "platform/report/ReportLayout.h"
+#include "pos/CheckEntryDialog.h"
+#include "pos/DisplayCheckDialog.h"
 #include "pos/PosCheck.h"
 #include "pos/Settlement.h"
 
@@ -27,6 +31,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -174,17 +179,57 @@ void measureChecks(Bench &b)
     b.figures.push_back({QStringLiteral("Load the open check of a table"), median(loadByTable), {}, true});
 }
 
+// An open check of 20 lines loaded by the forms that show it. Each form keeps the lines in
+// the user's scratch table, which it drops when it closes, so no other check is open meanwhile.
+void measureCheckForms(Bench &b)
+{
+    const std::vector<SaleItem> items = saleItems();
+    std::vector<double> entryLoad, display;
+    for (int r = 0; r < 10; ++r) {
+        QString openNo;
+        {
+            PosCheck check;
+            check.tableNo = QStringLiteral("F%1").arg(r);
+            addTwentyLines(check, items);
+            Transaction tx;
+            openNo = check.post(false);
+            tx.commit();
+        }
+        QElapsedTimer t;
+        {
+            CheckEntryDialog entry(CheckEntryDialog::Mode::PrintOpen);
+            t.start();
+            entry.loadOpenCheck(openNo);
+            entryLoad.push_back(msSince(t));
+        }
+        {
+            t.restart();
+            DisplayCheckDialog open(nullptr);
+            open.gridChecks->locate(QStringLiteral("inv_no"), openNo);
+            display.push_back(msSince(t));
+        }
+        PosCheck check; // printed, so the table is free again
+        check.loadOpen(openNo);
+        Transaction tx;
+        check.post(true);
+        tx.commit();
+    }
+    b.figures.push_back({QStringLiteral("Load an open 20-line check into check entry"), median(entryLoad), {}, true});
+    b.figures.push_back({QStringLiteral("Open the open-check display, on a 20-line check"), median(display), {}, true});
+}
+
 // Four vacant clean rooms, made by checking out the longest stays and cleaning the rooms.
 void freeFourRooms()
 {
     Transaction tx;
-    std::vector<StayRef> stays = OpenStays();
-    for (std::size_t i = 0;
-         RoomsWithStatus(QStringLiteral("VC")).size() + RoomsWithStatus(QStringLiteral("VD")).size() < 4 &&
-         i < stays.size();
+    const std::vector<ToolFrontDesk::Stay> stays = ToolFrontDesk::openStays();
+    for (std::size_t i = 0; ToolFrontDesk::roomsWithStatus(QStringLiteral("VC")).size() +
+                                    ToolFrontDesk::roomsWithStatus(QStringLiteral("VD")).size() <
+                                4 &&
+                            i < stays.size();
          ++i)
-        CheckOutStay(stays[i]);
-    for (int room : RoomsWithStatus(QStringLiteral("VD")))
+        ToolFrontDesk::checkOut(stays[i]);
+    for (int room : ToolFrontDesk::roomsWithStatus(QStringLiteral("VD")))
         changeRoomStatus(ConnectionName::Main, room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
     tx.commit();
 }
@@ -196,21 +241,25 @@ void measureFrontDesk(Bench &b)
     PosCheck check;
     for (int r = 0; r < 5; ++r) {
         freeFourRooms();
-        CheckInGroup group;
-        const std::vector<int> vacant = RoomsWithStatus(QStringLiteral("VC"));
+        const std::vector<int> vacant = ToolFrontDesk::roomsWithStatus(QStringLiteral("VC"));
+        std::vector<ToolFrontDesk::Guest> guests;
         for (int i = 0; i < 4; ++i) {
-            CheckInLine line;
-            line.roomNo = vacant.at(i);
-            line.guestName = QStringLiteral("BENCH GUEST %1").arg(i);
-            line.natId = QStringLiteral("NEP");
-            group.lines.push_back(line);
+            ToolFrontDesk::Guest guest;
+            guest.roomNo = vacant.at(i);
+            guest.guestName = QStringLiteral("BENCH GUEST %1").arg(i);
+            guest.natId = QStringLiteral("NEP");
+            guests.push_back(guest);
         }
+        StayDetails details;
+        details.payMode = QStringLiteral("CASH");
+        details.mealPlan = QStringLiteral("EP");
+        details.departure = Session::current().loginDate.addDays(1);
         QElapsedTimer t;
         t.start();
-        std::vector<StayRef> stays;
+        std::vector<ToolFrontDesk::Stay> stays;
         {
             Transaction tx;
-            stays = CheckInGuests(group);
+            stays = ToolFrontDesk::checkIn(guests, details);
             tx.commit();
         }
         checkIn.push_back(msSince(t));
@@ -230,7 +279,7 @@ void measureFrontDesk(Bench &b)
         t.restart();
         {
             Transaction tx;
-            CheckOutStay(stays[0]);
+            ToolFrontDesk::checkOut(stays[0]);
             tx.commit();
         }
         checkOut.push_back(msSince(t));
@@ -247,12 +296,27 @@ void measureReports(Bench &b)
         ReportFigure f;
         f.name = report.name;
         std::vector<double> bare, prepared, firstPage, rendered;
+        // An untimed first run, as the user's form is open before printing; it also gives
+        // the statement of the reports measured against the one they run themselves.
+        QString ownStatement;
+        ReportOutput::setSink([&](Report &prepared, const QString &) {
+            if (prepared.dataSet())
+                ownStatement = prepared.dataSet()->text();
+        });
+        report.print();
+        ReportOutput::setSink({});
+        const std::function<void(Query &)> ownQuery = [&ownStatement](Query &q) {
+            q.setText(ownStatement);
+            BindReportPeriod(q);
+            q.bind(QStringLiteral("printed"), true);
+        };
+        const std::function<void(Query &)> &bareQuery = report.bareQuery ? report.bareQuery : ownQuery;
         for (int r = 0; r < b.repeats; ++r) {
             QElapsedTimer t;
             t.start();
             {
                 Query q;
-                report.bareQuery(q);
+                bareQuery(q);
                 q.open();
                 int rows = 0;
                 for (; !q.eof(); q.next(), ++rows)
@@ -445,6 +509,7 @@ int main(int argc, char *argv[])
         b.database = describeDatabase(work);
         std::fprintf(stderr, "Checks...\n");
         measureChecks(b);
+        measureCheckForms(b);
         std::fprintf(stderr, "Front desk...\n");
         measureFrontDesk(b);
         std::fprintf(stderr, "Reports...\n");

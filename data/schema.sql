@@ -282,7 +282,9 @@ CREATE TABLE password_bank (
 -- Document numbers are drawn as the highest number of a firm and fiscal year (and, for
 -- checks, of printed or unprinted ones); these indexes answer that in one seek.
 CREATE INDEX posbook_doc      ON posbook (firm, fy, printed, inv_no);
-CREATE INDEX posbook_sourceid ON posbook (sourceid);
+-- A source's checks of a period (the source reports, once per source): on the source alone
+-- the checks without a source, most of the year's, would be walked for every period.
+CREATE INDEX posbook_sourceid ON posbook (sourceid, ddate);
 CREATE INDEX posbook_roomno   ON posbook (roomno);
 CREATE INDEX posbook_settled  ON posbook (settled, tblno);         -- the open checks, by table
 -- The open (unprinted) check of a table or room: without it the lookup walks every check
@@ -297,3 +299,5 @@ CREATE INDEX roomrec_doc      ON roomrec (firm, fy, inv_no);
 CREATE INDEX inhouse_sourceid ON inhouse (sourceid);
 CREATE INDEX inhouse_checkout ON inhouse (checkout, roomno);
 CREATE INDEX pdetail_guestid  ON pdetail (guestid);
+-- The income summary by KOT date: without it a month's summary reads every line of the year.
+CREATE INDEX pdetail_kot_date ON pdetail (kot_date);

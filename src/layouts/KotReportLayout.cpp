@@ -15,16 +15,12 @@ const QRectF SettledPlace(156, 0, 20, Row);
 
 KotReportLayout::KotReportLayout(const QDate &day)
 {
-    query.setText(QStringLiteral(" select b.bs_date, a.orddate  from pdetail  a  left join calendar b on "
-                                 "a.orddate=b.ad_date  where a.orddate=") +
-                  SqlDate(day) + QStringLiteral(" group by b.bs_date, a.orddate  order by  a.orddate "));
-    kots.setText(QStringLiteral(" select a.orddate, a.kot, coalesce(a.type,'') as type  from pdetail  a  where "
-                                "a.orddate=:orddate  group by a.orddate, a.kot, coalesce(a.type,'') "
-                                " order by CAST(a.kot AS INTEGER), a.kot, coalesce(a.type,'') "));
-    lines.setText(QStringLiteral(" select a.inv_no, c.bs_date, a.orddate, a.kot,  b.roomno, a.itemid, a.particular, "
-                                 "a.qty, b.settled  from pdetail  a  left join posbook b on a.inv_no=b.inv_no "
-                                 " left join calendar c on a.orddate=c.ad_date  where a.orddate=:orddate and "
-                                 "a.kot=:kot and coalesce(a.type,'')=:type  order by a.sn "));
+    // One statement for the whole day, grouped here by number: a statement per number would
+    // be run some two thousand times for a busy day.
+    query.setText(QStringLiteral(" select b.bs_date, a.orddate, a.kot, coalesce(a.type,'') as type, a.qty, "
+                                 "a.particular, c.settled  from pdetail  a  left join calendar b on "
+                                 "a.orddate=b.ad_date  left join posbook c on a.inv_no=c.inv_no  where a.orddate=") +
+                  SqlDate(day) + QStringLiteral(" order by CAST(a.kot AS INTEGER), a.kot, coalesce(a.type,''), a.sn "));
 
     report.printIfEmpty = true;
     ListHeader::build(report, QStringLiteral("KOT Report"));
@@ -39,17 +35,19 @@ KotReportLayout::KotReportLayout(const QDate &day)
     dayGroup->header.addField(QStringLiteral("bs_date"), {0, 0, 40, Row})->setBold();
     dayGroup->header.addField(QStringLiteral("orddate"), {42, 0, 40, Row});
 
-    ReportSubDetail *numbers = report.addSubDetail(kots, {QStringLiteral("orddate")});
-    numbers->detail.height = Row;
-    numbers->detail.addField(QStringLiteral("kot"), KotPlace)->setBold();
-    numbers->detail.addField(QStringLiteral("type"), TypePlace);
+    // A number and its type, compared as the database compares them: without case.
+    ReportGroup *number = report.addGroup([](const ReportRow &r) {
+        return (r.str(QStringLiteral("kot")) + QLatin1Char('\n') + r.str(QStringLiteral("type"))).toLower();
+    });
+    number->header.height = Row;
+    number->header.addField(QStringLiteral("kot"), KotPlace)->setBold();
+    number->header.addField(QStringLiteral("type"), TypePlace);
 
-    ReportSubDetail *items =
-        numbers->addSubDetail(lines, {QStringLiteral("orddate"), QStringLiteral("kot"), QStringLiteral("type")});
-    items->detail.height = Row;
-    items->detail.addField(QStringLiteral("qty"), QtyPlace, QString(), Qt::AlignRight);
-    items->detail.addField(QStringLiteral("particular"), ParticularPlace);
-    items->detail.addExpression(
+    ReportBand &line = report.detail();
+    line.height = Row;
+    line.addField(QStringLiteral("qty"), QtyPlace, QString(), Qt::AlignRight);
+    line.addField(QStringLiteral("particular"), ParticularPlace);
+    line.addExpression(
         QStringLiteral("settled"),
         [](const ReportRow &r) {
             return r.number(QStringLiteral("settled")) != 0 ? QStringLiteral("Yes") : QStringLiteral("No");

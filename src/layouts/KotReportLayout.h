@@ -1,9 +1,9 @@
 #pragma once
 // "KOT Report": the check lines of one business day by KOT and BOT number, each line with
 // its quantity, particular and whether its check is settled, under the list header with
-// "Page N of M". The day's row comes from the layout's query, the numbers of that day and
-// their lines from two sub-detail queries; a line is listed under the day, number and type
-// it was ordered with, never under another day's or type's number.
+// "Page N of M". The day's lines come from the layout's query in number order and are
+// grouped by number and type; a line is listed under the day, number and type it was
+// ordered with, never under another day's or type's number.
 
 #include "platform/report/ReportLayout.h"
 
@@ -12,7 +12,4 @@
 class KotReportLayout : public ReportLayout {
 public:
     explicit KotReportLayout(const QDate &day);
-
-    Query kots;  // the numbers of the day: :orddate
-    Query lines; // the lines of one number: :orddate, :kot, :type
 };

@@ -43,10 +43,13 @@ private slots:
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(QRegularExpression(R"(\d+ cores)").match(text).hasMatch());
         QVERIFY(QRegularExpression(R"(SQLite 3\.\d+)").match(text).hasMatch());
-        for (const char *row : {"| Sales Book", "| Bill, full", "| Bill, small", "| Source List", "| Nationality List",
-                                "| Save a printed 20-line check", "| Load an open 20-line check by number",
-                                "| Check in four rooms", "| Check out a guest", "| Start until the login form is shown",
-                                "| Start, log in, until the main window is shown", "| Create a database"})
+        for (const char *row :
+             {"| Check In Register", "| Guest Trail", "| Sales Book", "| KOT Report", "| Cash Receipt register",
+              "| Bill, full", "| Bill, small", "| Source List", "| Nationality List", "| Save a printed 20-line check",
+              "| Load an open 20-line check by number", "| Load an open 20-line check into check entry",
+              "| Open the open-check display", "| Check in four rooms", "| Check out a guest",
+              "| Start until the login form is shown", "| Start, log in, until the main window is shown",
+              "| Create a database"})
             QVERIFY2(text.contains(row), row);
         // Every report read its rows and made its pages; every command was timed (a probe
         // that never saw its window would leave -1).

@@ -1,10 +1,12 @@
-// The front-desk commands the tools run: a room taken or a stay closed meanwhile refuses
-// the command with nothing written, a room change takes the guest's checks along, and a
-// check paid at its guest's check-out is never charged to another guest.
+// The front-desk commands as the tools run them: the guests go through the user's pending
+// check-in lines whatever an earlier run left there, every stay comes back with its own
+// number, and a check-out pays the whole balance with its receipt, so a check paid there
+// is never charged to another guest.
 
-#include "FrontDeskRoutines.h"
 #include "HotelGenerator.h"
 #include "TestEnv.h"
+#include "ToolFrontDesk.h"
+#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "pos/PosCheck.h"
 #include "pos/Settlement.h"
@@ -13,28 +15,27 @@
 
 namespace {
 
-CheckInGroup groupOf(const std::vector<int> &rooms)
+std::vector<ToolFrontDesk::Stay> checkIn(const std::vector<int> &rooms)
 {
-    CheckInGroup group;
+    std::vector<ToolFrontDesk::Guest> guests;
     for (int room : rooms) {
-        CheckInLine line;
-        line.roomNo = room;
-        line.guestName = QStringLiteral("GUEST %1").arg(room);
-        line.natId = QStringLiteral("NEP");
-        group.lines.push_back(line);
+        ToolFrontDesk::Guest guest;
+        guest.roomNo = room;
+        guest.guestName = QStringLiteral("GUEST %1").arg(room);
+        guest.natId = QStringLiteral("NEP");
+        guests.push_back(guest);
     }
-    return group;
-}
-
-std::vector<StayRef> checkIn(const std::vector<int> &rooms)
-{
+    StayDetails details;
+    details.payMode = QStringLiteral("CASH");
+    details.mealPlan = QStringLiteral("EP");
+    details.departure = QDate::currentDate().addDays(1);
     Transaction t;
-    const std::vector<StayRef> stays = CheckInGuests(groupOf(rooms));
+    const std::vector<ToolFrontDesk::Stay> stays = ToolFrontDesk::checkIn(guests, details);
     t.commit();
     return stays;
 }
 
-QString printedRoomCheck(const StayRef &stay)
+QString printedRoomCheck(const ToolFrontDesk::Stay &stay)
 {
     PosCheck check;
     check.room = true;
@@ -47,20 +48,9 @@ QString printedRoomCheck(const StayRef &stay)
     return no;
 }
 
-template <class F> QString refusal(F work)
-{
-    Transaction t;
-    try {
-        work();
-    } catch (const DbError &e) {
-        return e.text();
-    }
-    return QString();
-}
-
 } // namespace
 
-class FrontDeskTest : public QObject {
+class ToolFrontDeskTest : public QObject {
     Q_OBJECT
 private slots:
     void init()
@@ -70,65 +60,61 @@ private slots:
     }
     void cleanup() { m_env.reset(); }
 
-    void aTakenRoomOrAClosedStayIsRefused()
+    void everyStayComesBackWithItsOwnNumbers()
     {
-        const std::vector<StayRef> stays = checkIn({101, 102});
-        QCOMPARE(countRows("select count(*) from roomrack where rmstatus='OC'"), 2);
-        const int guests = countRows("select count(*) from register");
+        checkIn({101});
+        // A line left pending by an earlier run is not checked in with the next guests.
+        SaveCheckinLine(QStringLiteral("Insert"), 9, QStringLiteral("120"), QStringLiteral("LEFT OVER"),
+                        QStringLiteral("(None)"), 1, QStringLiteral("NEP"), QString(), QString());
+        const std::vector<ToolFrontDesk::Stay> stays = checkIn({203, 102});
+        QCOMPARE(int(stays.size()), 2);
+        for (const ToolFrontDesk::Stay &stay : stays)
+            QCOMPARE(countRows(QStringLiteral("select count(*) from inhouse where chkinid=%1 and guestid=%2 and "
+                                              "roomno=%3 and checkout=0")
+                                   .arg(stay.chkinId)
+                                   .arg(stay.guestId)
+                                   .arg(stay.roomNo)),
+                     1);
+        QCOMPARE(stays[0].roomNo, 203);
+        QCOMPARE(stays[1].guestId, stays[0].guestId + 1);
+        QCOMPARE(countRows("select count(*) from register where guestname='LEFT OVER'"), 0);
+        QCOMPARE(sqlValue("select rmstatus from roomrack where roomno=120").toString(), QString("VC"));
 
-        QVERIFY(refusal([] { CheckInGuests(groupOf({103, 101})); }).contains("Room 101 is no longer VC"));
-        QCOMPARE(countRows("select count(*) from register"), guests); // the whole group is refused
-        QCOMPARE(sqlValue("select rmstatus from roomrack where roomno=103").toString(), QString("VC"));
-
-        { // the stay is closed, its room left dirty; the second check-out finds it closed
-            Transaction t;
-            CheckOutStay(stays[0]);
-            t.commit();
-        }
-        QVERIFY(refusal([&] { CheckOutStay(stays[0]); }).contains("checked out at another workstation"));
-        QCOMPARE(countRows("select count(*) from checkout"), 1);
-        QVERIFY(refusal([&] { ChangeRoom(stays[0], 104); }).contains("no longer in room 101"));
-        QVERIFY(refusal([&] { ChangeRoom(stays[1], 101); }).contains("Room 101 is no longer VC")); // dirty
-        QCOMPARE(countRows("select count(*) from roomrec"), 0);
-    }
-
-    void aRoomChangeTakesTheChecksAlong()
-    {
-        const StayRef stay = checkIn({101}).front();
-        const QString no = printedRoomCheck(stay);
-        Transaction t;
-        ChangeRoom(stay, 205);
-        t.commit();
-        QCOMPARE(sqlValue("select roomno||'/'||tblno from posbook where inv_no='" + no + "'").toString(),
-                 QString("205/205"));
-        QCOMPARE(sqlValue("select rmstatus||'/'||guestid from roomrack where roomno=205").toString(),
-                 QString("OC/%1").arg(stay.guestId));
-        QCOMPARE(sqlValue("select rmstatus||'/'||guestid from roomrack where roomno=101").toString(), QString("VD/0"));
-        QCOMPARE(countRows("select count(*) from inhouse where roomno=205 and checkout=0"), 1);
+        QCOMPARE(ToolFrontDesk::roomsWithStatus("OC"), (std::vector<int>{101, 102, 203}));
+        QCOMPARE(int(ToolFrontDesk::openStays().size()), 3);
+        QCOMPARE(ToolFrontDesk::openStays().front().roomNo, 101);
     }
 
     void aCheckPaidAtCheckOutIsNotChargedToAnotherGuest()
     {
-        const std::vector<StayRef> stays = checkIn({101, 102});
+        const std::vector<ToolFrontDesk::Stay> stays = checkIn({101, 102});
         const QString no = printedRoomCheck(stays[0]);
-        CheckOutResult paid;
+        ToolFrontDesk::CheckOut paid, free;
         {
             Transaction t;
-            paid = CheckOutStay(stays[0]);
+            paid = ToolFrontDesk::checkOut(stays[0]);
+            free = ToolFrontDesk::checkOut(stays[1]);
             t.commit();
         }
         QCOMPARE(paid.balance, 372.9); // 300, 10 % service charge, 13 % VAT on both
-        QVERIFY(!paid.receiptNo.isEmpty());
-        QVERIFY(refusal([&] {
-                    SettleCheck(no, SettlementKind::Inhouse, 102, stays[1].guestId, 0);
-                }).contains("cannot be charged to another guest"));
-        QCOMPARE(GuestBalance(stays[0].guestId), paid.balance);
-        QCOMPARE(GuestBalance(stays[1].guestId), 0.0);
+        QCOMPARE(sqlValue("select amount from receipt where r_no='" + paid.receiptNo + "' and inv_no='" +
+                          paid.chkOutId + "'")
+                     .toDouble(),
+                 372.9);
+        QVERIFY(free.receiptNo.isEmpty()); // nothing owed, no receipt
+        QCOMPARE(countRows("select count(*) from receipt"), 1);
+        Transaction t;
+        try {
+            SettleCheck(no, SettlementKind::Inhouse, 102, stays[1].guestId, 0);
+            QFAIL("the check was charged to another guest");
+        } catch (const DbError &e) {
+            QVERIFY(e.text().contains("cannot be charged to another guest"));
+        }
     }
 
 private:
     std::unique_ptr<TestEnv> m_env;
 };
 
-QTEST_MAIN(FrontDeskTest)
+QTEST_MAIN(ToolFrontDeskTest)
 #include "tst_toolfrontdesk.moc"

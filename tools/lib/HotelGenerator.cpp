@@ -283,7 +283,7 @@ void HotelGenerator::checkOutDue(const QDate &day)
                 SettleCheck(number, SettlementKind::Inhouse, stay.ref.roomNo, stay.ref.guestId, 0);
         }
         m_check->clear();
-        CheckOutStay(stay.ref);
+        ToolFrontDesk::checkOut(stay.ref);
         ++m_totals.checkouts;
     }
     m_stays = std::move(staying);
@@ -291,57 +291,59 @@ void HotelGenerator::checkOutDue(const QDate &day)
 
 void HotelGenerator::cleanRooms()
 {
-    for (int room : RoomsWithStatus(QStringLiteral("VD")))
+    for (int room : ToolFrontDesk::roomsWithStatus(QStringLiteral("VD")))
         changeRoomStatus(MainDb, room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
 }
 
 void HotelGenerator::changeRooms()
 {
     // About one guest in a hundred asks for another room.
-    const std::vector<int> vacant = RoomsWithStatus(QStringLiteral("VC"));
+    const std::vector<int> vacant = ToolFrontDesk::roomsWithStatus(QStringLiteral("VC"));
     if (vacant.empty() || m_stays.empty() || !chance(0.6))
         return;
     OpenStay &stay = m_stays[pick(int(m_stays.size()))];
     const int newRoom = vacant[pick(int(vacant.size()))];
-    ChangeRoom(stay.ref, newRoom);
+    ToolFrontDesk::changeRoom(stay.ref, newRoom);
     stay.ref.roomNo = newRoom;
     ++m_totals.roomChanges;
 }
 
 void HotelGenerator::checkIn()
 {
-    std::vector<int> vacant = RoomsWithStatus(QStringLiteral("VC"));
+    std::vector<int> vacant = ToolFrontDesk::roomsWithStatus(QStringLiteral("VC"));
     const int keepFree = int(std::lround(RoomsPerFloor * Floors * (1 - Occupancy)));
     while (int(vacant.size()) > keepFree) {
         const double r = double(m_rng() >> 11) * 0x1.0p-53;
         const int rooms = qMin(int(vacant.size()) - keepFree, r < 0.6 ? 1 : r < 0.8 ? 2 : r < 0.92 ? 3 : 4);
         const double n = double(m_rng() >> 11) * 0x1.0p-53;
-        CheckInGroup group;
-        group.nights = n < 0.92 ? 1 : n < 0.98 ? 2 : 3;
+        const int nights = n < 0.92 ? 1 : n < 0.98 ? 2 : 3;
+        StayDetails details;
+        details.departure = Session::current().loginDate.addDays(nights);
         const bool fromSource = chance(0.4);
-        group.sourceId = fromSource ? m_sources[pick(int(m_sources.size()))] : 0;
-        group.payMode = fromSource ? (chance(0.5) ? QStringLiteral("COLT") : QStringLiteral("VOUCH"))
-                                   : (chance(0.7) ? QStringLiteral("CASH") : QStringLiteral("CARD"));
+        details.sourceId = fromSource ? m_sources[pick(int(m_sources.size()))] : 0;
+        details.payMode = fromSource ? (chance(0.5) ? QStringLiteral("COLT") : QStringLiteral("VOUCH"))
+                                     : (chance(0.7) ? QStringLiteral("CASH") : QStringLiteral("CARD"));
         const QString plans[] = {QStringLiteral("None"), QStringLiteral("EP"), QStringLiteral("BB"),
                                  QStringLiteral("MAP"), QStringLiteral("AP")};
-        group.mealPlan = plans[pick(5)];
+        details.mealPlan = plans[pick(5)];
         const QString lastName = text(lastNames[pick(int(std::size(lastNames)))]);
         if (rooms > 1)
-            group.groupName = lastName + QStringLiteral(" GROUP");
+            details.groupName = lastName + QStringLiteral(" GROUP");
         const QString natId = m_nations[pick(int(m_nations.size()))];
+        std::vector<ToolFrontDesk::Guest> guests;
         for (int i = 0; i < rooms; ++i) {
-            CheckInLine line;
-            line.roomNo = vacant[pick(int(vacant.size()))];
-            vacant.erase(std::find(vacant.begin(), vacant.end(), line.roomNo));
-            line.guestName = text(firstNames[pick(int(std::size(firstNames)))]) + QLatin1Char(' ') + lastName;
-            line.natId = natId;
-            line.guestClass = chance(0.05) ? QStringLiteral("VIP") : QStringLiteral("(None)");
-            line.pax = 1 + pick(3);
-            line.address = natId == QLatin1String("NEP") ? QStringLiteral("KATHMANDU") : QStringLiteral("ABROAD");
-            group.lines.push_back(line);
+            ToolFrontDesk::Guest guest;
+            guest.roomNo = vacant[pick(int(vacant.size()))];
+            vacant.erase(std::find(vacant.begin(), vacant.end(), guest.roomNo));
+            guest.guestName = text(firstNames[pick(int(std::size(firstNames)))]) + QLatin1Char(' ') + lastName;
+            guest.natId = natId;
+            guest.guestClass = chance(0.05) ? QStringLiteral("VIP") : QStringLiteral("(None)");
+            guest.pax = 1 + pick(3);
+            guest.address = natId == QLatin1String("NEP") ? QStringLiteral("KATHMANDU") : QStringLiteral("ABROAD");
+            guests.push_back(guest);
         }
-        for (const StayRef &ref : CheckInGuests(group)) {
-            m_stays.push_back({ref, Session::current().loginDate.addDays(group.nights), group.sourceId});
+        for (const ToolFrontDesk::Stay &ref : ToolFrontDesk::checkIn(guests, details)) {
+            m_stays.push_back({ref, details.departure, details.sourceId});
             ++m_totals.stays;
         }
     }

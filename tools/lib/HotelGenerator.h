@@ -6,7 +6,7 @@
 // commands, one transaction per business day, so the data keep the program's rules.
 // The same seed on the same new database gives the same data.
 
-#include "FrontDeskRoutines.h"
+#include "ToolFrontDesk.h"
 
 #include <QDate>
 #include <QString>
@@ -52,7 +52,7 @@ private:
         double rate = 0;
     };
     struct OpenStay {
-        StayRef ref;
+        ToolFrontDesk::Stay ref;
         QDate departure;
         int sourceId = 0;
     };

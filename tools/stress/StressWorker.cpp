@@ -1,6 +1,7 @@
 #include "StressWorker.h"
 
-#include "FrontDeskRoutines.h"
+#include "ToolFrontDesk.h"
+#include "frame/Session.h"
 #include "frame/SqlRoutines.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
@@ -142,9 +143,9 @@ void StressWorker::settleCheck()
     if (unsettled.isEmpty())
         return;
     const QString number = unsettled[pick(int(unsettled.size()))];
-    const std::vector<StayRef> stays = OpenStays();
+    const std::vector<ToolFrontDesk::Stay> stays = ToolFrontDesk::openStays();
     const bool toRoom = !stays.empty() && pick(10) < 3;
-    const StayRef stay = toRoom ? stays[pick(int(stays.size()))] : StayRef();
+    const ToolFrontDesk::Stay stay = toRoom ? stays[pick(int(stays.size()))] : ToolFrontDesk::Stay();
     command(QStringLiteral("settle"), number, [&] {
         if (toRoom) {
             // The room's guest as the settle dialog shows it when the room is typed.
@@ -160,24 +161,28 @@ void StressWorker::settleCheck()
 
 void StressWorker::checkIn(int index)
 {
-    std::vector<int> vacant = RoomsWithStatus(QStringLiteral("VC"));
+    std::vector<int> vacant = ToolFrontDesk::roomsWithStatus(QStringLiteral("VC"));
     if (vacant.empty())
         return;
     const QString id = marker(index);
-    CheckInGroup group;
+    std::vector<ToolFrontDesk::Guest> guests;
     const int rooms = qMin(int(vacant.size()), 1 + pick(2));
     for (int i = 0; i < rooms; ++i) {
         const int k = pick(int(vacant.size()));
-        CheckInLine line;
-        line.roomNo = vacant[k];
+        ToolFrontDesk::Guest guest;
+        guest.roomNo = vacant[k];
         vacant.erase(vacant.begin() + k);
-        line.guestName = QStringLiteral("STRESS %1 %2").arg(id).arg(i);
-        line.natId = QStringLiteral("NEP");
-        group.lines.push_back(line);
+        guest.guestName = QStringLiteral("STRESS %1 %2").arg(id).arg(i);
+        guest.natId = QStringLiteral("NEP");
+        guests.push_back(guest);
     }
+    StayDetails details;
+    details.payMode = QStringLiteral("CASH");
+    details.mealPlan = QStringLiteral("EP");
+    details.departure = Session::current().loginDate.addDays(1);
     command(QStringLiteral("checkin"), id, [&] {
         QStringList stays;
-        for (const StayRef &s : CheckInGuests(group))
+        for (const ToolFrontDesk::Stay &s : ToolFrontDesk::checkIn(guests, details))
             stays << QStringLiteral("%1:%2:%3").arg(s.chkinId).arg(s.guestId).arg(s.roomNo);
         return stays.join(QLatin1Char(' '));
     });
@@ -185,19 +190,19 @@ void StressWorker::checkIn(int index)
 
 void StressWorker::checkOut()
 {
-    const std::vector<StayRef> stays = OpenStays();
+    const std::vector<ToolFrontDesk::Stay> stays = ToolFrontDesk::openStays();
     if (stays.empty())
         return;
-    const StayRef stay = stays[pick(int(stays.size()))];
+    const ToolFrontDesk::Stay stay = stays[pick(int(stays.size()))];
     command(QStringLiteral("checkout"), QString::number(stay.chkinId), [&] {
-        const CheckOutResult r = CheckOutStay(stay);
-        return r.checkoutNo + QLatin1Char(' ') + (r.receiptNo.isEmpty() ? QStringLiteral("-") : r.receiptNo);
+        const ToolFrontDesk::CheckOut r = ToolFrontDesk::checkOut(stay);
+        return r.chkOutId + QLatin1Char(' ') + (r.receiptNo.isEmpty() ? QStringLiteral("-") : r.receiptNo);
     });
 }
 
 void StressWorker::cleanRoom()
 {
-    const std::vector<int> dirty = RoomsWithStatus(QStringLiteral("VD"));
+    const std::vector<int> dirty = ToolFrontDesk::roomsWithStatus(QStringLiteral("VD"));
     if (dirty.empty())
         return;
     const int room = dirty[pick(int(dirty.size()))];

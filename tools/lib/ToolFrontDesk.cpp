@@ -1,0 +1,99 @@
+#include "ToolFrontDesk.h"
+
+#include "frame/Session.h"
+#include "frame/SqlRoutines.h"
+#include "frontoffice/SaveRoutines.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+
+namespace ToolFrontDesk {
+
+namespace {
+
+const QString MainDb = ConnectionName::Main;
+
+// The tools' clock, which the generator sets for each day, in place of the server's.
+QString billTime()
+{
+    return TimeWithAmPm(Clock::now().time());
+}
+
+void writePendingLines(const std::vector<Guest> &guests)
+{
+    Query exists(MainDb);
+    exists.add(QStringLiteral("select count(*) as n from sqlite_master where type='table' and name=:name"));
+    exists.bind(QStringLiteral("name"), checkInLinesTable());
+    exists.open();
+    if (exists.integer(QStringLiteral("n")) == 0)
+        CreateWorkTable(QStringLiteral("CHECKIN"), MainDb, Session::current().userId);
+    else
+        DeleteRows(checkInLinesTable(), MainDb, QString());
+    int sn = 0;
+    for (const Guest &g : guests)
+        SaveCheckinLine(QStringLiteral("Insert"), ++sn, QString::number(g.roomNo), g.guestName, g.guestClass, g.pax,
+                        g.natId, g.address, g.toRoom);
+}
+
+} // namespace
+
+std::vector<Stay> checkIn(const std::vector<Guest> &guests, const StayDetails &details)
+{
+    writePendingLines(guests);
+    std::vector<Stay> stays;
+    for (const CheckedInGuest &guest : postCheckIn(details)) {
+        Query q(MainDb);
+        q.add(QStringLiteral("select chkinid, roomno from inhouse where guestid=:guestid and checkout=0"));
+        q.bind(QStringLiteral("guestid"), guest.guestId);
+        q.open();
+        stays.push_back({q.integer(QStringLiteral("chkinid")), guest.guestId, q.integer(QStringLiteral("roomno"))});
+    }
+    return stays;
+}
+
+CheckOut checkOut(const Stay &stay)
+{
+    const CheckOutEntry entry{QString::number(stay.chkinId), stay.guestId, stay.roomNo, guestBalance(stay.guestId),
+                              billTime()};
+    const CheckOutResult posted = postCheckOut(entry);
+    if (!posted.saved) // the balance is drawn again in the same transaction: it cannot have grown
+        throw DbError(QStringLiteral("Stay %1: the balance changed during the check-out").arg(stay.chkinId));
+    CheckOut done{posted.chkOutId, QString(), posted.balance};
+    Query receipt(MainDb);
+    receipt.add(QStringLiteral("select r_no from receipt where inv_no=:inv_no and r_type='Checkout'"));
+    receipt.bind(QStringLiteral("inv_no"), posted.chkOutId);
+    receipt.open();
+    if (!receipt.eof())
+        done.receiptNo = receipt.str(QStringLiteral("r_no"));
+    return done;
+}
+
+QString changeRoom(const Stay &stay, int newRoomNo)
+{
+    return postRoomChange({QString::number(stay.chkinId), stay.guestId, stay.roomNo, newRoomNo, billTime()});
+}
+
+std::vector<Stay> openStays()
+{
+    Query q(MainDb);
+    q.add(QStringLiteral("select chkinid, guestid, roomno from inhouse where checkout=0 order by roomno"));
+    q.open();
+    std::vector<Stay> stays;
+    for (; !q.eof(); q.next())
+        stays.push_back({q.integer(QStringLiteral("chkinid")), q.integer(QStringLiteral("guestid")),
+                         q.integer(QStringLiteral("roomno"))});
+    return stays;
+}
+
+std::vector<int> roomsWithStatus(const QString &status)
+{
+    Query q(MainDb);
+    q.add(QStringLiteral("select roomno from roomrack where rmstatus=:status order by roomno"));
+    q.bind(QStringLiteral("status"), status);
+    q.open();
+    std::vector<int> rooms;
+    for (; !q.eof(); q.next())
+        rooms.push_back(q.integer(QStringLiteral("roomno")));
+    return rooms;
+}
+
+} // namespace ToolFrontDesk
