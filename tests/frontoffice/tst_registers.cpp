@@ -417,6 +417,7 @@ private slots:
         QCOMPARE(filled,
                  QStringList({"Guest Check In", "CHECK IN EDIT", "2026/12/09", "101", "TRAVEL CO", "2", "2026/12/11",
                               "BB", "CARD", "TREK GROUP", "401", "NINA", "VIP", "2", "NP", "LALITPUR", "402"}));
+        QVERIFY2(afterGroup, "the edit form was not driven to its end");
         QCOMPARE(afterGroup->objectName(), QString("txtGuestName"));
         QCOMPARE(departure, QDate(2026, 12, 14));
         QCOMPARE(r.env.prompts().texts(), QStringList({"All Information Correct", "7 : NINA"}));
