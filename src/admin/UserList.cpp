@@ -9,7 +9,6 @@
 #include "platform/Database.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -50,7 +49,8 @@ UserList::UserList(QWidget *parent)
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
     FormHelper::install(this);
-    txtSearch->installEventFilter(this);
+    // Enter in the search box goes to the grid.
+    FormHelper::onEnter(txtSearch, [this] { grid->setFocus(); });
     FormHelper::runGuarded(
         [this] { grid->load(ConnectionName::Main, QStringLiteral("select * from userlist\norder by userid")); });
 }
@@ -106,17 +106,4 @@ void UserList::showGroups()
         return;
     UserGroupsDialog groups(grid->current(QStringLiteral("userid")).toInt(), this);
     groups.exec();
-}
-
-bool UserList::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter in the search box goes to the grid.
-    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            grid->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -28,9 +28,6 @@ public:
     void grantMenus();
     void showGroups();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void openSetup(bool edit);
 };

@@ -6,7 +6,6 @@
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -70,7 +69,8 @@ MasterList::MasterList(const QString &caption, const QList<GridColumn> &columns,
     layout->addLayout(buttons);
 
     FormHelper::install(this);
-    txtSearch->installEventFilter(this);
+    // Enter in the search box goes to the grid.
+    FormHelper::onEnter(txtSearch, [this] { grid->setFocus(); });
     connect(txtSearch, &QLineEdit::textEdited, this,
             [this](const QString &text) { FormHelper::runGuarded([&] { reload(text); }); });
 }
@@ -143,17 +143,4 @@ void MasterList::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     txtSearch->clear();
     txtSearch->setFocus();
-}
-
-bool MasterList::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter in the search box goes to the grid.
-    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            grid->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -54,7 +54,6 @@ protected:
                        const QString &caption = QStringLiteral("Record Delete"));
 
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void openSetup(MasterSetup::Mode mode);
