@@ -389,7 +389,7 @@ private slots:
         r.env.prompts().answers.push_back(Prompts::Yes); // "All Information Correct"
         QStringList filled;
         QDate departure;
-        QWidget *afterGroup = nullptr;
+        QString afterGroup; // the focused box after Enter in the group box (the form is gone after the post)
         whenModal([&](QWidget *modal) {
             auto *edit = qobject_cast<CheckInEditForm *>(modal);
             QVERIFY(edit);
@@ -405,7 +405,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(edit));
             edit->txtGroupName->setFocus();
             QTest::keyClick(edit->txtGroupName, Qt::Key_Return);
-            afterGroup = edit->focusWidget();
+            afterGroup = edit->focusWidget() ? edit->focusWidget()->objectName() : QString();
             edit->txtDay->setFocus();
             edit->txtDay->selectAll();
             QTest::keyClicks(edit->txtDay, "5");
@@ -417,8 +417,7 @@ private slots:
         QCOMPARE(filled,
                  QStringList({"Guest Check In", "CHECK IN EDIT", "2026/12/09", "101", "TRAVEL CO", "2", "2026/12/11",
                               "BB", "CARD", "TREK GROUP", "401", "NINA", "VIP", "2", "NP", "LALITPUR", "402"}));
-        QVERIFY2(afterGroup, "the edit form was not driven to its end");
-        QCOMPARE(afterGroup->objectName(), QString("txtGuestName"));
+        QCOMPARE(afterGroup, QString("txtGuestName"));
         QCOMPARE(departure, QDate(2026, 12, 14));
         QCOMPARE(r.env.prompts().texts(), QStringList({"All Information Correct", "7 : NINA"}));
 
