@@ -3,13 +3,16 @@
 
 #include "platform/Database.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPageView.h"
 #include "platform/report/ReportPreview.h"
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QPrintPreviewWidget>
+#include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <QtTest>
+#include <set>
 
 namespace {
 
@@ -386,9 +389,71 @@ private slots:
         trigger("zoom100");
         QCOMPARE(preview.view()->zoomFactor(), 1.0);
         trigger("zoomToWidth");
-        QCOMPARE(preview.view()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        QCOMPARE(preview.view()->zoomMode(), ReportPageView::Zoom::FitWidth);
+        const double toWidth = preview.view()->zoomFactor();
         trigger("zoomToFit");
-        QCOMPARE(preview.view()->zoomMode(), QPrintPreviewWidget::FitInView);
+        QCOMPARE(preview.view()->zoomMode(), ReportPageView::Zoom::FitPage);
+        // The window is taller than wide, an A4 page much taller: the whole page is smaller.
+        QVERIFY(preview.view()->zoomFactor() < toWidth);
+    }
+
+    // The preview paints a page when it is shown and no other; printing paints them all.
+    // A detail expression tells which rows were painted.
+    void previewPaintsOnlyThePagesShown()
+    {
+        TestEnv env;
+        const int rows = rowsPerPage() * 300;
+        fillRows(rows);
+        ListTestLayout layout;
+        std::set<int> painted;
+        layout.report.detail().addExpression("painted",
+                                             [&](const ReportRow &row) {
+                                                 painted.insert(row.lineNumber());
+                                                 return QString();
+                                             },
+                                             {170, 0, 10, 6});
+        layout.query.open();
+        const int pages = layout.report.prepare();
+        QVERIFY(pages > 300);
+        QVERIFY(painted.empty());
+        const auto rowsOf = [&](int page) { // from 1: the rows that page shows, painted alone
+            painted.clear();
+            QImage image(210, 297, QImage::Format_RGB32);
+            QPainter painter(&image);
+            layout.report.paintPage(painter, page - 1);
+            const std::set<int> lines = painted;
+            painted.clear();
+            return lines;
+        };
+
+        ReportPreview preview(layout.report);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QTRY_VERIFY(!painted.empty());
+        QTest::qWait(20); // nothing else is painted meanwhile
+        const std::set<int> first = painted;
+        QCOMPARE(first, rowsOf(1));
+        QCOMPARE(preview.findChild<QLabel *>("pageStatus")->text(), QString("Page 1 of %1").arg(pages));
+
+        const auto show = [&](const char *action, int page) {
+            const std::set<int> expected = rowsOf(page);
+            QVERIFY(!expected.empty());
+            preview.findChild<QAction *>(action)->trigger();
+            QCOMPARE(preview.currentPage(), page);
+            QTRY_VERIFY(!painted.empty());
+            QTest::qWait(20);
+            QCOMPARE(painted, expected);
+        };
+        show("nextPage", 2);
+        show("lastPage", pages);
+        show("previousPage", pages - 1);
+        show("zoom100", pages - 1); // the same page at another size
+        show("firstPage", 1);
+
+        painted.clear();
+        QTemporaryDir dir;
+        QVERIFY(layout.report.exportPdf(dir.filePath("all.pdf")));
+        QCOMPARE(int(painted.size()), rows);
     }
 
     void twoThousandRowsRenderUnderASecond()

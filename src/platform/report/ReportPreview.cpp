@@ -2,13 +2,12 @@
 
 #include "platform/Prompts.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportPageView.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPageSetupDialog>
-#include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -17,17 +16,8 @@ ReportPreview::ReportPreview(Report &report, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Print Preview"));
     m_printer.setPageLayout(report.pageLayout());
-    m_view = new QPrintPreviewWidget(&m_printer, this);
+    m_view = new ReportPageView(report, this);
     m_view->setObjectName(QStringLiteral("previewView"));
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
-        QPainter painter(printer);
-        for (int page = 0; page < m_report.pageCount(); ++page) {
-            if (page > 0)
-                printer->newPage();
-            m_report.paintPage(painter, page);
-        }
-    });
-    connect(m_view, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::updateStatus);
 
     auto *bar = new QToolBar(this);
     auto addAction = [&](const QString &name, const QString &text, auto slot) {
@@ -35,12 +25,11 @@ ReportPreview::ReportPreview(Report &report, QWidget *parent)
         action->setObjectName(name);
         return action;
     };
-    addAction(QStringLiteral("zoomToFit"), tr("Zoom to Fit"), [this] { m_view->fitInView(); });
-    addAction(QStringLiteral("zoom100"), tr("100 %"), [this] {
-        m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        m_view->setZoomFactor(1.0);
-    });
-    addAction(QStringLiteral("zoomToWidth"), tr("Zoom to Width"), [this] { m_view->fitToWidth(); });
+    addAction(QStringLiteral("zoomToFit"), tr("Zoom to Fit"),
+              [this] { m_view->setZoom(ReportPageView::Zoom::FitPage); });
+    addAction(QStringLiteral("zoom100"), tr("100 %"), [this] { m_view->setZoom(ReportPageView::Zoom::Custom, 1.0); });
+    addAction(QStringLiteral("zoomToWidth"), tr("Zoom to Width"),
+              [this] { m_view->setZoom(ReportPageView::Zoom::FitWidth); });
     bar->addSeparator();
     addAction(QStringLiteral("firstPage"), tr("First Page"), &ReportPreview::firstPage);
     addAction(QStringLiteral("previousPage"), tr("Previous Page"), &ReportPreview::previousPage);
@@ -59,25 +48,23 @@ ReportPreview::ReportPreview(Report &report, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar);
     layout->addWidget(m_view);
-    m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
-    m_view->fitInView();
     resize(900, 700);
-    m_view->updatePreview();
+    updateStatus();
 }
 
 int ReportPreview::pageCount() const
 {
-    return m_view->pageCount();
+    return m_report.pageCount();
 }
 
 int ReportPreview::currentPage() const
 {
-    return m_view->currentPage();
+    return m_view->page() + 1;
 }
 
 void ReportPreview::showPage(int page)
 {
-    m_view->setCurrentPage(qBound(1, page, qMax(1, pageCount())));
+    m_view->setPage(page - 1);
     updateStatus();
 }
 
@@ -113,7 +100,7 @@ void ReportPreview::pageSetup()
         return;
     // The prepared bands flow onto the new paper without reading the rows again.
     m_report.setPageLayout(m_printer.pageLayout());
-    m_view->updatePreview();
+    m_view->relayout();
     updateStatus();
 }
 
@@ -126,5 +113,6 @@ void ReportPreview::printReport()
     m_report.setPageLayout(m_printer.pageLayout());
     if (!m_report.print(m_printer))
         Prompts::current().error(tr("The report could not be printed."));
-    m_view->updatePreview();
+    m_view->relayout();
+    updateStatus();
 }

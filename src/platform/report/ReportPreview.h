@@ -1,20 +1,22 @@
 #pragma once
 // The preview window of a prepared report: zoom to fit, 100 %, zoom to width, first,
-// previous, next and last page, page setup and print. Modal; returns when closed.
+// previous, next and last page, page setup and print. Modal; returns when closed. It opens
+// with the report's page count and paints a page only when it is shown; printing paints
+// every page.
 
 #include <QDialog>
 #include <QPrinter>
 
 class QLabel;
-class QPrintPreviewWidget;
 class Report;
+class ReportPageView;
 
 class ReportPreview : public QDialog {
     Q_OBJECT
 public:
     explicit ReportPreview(Report &report, QWidget *parent = nullptr);
 
-    QPrintPreviewWidget *view() const { return m_view; }
+    ReportPageView *view() const { return m_view; }
     int pageCount() const;
     int currentPage() const; // from 1
 
@@ -31,6 +33,6 @@ private:
 
     Report &m_report;
     QPrinter m_printer;
-    QPrintPreviewWidget *m_view = nullptr;
+    ReportPageView *m_view = nullptr;
     QLabel *m_status = nullptr;
 };
