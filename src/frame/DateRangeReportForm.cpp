@@ -111,14 +111,14 @@ DateRangeReportForm::DateRangeReportForm(const QString &caption, Period period, 
             FormHelper::runGuarded([this] { rowActivated(); });
     });
 
-    m_totals = new QHBoxLayout;
-    m_totals->addStretch();
+    m_totalLine = new QHBoxLayout;
+    m_totalLine->addStretch();
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(m_controls);
     layout->addWidget(grid, 1);
-    layout->addLayout(m_totals);
+    layout->addLayout(m_totalLine);
 }
 
 void DateRangeReportForm::showEvent(QShowEvent *event)
@@ -139,21 +139,21 @@ void DateRangeReportForm::setColumns(const QList<ReportColumn> &columns, const Q
     m_model->setMoneyColumns(moneyFields);
 }
 
-QLineEdit *DateRangeReportForm::addTotal(const QString &field, const QString &caption)
+QLineEdit *DateRangeReportForm::addTotal(const QString &field, const QString &caption, const QString &column)
 {
     QLineEdit *box = readOnlyBox(QStringLiteral("txt") + field.left(1).toUpper() + field.mid(1), this);
     box->setAlignment(Qt::AlignRight);
     box->setMaximumWidth(110);
     if (!m_totalCaption) {
         m_totalCaption = new QLabel(QStringLiteral("Total"), this);
-        m_totals->addWidget(m_totalCaption, 0, Qt::AlignBottom);
+        m_totalLine->addWidget(m_totalCaption, 0, Qt::AlignBottom);
     }
-    auto *column = new QVBoxLayout;
+    auto *stack = new QVBoxLayout;
     if (!caption.isEmpty())
-        column->addWidget(new QLabel(caption, this));
-    column->addWidget(box);
-    m_totals->addLayout(column);
-    m_totalBoxes.insert(field.toLower(), box);
+        stack->addWidget(new QLabel(caption, this));
+    stack->addWidget(box);
+    m_totalLine->addLayout(stack);
+    m_totals.insert(field.toLower(), {box, column.isEmpty() ? field : column});
     return box;
 }
 
@@ -169,7 +169,8 @@ QLineEdit *DateRangeReportForm::addSearchBox()
 
 QLineEdit *DateRangeReportForm::totalBox(const QString &field) const
 {
-    return m_totalBoxes.value(field.toLower());
+    const auto it = m_totals.constFind(field.toLower());
+    return it == m_totals.cend() ? nullptr : it->box;
 }
 
 void DateRangeReportForm::askPeriodAndRefresh()
@@ -217,32 +218,8 @@ void DateRangeReportForm::loadIfNeverLoaded()
 void DateRangeReportForm::loadGrid(const QString &sql, const GridModel::Binder &bind, const QString &connectionName)
 {
     m_model->load(connectionName, sql, bind);
-}
-
-void DateRangeReportForm::loadTotals(const QString &sql, const GridModel::Binder &bind)
-{
-    Query q;
-    q.setText(sql);
-    if (bind)
-        bind(q);
-    q.open();
-    for (auto it = m_totalBoxes.cbegin(); it != m_totalBoxes.cend(); ++it)
-        it.value()->setText(Money::masked(q.eof() ? 0 : q.number(it.key())));
-}
-
-void DateRangeReportForm::loadSums(const QString &sql, const GridModel::Binder &bind)
-{
-    QStringList sums;
-    for (const QString &field : m_totalBoxes.keys())
-        sums << QStringLiteral("sum(t.%1) as %1").arg(field);
-    loadTotals(QStringLiteral(" select ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" from (") + sql +
-                   QStringLiteral(") t "),
-               bind);
-}
-
-void DateRangeReportForm::setTotal(const QString &field, double value)
-{
-    totalBox(field)->setText(Money::masked(value));
+    for (const Total &total : std::as_const(m_totals))
+        total.box->setText(Money::masked(m_model->sum(total.column)));
 }
 
 void DateRangeReportForm::arrange()

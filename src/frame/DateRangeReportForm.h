@@ -7,8 +7,9 @@
 // dialog), and a list without a period, loaded when it is first shown.
 //
 // A report describes its columns and total boxes in its constructor and implements
-// refresh(), which loads the grid (loadGrid) and the totals (loadTotals) for the session's
-// period; printReport() serves "Preview" and "Print".
+// refresh(), which loads the grid (loadGrid) for the session's period; the totals are the
+// sums of the rows the grid read, so the period is read once. printReport() serves
+// "Preview" and "Print".
 
 #include "frame/GridColumns.h"
 #include "frame/MenuCommands.h"
@@ -91,9 +92,10 @@ protected:
     virtual void rowActivated() {}
 
     void setColumns(const QList<ReportColumn> &columns, const QStringList &moneyFields);
-    // A read-only total box "txt" + Field under the grid, in the order added; caption (may be
-    // empty) stands above it.
-    QLineEdit *addTotal(const QString &field, const QString &caption = QString());
+    // A read-only total box "txt" + Field under the grid, in the order added, showing the sum
+    // of the grid's column (field unless named) over its rows; caption (may be empty) stands
+    // above it.
+    QLineEdit *addTotal(const QString &field, const QString &caption = QString(), const QString &column = QString());
     // Further controls of a report, on the line of the period.
     QHBoxLayout *controlLine() const { return m_controls; }
     // A search box txtSearch on that line: every key released in it refreshes the report,
@@ -102,16 +104,10 @@ protected:
     // The period dialog of the run, for a report this one opens.
     DateRangeDialog *dateRange() const { return m_dateRange; }
 
-    // The grid's rows from sql; the grids read through the read-only connection unless told.
+    // The grid's rows from sql and the totals of them; the grids read through the read-only
+    // connection unless told.
     void loadGrid(const QString &sql, const GridModel::Binder &bind,
                   const QString &connectionName = ConnectionName::Grid);
-    // One row of sums on the main connection: each total box from the column of its field;
-    // NULL, the sum of no rows, reads 0.00.
-    void loadTotals(const QString &sql, const GridModel::Binder &bind);
-    // The same with each total box the sum of its field over the rows of sql (the grid's
-    // statement without its order), so the totals always add up what the grid lists.
-    void loadSums(const QString &sql, const GridModel::Binder &bind);
-    void setTotal(const QString &field, double value);
     // A report printed before any refresh: the session's period shown and the grid and
     // totals loaded for it first, so that what is printed is what the form shows.
     void loadIfNeverLoaded();
@@ -131,10 +127,14 @@ private:
     CutoffDateDialog *m_cutoffDate;
     GridModel *m_model;
     QHBoxLayout *m_controls;
-    QHBoxLayout *m_totals;
+    QHBoxLayout *m_totalLine;
     QLabel *m_totalCaption = nullptr; // "Total", shown once a report adds a total box
     QList<ReportColumn> m_columns;
-    QHash<QString, QLineEdit *> m_totalBoxes; // by lower-case field
+    struct Total {
+        QLineEdit *box;
+        QString column;
+    };
+    QHash<QString, Total> m_totals; // by lower-case field
     QLineEdit *m_search = nullptr;
     bool m_keysInstalled = false;
     bool m_loaded = false; // the grid was loaded at least once

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 void GridModel::load(const QString &connectionName, const QString &sql, const Binder &bind)
@@ -101,6 +102,22 @@ QVariant GridModel::valueAt(int row, const QString &field) const
     if (row < 0 || row >= int(m_order.size()) || col < 0)
         return QVariant();
     return m_loaded[m_order[row]][col];
+}
+
+double GridModel::sum(const QString &field) const
+{
+    const int col = fieldIndex(field);
+    if (col < 0)
+        return 0;
+    // Compensated, so that the order of the rows does not change the cents of a long column.
+    double sum = 0, lost = 0;
+    for (const QVariantList &row : m_loaded) {
+        const double v = row[col].toDouble();
+        const double t = sum + v;
+        lost += std::abs(sum) >= std::abs(v) ? (sum - t) + v : (v - t) + sum;
+        sum = t;
+    }
+    return sum + lost;
 }
 
 int GridModel::rowCount(const QModelIndex &parent) const

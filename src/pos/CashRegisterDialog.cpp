@@ -4,15 +4,13 @@
 #include "layouts/CashRegisterLayout.h"
 #include "layouts/ListHeader.h"
 
-namespace {
-
-const QString Receipts = QStringLiteral(
-    " select a.ddate, b.bs_date, a.r_no, a.inv_no, a.amount, a.r_type, a.roomno, a.guestid, a.userid, c.username "
-    " from receipt a  left join calendar b on a.ddate=b.ad_date  left join userlist c on a.userid=c.userid "
-    " where a.ddate>=:fromdate and a.ddate<=:todate ");
-const QString InReceiptOrder = QStringLiteral(" order by a.ddate, a.r_no ");
-
-} // namespace
+QString CashReceiptsSql()
+{
+    return QStringLiteral(
+        " select a.ddate, b.bs_date, a.r_no, a.inv_no, a.amount, a.r_type, a.roomno, a.guestid, a.userid, c.username "
+        " from receipt a  left join calendar b on a.ddate=b.ad_date  left join userlist c on a.userid=c.userid "
+        " where a.ddate>=:fromdate and a.ddate<=:todate  order by a.ddate, a.r_no ");
+}
 
 CashRegisterDialog::CashRegisterDialog(DateRangeDialog *dateRange, QWidget *parent)
     : DateRangeReportForm(QStringLiteral("Cash Receipt"), dateRange, parent)
@@ -32,15 +30,14 @@ CashRegisterDialog::CashRegisterDialog(DateRangeDialog *dateRange, QWidget *pare
 
 void CashRegisterDialog::refresh()
 {
-    loadGrid(Receipts + InReceiptOrder, BindReportPeriod, ConnectionName::Main);
-    loadSums(Receipts, BindReportPeriod);
+    loadGrid(CashReceiptsSql(), BindReportPeriod, ConnectionName::Main);
 }
 
 void CashRegisterDialog::printReport(const QString &mode)
 {
     loadIfNeverLoaded();
     CashRegisterLayout layout;
-    layout.query.setText(Receipts + InReceiptOrder);
+    layout.query.setText(CashReceiptsSql());
     BindReportPeriod(layout.query);
     LayoutRun run;
     run.mode = mode;

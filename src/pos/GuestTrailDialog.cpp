@@ -10,21 +10,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-// Settled checks charged to a room, with no business source, of a guest whose stay is still
-// open, dated up to the cut-off day.
-QString trailFromWhere()
+QString GuestTrailSql()
 {
-    return QStringLiteral(" from posbook a "
+    // The stays still open lead (a cross join keeps that order on the embedded engine): a
+    // year holds many times more room checks than the guests in house have.
+    return QStringLiteral(" select a.guestid, a.roomno, b.guestname, a.amount-a.discount+a.scharge+a.vat as net "
+                          " from inhouse c cross join posbook a "
                           " left join register b on a.guestid=b.guestid "
-                          " left join inhouse c on a.guestid=c.guestid "
-                          " where a.settled=1 and a.roomno>0 "
-                          " and a.sourceid=0 and c.checkout=0 and a.ddate<=") +
-           SqlDate(Session::current().cutoffDate);
+                          " where a.guestid=c.guestid and c.checkout=0 "
+                          " and a.settled=1 and a.roomno>0 and a.sourceid=0 and a.ddate<=") +
+           SqlDate(Session::current().cutoffDate) + QStringLiteral(" order by a.ddate, a.inv_no ");
 }
-
-} // namespace
 
 GuestTrailDialog::GuestTrailDialog(CutoffDateDialog *cutoffDate, DateRangeDialog *dateRange, QWidget *parent)
     : DateRangeReportForm(QStringLiteral("Guest Trail"), cutoffDate, dateRange, parent)
@@ -35,22 +31,15 @@ GuestTrailDialog::GuestTrailDialog(CutoffDateDialog *cutoffDate, DateRangeDialog
                 {QStringLiteral("Guest Name"), QStringLiteral("guestname")},
                 {QStringLiteral("Net"), QStringLiteral("net")}},
                {QStringLiteral("net")});
-    addTotal(QStringLiteral("total"));
+    addTotal(QStringLiteral("total"), QString(), QStringLiteral("net"));
     controlLine()->addStretch(); // the day's box keeps its size
 }
 
 void GuestTrailDialog::refresh()
 {
-    const QString fromWhere = trailFromWhere();
-    const QString sql = QStringLiteral(" select a.guestid, a.roomno, b.guestname, "
-                                       "a.amount-a.discount+a.scharge+a.vat as net ") +
-                        fromWhere;
+    const QString sql = GuestTrailSql();
     loadGrid(sql, {});
     m_gridSql = sql;
-    Query total;
-    total.setText(QStringLiteral(" select sum(a.amount-a.discount+a.scharge+a.vat) as net ") + fromWhere);
-    total.open();
-    setTotal(QStringLiteral("total"), total.number(QStringLiteral("net")));
 }
 
 void GuestTrailDialog::printReport(const QString &mode)

@@ -54,7 +54,6 @@ QString IncomeSummaryDialog::dateField() const
 void IncomeSummaryDialog::refresh()
 {
     loadGrid(IncomeSummarySql(cboReport->currentIndex(), dateField()), BindReportPeriod);
-    loadTotals(IncomeTotalsSql(dateField()), BindReportPeriod);
 }
 
 void IncomeSummaryDialog::printReport(const QString &mode)

@@ -57,8 +57,7 @@ QAction *InvoiceDetailDialog::addReportItem(const QString &name, const QString &
 
 void InvoiceDetailDialog::refresh()
 {
-    loadGrid(InvoiceDetailSql() + InvoiceDetailOrder(), BindReportPeriod);
-    loadSums(InvoiceDetailSql(), BindReportPeriod);
+    loadGrid(InvoiceDetailSql(), BindReportPeriod);
 }
 
 void InvoiceDetailDialog::printReport(const QString &mode)

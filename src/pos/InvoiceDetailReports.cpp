@@ -43,18 +43,14 @@ QString InvoiceDetailSql()
                           " from posbook a  left join calendar d on a.ddate=d.ad_date "
                           " left join pdetail b on a.inv_no=b.inv_no  left join pitem c on b.itemid=c.itemid "
                           " where a.printed=1 and a.ddate>=:fromdate and a.ddate<=:todate "
-                          " group by a.inv_no, a.ddate, d.bs_date, a.amount, a.discount, a.scharge, a.vat ");
-}
-
-QString InvoiceDetailOrder()
-{
-    return QStringLiteral(" order by a.ddate, a.inv_no ");
+                          " group by a.inv_no, a.ddate, d.bs_date, a.amount, a.discount, a.scharge, a.vat "
+                          " order by a.ddate, a.inv_no ");
 }
 
 void PrintInvoiceDetail(const QString &mode)
 {
     InvoiceDetailLayout layout;
-    layout.query.setText(InvoiceDetailSql() + InvoiceDetailOrder());
+    layout.query.setText(InvoiceDetailSql());
     BindReportPeriod(layout.query);
     LayoutRun run;
     run.mode = mode;

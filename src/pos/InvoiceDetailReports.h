@@ -9,9 +9,9 @@
 // ---- the printed checks of the period with the gross (qty x rate) of each item category
 // in the columns food, beverage, tobacco, laundry, telephone and other, then amount,
 // discount, total (amount - discount), scharge, vat and net of the stored check. A line
-// whose item has no category counts in no column, so the amount may exceed their sum.
-QString InvoiceDetailSql(); // without order
-QString InvoiceDetailOrder();
+// whose item has no category counts in no column, so the amount may exceed their sum. By
+// date and number.
+QString InvoiceDetailSql();
 void PrintInvoiceDetail(const QString &mode); // "Preview" previews, anything else prints
 
 // ---- the check lines of the period in date, check, KOT and line order; firstdate (in the

@@ -78,7 +78,6 @@ void SalesBookDialog::refresh()
         q.bind(QStringLiteral("guestid"), guestId);
     };
     loadGrid(SalesBookSql(condition, true), bind);
-    loadTotals(SalesBookTotalsSql(condition), bind);
 }
 
 void SalesBookDialog::printReport(const QString &mode)

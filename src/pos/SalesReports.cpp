@@ -39,14 +39,6 @@ QString SalesBookSql(const QString &condition, bool withSettled)
            PrintedInPeriod + condition + QStringLiteral(" order by a.ddate, a.inv_no ");
 }
 
-QString SalesBookTotalsSql(const QString &condition)
-{
-    return QStringLiteral(" select  sum(a.amount) as amount,  sum(a.discount) as discount, "
-                          "sum(a.amount-a.discount) as total,  Sum( scharge ) as scharge,  Sum( a.vat ) as vat , "
-                          " sum( amount -  discount +  a.scharge    +  a.vat  ) as Net  from posbook a ") +
-           PrintedInPeriod + condition;
-}
-
 void PrintSalesBook(const QString &mode, int sourceId, const QString &title)
 {
     SalesBookLayout layout;
@@ -81,15 +73,6 @@ QString IncomeSummarySql(int kind, const QString &dateField)
                           " from pDetail a  left join pitem b on a.itemid=b.itemid "
                           " left join posbook c on a.inv_no=c.inv_no  left join itemgroup d on b.grpid=d.grpid ") +
            linesInPeriod(dateField) + groups[k];
-}
-
-QString IncomeTotalsSql(const QString &dateField)
-{
-    return QStringLiteral(" select  sum(a.qty*a.rate) as amount,  sum(a.discount) as discount, "
-                          " sum( (a.qty*a.rate)-a.discount ) as Total,  Sum( a.scharge ) as scharge, "
-                          " Sum(a.vat  ) as vat ,  sum( (a.qty*a.rate)-a.discount+a.scharge+a.vat ) as Net "
-                          " from pDetail a  left join posbook c on a.inv_no=c.inv_no ") +
-           linesInPeriod(dateField);
 }
 
 void PrintIncomeSummary(const QString &mode, int kind, const QString &reportType, const QString &dateField)

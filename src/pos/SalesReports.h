@@ -8,7 +8,6 @@
 // ---- the sales book: the printed checks of the period, settled or not
 // condition (" and ...") narrows the checks further; the grid adds the settled flag.
 QString SalesBookSql(const QString &condition, bool withSettled);
-QString SalesBookTotalsSql(const QString &condition);
 // Mode "Print" prints, anything else previews. sourceId > 0 prints only the checks charged to
 // that business source, whose name title shows under the heading.
 void PrintSalesBook(const QString &mode, int sourceId, const QString &title);
@@ -24,7 +23,6 @@ void CancelInvoice(const QString &invNo);
 // group (2). dateField "orddate" counts the lines of printed checks by their bill date,
 // "kot_date" every line, printed or not, by its KOT date; any other field raises.
 QString IncomeSummarySql(int kind, const QString &dateField);
-QString IncomeTotalsSql(const QString &dateField);
 // reportType "Income": the summary above. "Source" and "SourceLedger": the printed checks
 // charged to a business source, by pay mode and source, whatever the kind; "Source" is
 // headed "Settlement Summary". Any other type raises. Mode as for PrintSalesBook.

@@ -93,8 +93,7 @@ void SourceChecksForm::refresh()
         BindReportPeriod(q);
         q.bind(QStringLiteral("sourceid"), source);
     };
-    loadGrid(SourceChecksSql(m_printedOnly) + SourceChecksOrder(), bind);
-    loadSums(SourceChecksSql(m_printedOnly), bind);
+    loadGrid(SourceChecksSql(m_printedOnly), bind);
 }
 
 void SourceChecksForm::printReport(const QString &mode)

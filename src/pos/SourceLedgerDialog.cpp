@@ -27,7 +27,6 @@ SourceLedgerDialog::SourceLedgerDialog(DateRangeDialog *dateRange, QWidget *pare
 void SourceLedgerDialog::refresh()
 {
     loadGrid(SourceLedgerSql(), BindReportPeriod);
-    loadSums(SourceLedgerSql(), BindReportPeriod);
 }
 
 void SourceLedgerDialog::printReport(const QString &mode)

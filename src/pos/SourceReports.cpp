@@ -38,12 +38,7 @@ QString SourceChecksSql(bool printedOnly)
                           " left join register c on a.guestid=c.guestid  left join inhouse d on a.guestid=d.guestid "
                           " where ") +
            (printedOnly ? QStringLiteral(" a.printed=1 and ") : QString()) + InPeriod +
-           QStringLiteral(" and a.sourceid=:sourceid ");
-}
-
-QString SourceChecksOrder()
-{
-    return QStringLiteral(" order by a.ddate, a.inv_no ");
+           QStringLiteral(" and a.sourceid=:sourceid  order by a.ddate, a.inv_no ");
 }
 
 void PrintSourceSalesBook(const QString &mode, const QString &title)
@@ -55,7 +50,7 @@ void PrintSourceSalesBook(const QString &mode, const QString &title)
                                         " where a.printed=1 and ") +
                          InPeriod + QStringLiteral(" group by a.sourceid, b.sourcenm  order by a.sourceid "));
     BindReportPeriod(layout.query);
-    layout.checks.setText(SourceChecksSql(true) + SourceChecksOrder());
+    layout.checks.setText(SourceChecksSql(true));
     BindReportPeriod(layout.checks);
     LayoutRun run;
     run.mode = mode;

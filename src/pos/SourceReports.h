@@ -13,9 +13,8 @@ QString SourceSummarySql();
 QString SourceLedgerSql();
 
 // ---- the checks of one source (:sourceid) with the guest's payment mode, printed ones only
-// or all; without order (SourceChecksOrder).
+// or all, by date and number.
 QString SourceChecksSql(bool printedOnly);
-QString SourceChecksOrder();
 
 // "Settlement By Source Detail": every source's printed checks of the period with their
 // subtotal, the checks without a source as "Cash", and the total of all. Mode "Print"

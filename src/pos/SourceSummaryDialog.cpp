@@ -37,7 +37,6 @@ SourceSummaryDialog::SourceSummaryDialog(DateRangeDialog *dateRange, QWidget *pa
 void SourceSummaryDialog::refresh()
 {
     loadGrid(SourceSummarySql(), BindReportPeriod);
-    loadSums(SourceSummarySql(), BindReportPeriod);
 }
 
 void SourceSummaryDialog::printReport(const QString &mode)

@@ -20,7 +20,7 @@
 
 namespace {
 
-// Checks of a period, with their date and amount columns and the six sums.
+// Checks of a period, with their date and amount columns and the sums of both under the grid.
 class CheckReport : public DateRangeReportForm {
 public:
     explicit CheckReport(DateRangeDialog *range) : DateRangeReportForm(QStringLiteral("Checks"), range, nullptr)
@@ -43,9 +43,6 @@ protected:
             q.bind("fromdate", Session::current().fromDate).bind("todate", Session::current().toDate);
         };
         loadGrid(sql, period);
-        loadTotals(" select sum(amount) as amount, sum(amount+vat) as net from posbook "
-                   " where ddate>=:fromdate and ddate<=:todate ",
-                   period);
     }
     void printReport(const QString &mode) override { modes << mode; }
     bool gridKeyPressed(QKeyEvent *event) override

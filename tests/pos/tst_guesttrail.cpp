@@ -98,12 +98,9 @@ private slots:
 
         askCutoff(form, false);
         QCOMPARE(form.txtUpto->text(), QString("2083/08/26"));
-        QStringList nets = column(form.grid, "Net");
-        nets.sort();
-        QCOMPARE(nets, TrailNets);
-        QStringList rooms = column(form.grid, "Room No");
-        rooms.sort();
-        QCOMPARE(rooms, QStringList({"101", "101", "112"}));
+        // By date: checks 1 (the 2nd), 3 (the 5th) and 2 (the 12th).
+        QCOMPARE(column(form.grid, "Net"), QStringList({TrailNets[0], TrailNets[2], TrailNets[1]}));
+        QCOMPARE(column(form.grid, "Room No"), QStringList({"101", "112", "101"}));
         QCOMPARE(form.totalBox("total")->objectName(), QString("txtTotal"));
         QCOMPARE(form.totalBox("total")->text(), QString("3,803.58"));
 
@@ -120,6 +117,21 @@ private slots:
         QCOMPARE(form.grid->model()->rowCount(), 0);
         QCOMPARE(form.totalBox("total")->text(), QString("0.00"));
         QVERIFY(env.prompts().shown.empty());
+    }
+
+    // A year holds far more room checks than the guests in house have: the trail reads the
+    // stays still open first, then the checks of each guest.
+    void startsFromTheGuestsInHouse()
+    {
+        TestEnv env;
+        Query q;
+        q.setText("explain query plan " + GuestTrailSql());
+        q.open();
+        QStringList plan;
+        for (; !q.eof(); q.next())
+            plan << q.str("detail");
+        QVERIFY2(plan.value(0).contains("INDEX inhouse_checkout"), qPrintable(plan.join('\n')));
+        QVERIFY2(plan.value(1).contains("INDEX posbook_guest "), qPrintable(plan.join('\n')));
     }
 
     void printedTrail()
