@@ -607,6 +607,12 @@ QVariant Query::value(int i) const
     return m_row[i];
 }
 
+void Query::moveRowInto(std::vector<QVariant> &values)
+{
+    for (QVariant &v : m_row)
+        values.push_back(std::move(v)); // leaves v null
+}
+
 QVariant Query::value(const QString &name) const
 {
     const int i = columnIndex(name);

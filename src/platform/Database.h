@@ -194,6 +194,9 @@ public:
     bool hasColumn(const QString &name) const;
     QVariant value(const QString &name) const; // null when NULL
     QVariant value(int i) const;
+    // Appends the current row's values to values by moving them: a reader that keeps every
+    // row copies nothing. The row reads null until next().
+    void moveRowInto(std::vector<QVariant> &values);
     bool isNull(const QString &name) const;
     QString str(const QString &name) const;
     int integer(const QString &name) const;

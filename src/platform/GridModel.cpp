@@ -18,22 +18,29 @@ void GridModel::load(const QString &connectionName, const QString &sql, const Bi
     QStringList fields;
     for (int i = 0; i < q.columnCount(); ++i)
         fields << q.columnName(i);
-    std::vector<QVariantList> rows;
-    for (; !q.eof(); q.next()) {
-        QVariantList row;
-        row.reserve(fields.size());
-        for (int i = 0; i < fields.size(); ++i)
-            row << q.value(i);
-        rows.push_back(std::move(row));
-    }
-    setRows(fields, std::move(rows));
+    std::vector<QVariant> values;
+    for (; !q.eof(); q.next())
+        q.moveRowInto(values);
+    setValues(fields, std::move(values));
 }
 
 void GridModel::setRows(const QStringList &fields, std::vector<QVariantList> rows)
 {
+    std::vector<QVariant> values;
+    values.reserve(rows.size() * size_t(fields.size()));
+    for (QVariantList &row : rows) {
+        row.resize(fields.size());
+        for (QVariant &v : row)
+            values.push_back(std::move(v));
+    }
+    setValues(fields, std::move(values));
+}
+
+void GridModel::setValues(const QStringList &fields, std::vector<QVariant> values)
+{
     beginResetModel();
     m_fields = fields;
-    m_loaded = std::move(rows);
+    m_values = std::move(values);
     applySort();
     endResetModel();
 }
@@ -48,7 +55,7 @@ void GridModel::setSortText(const QString &sort)
 
 void GridModel::applySort()
 {
-    m_order.resize(m_loaded.size());
+    m_order.resize(m_fields.isEmpty() ? 0 : m_values.size() / size_t(m_fields.size()));
     std::iota(m_order.begin(), m_order.end(), 0);
     const QString field = m_sort.section(QLatin1Char(' '), 0, 0);
     const int col = fieldIndex(field);
@@ -76,8 +83,8 @@ void GridModel::applySort()
         return c == QPartialOrdering::Less;
     };
     std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-        const QVariant &x = m_loaded[a][col];
-        const QVariant &y = m_loaded[b][col];
+        const QVariant &x = cell(a, col);
+        const QVariant &y = cell(b, col);
         return descending ? less(y, x) : less(x, y);
     });
 }
@@ -101,7 +108,7 @@ QVariant GridModel::valueAt(int row, const QString &field) const
     const int col = fieldIndex(field);
     if (row < 0 || row >= int(m_order.size()) || col < 0)
         return QVariant();
-    return m_loaded[m_order[row]][col];
+    return cell(m_order[row], col);
 }
 
 double GridModel::sum(const QString &field) const
@@ -111,8 +118,10 @@ double GridModel::sum(const QString &field) const
         return 0;
     // Compensated, so that the order of the rows does not change the cents of a long column.
     double sum = 0, lost = 0;
-    for (const QVariantList &row : m_loaded) {
-        const double v = row[col].toDouble();
+    for (int row : m_order) {
+        const QVariant &value = cell(row, col);
+        const double v =
+            value.typeId() == QMetaType::Double ? *static_cast<const double *>(value.constData()) : value.toDouble();
         const double t = sum + v;
         lost += std::abs(sum) >= std::abs(v) ? (sum - t) + v : (v - t) + sum;
         sum = t;
@@ -134,7 +143,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return QVariant();
-    const QVariant &v = m_loaded[m_order[index.row()]][index.column()];
+    const QVariant &v = cell(m_order[index.row()], index.column());
     const bool money = m_moneyFields.contains(m_fields[index.column()], Qt::CaseInsensitive);
     if (role == Qt::DisplayRole)
         return money && !v.isNull() ? QVariant(Money::masked(v.toDouble())) : v;

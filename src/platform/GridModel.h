@@ -43,13 +43,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    void setValues(const QStringList &fields, std::vector<QVariant> values);
     void applySort();
+    // A value by the row's place in query order.
+    const QVariant &cell(int loadedRow, int column) const
+    {
+        return m_values[size_t(loadedRow) * size_t(m_fields.size()) + size_t(column)];
+    }
 
     QStringList m_fields;
     QStringList m_titles;
     QStringList m_moneyFields;
-    std::vector<QVariantList> m_loaded; // in query order
-    std::vector<int> m_order;           // row indexes in display order
+    std::vector<QVariant> m_values; // row after row in query order
+    std::vector<int> m_order;       // row indexes in display order
     QString m_sort;
     int m_boldColumn = -1;
 };
