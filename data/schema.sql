@@ -129,7 +129,7 @@ CREATE INDEX posbook_ddate   ON posbook (ddate);
 -- With the source: a guest's balance at check-out asks for sourceid=0 and the guest; an index
 -- on the guest alone loses to the one on the source, and 0 is the source of most checks. With
 -- the date: the guest trail reads the room checks of each guest in house up to a day.
-CREATE INDEX posbook_guest   ON posbook (guestid, sourceid, ddate);
+CREATE INDEX posbook_guestid ON posbook (guestid, sourceid, ddate);
 CREATE INDEX posbook_tblno   ON posbook (tblno);
 
 CREATE TABLE pdetail (

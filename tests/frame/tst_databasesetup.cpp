@@ -131,7 +131,7 @@ private slots:
         QTest::newRow("in-house stays") << "select a.chkinid from inhouse a where a.checkout=0 order by a.roomno"
                                         << "inhouse_checkout";
         QTest::newRow("checks of a guest") << "select * from posbook where guestid=101"
-                                           << "posbook_guest";
+                                           << "posbook_guestid";
         QTest::newRow("checks of a room") << "select * from posbook where roomno=101"
                                           << "posbook_roomno";
         QTest::newRow("checks of a source") << "select * from posbook where sourceid=101"

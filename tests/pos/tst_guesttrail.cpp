@@ -131,7 +131,7 @@ private slots:
         for (; !q.eof(); q.next())
             plan << q.str("detail");
         QVERIFY2(plan.value(0).contains("INDEX inhouse_checkout"), qPrintable(plan.join('\n')));
-        QVERIFY2(plan.value(1).contains("INDEX posbook_guest "), qPrintable(plan.join('\n')));
+        QVERIFY2(plan.value(1).contains("INDEX posbook_guestid "), qPrintable(plan.join('\n')));
     }
 
     void printedTrail()
