@@ -264,6 +264,14 @@ public:
         const auto sumsIt = m_sums.find(&query);
         const std::vector<ReportElement *> sums =
             sumsIt == m_sums.end() ? std::vector<ReportElement *>() : sumsIt->second;
+        // Each sum's running total and the column it adds up, found once (-1: a column of a
+        // master row).
+        std::vector<Total *> totals;
+        std::vector<qsizetype> summed;
+        for (const ReportElement *e : sums) {
+            totals.push_back(&m_totals[e]);
+            summed.push_back(columns->indexOf(e->field.toLower()));
+        }
 
         std::vector<QString> keys(groups.size());
         ReportRowPtr previous;
@@ -272,8 +280,7 @@ public:
             auto row = std::make_shared<ReportRow>();
             row->m_columns = columns;
             row->m_values.reserve(size_t(columns->size()));
-            for (int i = 0; i < columns->size(); ++i)
-                row->m_values.push_back(query.value(i));
+            query.moveRowInto(row->m_values);
             row->m_master = master;
             row->m_line = ++line;
 
@@ -294,11 +301,11 @@ public:
                 place(groups[g]->header, row);
             }
 
-            for (ReportElement *e : sums) {
-                Total &t = m_totals[e];
-                if (e->kind == ReportElement::Sum)
-                    t.sum += row->number(e->field);
-                ++t.count;
+            for (size_t s = 0; s < sums.size(); ++s) {
+                if (sums[s]->kind == ReportElement::Sum)
+                    totals[s]->sum +=
+                        summed[s] >= 0 ? row->m_values[size_t(summed[s])].toDouble() : row->number(sums[s]->field);
+                ++totals[s]->count;
             }
             place(rows.detail, row);
             for (const auto &sub : rows.subDetails())
