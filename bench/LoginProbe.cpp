@@ -33,14 +33,26 @@ protected:
             auto *dialog = static_cast<QWidget *>(watched);
             QTimer::singleShot(0, dialog, [this, dialog] { logIn(dialog); });
         } else if (watched->objectName() == QLatin1String("MainWindow")) {
-            std::printf("main-window\n");
-            std::fflush(stdout);
-            _exit(0);
+            // The window reads the user's rights and hides what they do not allow once it is
+            // shown; it is ready when that is done, or when it tells of a date mismatch, its
+            // last step.
+            m_mainWindow = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, m_mainWindow, [this] { mainWindowReady(); });
+        } else if (m_mainWindow && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+            mainWindowReady();
         }
         return false;
     }
 
 private:
+    void mainWindowReady()
+    {
+        m_mainWindow->grab();
+        std::printf("main-window\n");
+        std::fflush(stdout);
+        _exit(0);
+    }
+
     void logIn(QWidget *dialog)
     {
         auto *aliases = dialog->findChild<QComboBox *>(QStringLiteral("cboAlias"));
@@ -57,6 +69,7 @@ private:
 
     QString m_alias;
     bool m_loginShown = false;
+    QWidget *m_mainWindow = nullptr;
 };
 
 } // namespace

@@ -25,30 +25,14 @@
 namespace {
 
 // The statement a layout builds for itself.
-template <class Layout> std::function<void(Query &)> layoutStatement(std::function<void(Query &)> bind = {})
+template <class Layout> BareQuery layoutStatement(std::function<void(Query &)> bind = {})
 {
-    return [bind](Query &q) {
+    return readingAll([bind](Query &q) {
         Layout layout;
         q.setText(layout.query.text());
         if (bind)
             bind(q);
-    };
-}
-
-// A statement over the report period.
-std::function<void(Query &)> inPeriod(const QString &sql, std::function<void(Query &)> bind = {})
-{
-    return [sql, bind](Query &q) {
-        q.setText(sql);
-        BindReportPeriod(q);
-        if (bind)
-            bind(q);
-    };
-}
-
-std::function<void(Query &)> plain(const QString &sql)
-{
-    return [sql](Query &q) { q.setText(sql); };
+    });
 }
 
 // The bill in the paper size the session asks for.
@@ -95,6 +79,45 @@ private:
     QDate m_from, m_to;
 };
 
+const QString Print = QStringLiteral("Print");
+const QString Preview = QStringLiteral("Preview");
+
+} // namespace
+
+int readAll(Query &q)
+{
+    q.open();
+    int rows = 0;
+    for (; !q.eof(); q.next(), ++rows)
+        for (int c = 0; c < q.columnCount(); ++c)
+            q.value(c);
+    return rows;
+}
+
+BareQuery readingAll(const std::function<void(Query &)> &statement)
+{
+    return [statement] {
+        Query q;
+        statement(q);
+        return readAll(q);
+    };
+}
+
+BareQuery inPeriod(const QString &sql, const std::function<void(Query &)> &bind)
+{
+    return readingAll([sql, bind](Query &q) {
+        q.setText(sql);
+        BindReportPeriod(q);
+        if (bind)
+            bind(q);
+    });
+}
+
+BareQuery plainStatement(const QString &sql)
+{
+    return readingAll([sql](Query &q) { q.setText(sql); });
+}
+
 int busiestSource()
 {
     Query q;
@@ -102,11 +125,6 @@ int busiestSource()
     q.open();
     return q.eof() ? 0 : q.integer(QStringLiteral("sourceid"));
 }
-
-const QString Print = QStringLiteral("Print");
-const QString Preview = QStringLiteral("Preview");
-
-} // namespace
 
 std::vector<ReportBenchmark> reportBenchmarks(const QString &billNo)
 {
@@ -119,23 +137,23 @@ std::vector<ReportBenchmark> reportBenchmarks(const QString &billNo)
         // ---- front desk
         {QStringLiteral("Check In Register"),
          [] { PrintRegisterReport(CheckInRegisterSql(QString()), Print, QString(), QStringLiteral("Check In")); },
-         plain(CheckInRegisterSql(QString()))},
+         plainStatement(CheckInRegisterSql(QString()))},
         {QStringLiteral("Check Out Register"),
          [] { PrintCheckOutRegister(CheckOutRegisterSql(QString()), Print, QString(), QStringLiteral("Check Out")); },
-         plain(CheckOutRegisterSql(QString()))},
+         plainStatement(CheckOutRegisterSql(QString()))},
         {QStringLiteral("Expected Check Out List (the next three days)"),
          [] {
              const DaysAhead period(3);
              PrintRegisterReport(ExpectedCheckOutSql(QString()), Print, QString(),
                                  QStringLiteral("Expected Check Out"));
          },
-         [](Query &q) {
+         readingAll([](Query &q) {
              const DaysAhead period(3);
              q.setText(ExpectedCheckOutSql(QString()));
-         }},
+         })},
         {QStringLiteral("Inhouse List"),
          [] { PrintInhouseList(InhouseListSql(QString(), QString()), Print, QStringLiteral("Inhouse List")); },
-         plain(InhouseListSql(QString(), QString()))},
+         plainStatement(InhouseListSql(QString(), QString()))},
         {QStringLiteral("Rack List"), [] { previewMasterList<RackListLayout>(); }, layoutStatement<RackListLayout>()},
         {QStringLiteral("Guest Trail (guests in house)"), fromForm<GuestTrailDialog>(), {}},
         // ---- sales
@@ -147,8 +165,7 @@ std::vector<ReportBenchmark> reportBenchmarks(const QString &billNo)
         {QStringLiteral("Income Summary, by item (KOT date)"),
          [=] { PrintIncomeSummary(Preview, 1, QStringLiteral("Income"), kotDate); },
          inPeriod(IncomeSummarySql(1, kotDate))},
-        {QStringLiteral("Invoice Detail"), [] { PrintInvoiceDetail(Print); },
-         inPeriod(InvoiceDetailSql() + InvoiceDetailOrder())},
+        {QStringLiteral("Invoice Detail"), [] { PrintInvoiceDetail(Print); }, inPeriod(InvoiceDetailSql())},
         {QStringLiteral("Invoice Detail, lines of printed checks"), [] { InvoiceDetailReport(true, false); },
          inPeriod(LineDetailSql(false), [](Query &q) { q.bind(QStringLiteral("printed"), true); })},
         {QStringLiteral("KOT Detail (every line)"), [] { InvoiceDetailReport(true, true); },
@@ -163,11 +180,23 @@ std::vector<ReportBenchmark> reportBenchmarks(const QString &billNo)
          [source] { PrintSalesBook(Print, source, QStringLiteral("SOURCE")); },
          inPeriod(SalesBookSql(QStringLiteral(" and a.sourceid=:sourceid"), false), bindSource)},
         {QStringLiteral("Summary Detail (every source)"), [] { PrintSourceSalesBook(Print, QString()); },
-         // The same printed checks of the period, of every source, in one statement.
-         inPeriod(SalesBookSql(QString(), false))},
+         // Its own statements: the sources with printed checks in the period, then the checks
+         // of each source.
+         [] {
+             Query sources;
+             sources.setText(SourceGroupsSql());
+             BindReportPeriod(sources);
+             int rows = 0;
+             for (sources.open(); !sources.eof(); sources.next()) {
+                 const int source = sources.integer(QStringLiteral("sourceid"));
+                 rows += inPeriod(SourceChecksSql(true),
+                                  [source](Query &q) { q.bind(QStringLiteral("sourceid"), source); })();
+             }
+             return rows;
+         }},
         {QStringLiteral("KOT Report (the business date)"), [] { DisplayCheckDialog::printKotReport(Print); },
          // Every line of the day in the report's order, in one statement.
-         [](Query &q) {
+         readingAll([](Query &q) {
              q.setText(
                  QStringLiteral(
                      "select a.orddate, a.kot, coalesce(a.type,'') as type, a.inv_no, c.bs_date, b.roomno, a.itemid, "
@@ -175,7 +204,7 @@ std::vector<ReportBenchmark> reportBenchmarks(const QString &billNo)
                      "left join calendar c on a.orddate=c.ad_date where a.orddate=") +
                  SqlDate(Session::current().cutoffDate) +
                  QStringLiteral(" order by CAST(a.kot AS INTEGER), a.kot, coalesce(a.type,''), a.sn"));
-         }},
+         })},
         // ---- bills and lists
         {QStringLiteral("Bill, full (20 lines)"), bill(billNo, QString()), layoutStatement<BillLayout>(bindBill)},
         {QStringLiteral("Bill, small (20 lines)"), bill(billNo, QStringLiteral("SMALL")),

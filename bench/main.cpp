@@ -1,16 +1,21 @@
 // corvane-bench: times the program's reports, saves, loads, login and database creation on
 // a generated database, and writes the table of figures with the machine it ran on.
 
+#include "FormBenchmarks.h"
 #include "LoginProbe.h"
 #include "ReportBenchmarks.h"
 #include "ToolFrontDesk.h"
 #include "ToolSession.h"
+#include "frame/DateRangeReportForm.h"
 #include "frame/MasterGrid.h"
 #include "frame/ReportPeriod.h"
 #include "frame/Session.h"
+#include "frontoffice/GuestList.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPageView.h"
+#include "platform/report/ReportPreview.h"
 #include "pos/CheckEntryDialog.h"
 #include "pos/DisplayCheckDialog.h"
 #include "pos/PosCheck.h"
@@ -23,6 +28,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QSysInfo>
@@ -65,13 +72,21 @@ struct ReportFigure {
     QString name;
     int rows = 0;
     int pages = 0;
-    double bare = 0, prepared = 0, firstPage = 0, pdf = 0;
+    double bare = 0, prepared = 0, firstPage = 0, preview = 0, paging = 0, pdf = 0;
+};
+
+// A report form's grid and totals for the session's period, against the grid's statement.
+struct FormFigure {
+    QString name;
+    int rows = 0;
+    double bare = 0, load = 0;
 };
 
 struct Bench {
     QString alias;
     int repeats = 3;
     std::vector<ReportFigure> reports;
+    std::vector<FormFigure> forms;
     std::vector<Figure> figures;
     QString billNo;
     QString database; // what the generated database holds, before the measures add to it
@@ -295,7 +310,7 @@ void measureReports(Bench &b)
     for (const ReportBenchmark &report : reportBenchmarks(b.billNo)) {
         ReportFigure f;
         f.name = report.name;
-        std::vector<double> bare, prepared, firstPage, rendered;
+        std::vector<double> bare, prepared, firstPage, preview, paging, rendered;
         // An untimed first run, as the user's form is open before printing; it also gives
         // the statement of the reports measured against the one they run themselves.
         QString ownStatement;
@@ -305,40 +320,44 @@ void measureReports(Bench &b)
         });
         report.print();
         ReportOutput::setSink({});
-        const std::function<void(Query &)> ownQuery = [&ownStatement](Query &q) {
+        const BareQuery ownQuery = readingAll([&ownStatement](Query &q) {
             q.setText(ownStatement);
             BindReportPeriod(q);
             q.bind(QStringLiteral("printed"), true);
-        };
-        const std::function<void(Query &)> &bareQuery = report.bareQuery ? report.bareQuery : ownQuery;
+        });
+        const BareQuery &bareQuery = report.bareQuery ? report.bareQuery : ownQuery;
         for (int r = 0; r < b.repeats; ++r) {
             QElapsedTimer t;
             t.start();
-            {
-                Query q;
-                bareQuery(q);
-                q.open();
-                int rows = 0;
-                for (; !q.eof(); q.next(), ++rows)
-                    for (int c = 0; c < q.columnCount(); ++c)
-                        q.value(c);
-                f.rows = rows;
-            }
+            f.rows = bareQuery();
             bare.push_back(msSince(t));
 
-            double preparedMs = 0, firstPageMs = 0, pdfMs = 0;
+            double preparedMs = 0, firstPageMs = 0, previewMs = 0, pagingMs = 0, pdfMs = 0;
             ReportOutput::setSink([&](Report &prepared, const QString &) {
                 preparedMs = msSince(t);
                 f.pages = prepared.pageCount();
-                // What the preview shows first: the first page at the screen's resolution.
+                {
+                    // What the user waits for: the preview window shown with its first page.
+                    ReportPreview window(prepared);
+                    window.show();
+                    window.grab();
+                    previewMs = msSince(t);
+                    QElapsedTimer p;
+                    p.start();
+                    window.lastPage();
+                    window.view()->grab();
+                    pagingMs = msSince(p);
+                }
+                // The first page alone into an image at the screen's resolution.
+                QElapsedTimer p;
+                p.start();
                 QImage screen(794, 1123, QImage::Format_RGB32);
                 screen.fill(Qt::white);
                 QPainter painter(&screen);
                 prepared.paintPage(painter, 0);
                 painter.end();
-                firstPageMs = msSince(t);
-                QElapsedTimer p;
-                p.start();
+                firstPageMs = preparedMs + msSince(p);
+                p.restart();
                 prepared.exportPdf(pdf);
                 pdfMs = msSince(p);
             });
@@ -347,15 +366,74 @@ void measureReports(Bench &b)
             ReportOutput::setSink({});
             prepared.push_back(preparedMs);
             firstPage.push_back(firstPageMs);
+            preview.push_back(previewMs);
+            paging.push_back(pagingMs);
             rendered.push_back(pdfMs);
         }
         f.bare = median(bare);
         f.prepared = median(prepared);
         f.firstPage = median(firstPage);
+        f.preview = median(preview);
+        f.paging = median(paging);
         f.pdf = median(rendered);
         b.reports.push_back(f);
-        std::fprintf(stderr, "  %s: %s ms\n", qPrintable(f.name), qPrintable(ms(f.prepared + f.pdf)));
+        std::fprintf(stderr, "  %s: preview %s ms\n", qPrintable(f.name), qPrintable(ms(f.preview)));
     }
+}
+
+// Each report form is made and loaded once untimed, as the user has it open; then its
+// period is set again: the grid and the totals read and the form painted.
+void measureForms(Bench &b)
+{
+    for (const FormBenchmark &bench : formBenchmarks(busiestSource())) {
+        FormFigure f;
+        f.name = bench.name;
+        const std::unique_ptr<DateRangeReportForm> form = bench.make();
+        form->show();
+        form->reload();
+        std::vector<double> bare, load;
+        for (int r = 0; r < b.repeats; ++r) {
+            QElapsedTimer t;
+            t.start();
+            f.rows = bench.bareQuery();
+            bare.push_back(msSince(t));
+            t.restart();
+            form->reload();
+            form->grab();
+            load.push_back(msSince(t));
+        }
+        f.bare = median(bare);
+        f.load = median(load);
+        b.forms.push_back(f);
+        std::fprintf(stderr, "  %s: %s ms\n", qPrintable(f.name), qPrintable(ms(f.load)));
+    }
+}
+
+// The guest list of the whole register opened, and narrowed by the first key typed into its
+// search box (a letter most names hold), each until the list is painted.
+void measureGuestList(Bench &b)
+{
+    std::vector<double> open, key;
+    for (int r = 0; r < b.repeats; ++r) {
+        QElapsedTimer t;
+        t.start();
+        GuestList list;
+        list.show();
+        list.grab();
+        open.push_back(msSince(t));
+        t.restart();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(list.txtSearch, &press);
+        QCoreApplication::sendEvent(list.txtSearch, &release);
+        list.grab();
+        key.push_back(msSince(t));
+    }
+    const int rows = scalar(QStringLiteral("select count(*) from register"));
+    b.figures.push_back({QStringLiteral("Guest list (%1 guests): open").arg(rows), median(open),
+                         QStringLiteral("< 200 ms"), median(open) < 200});
+    b.figures.push_back({QStringLiteral("Guest list: the first key of its search (\"a\")"), median(key),
+                         QStringLiteral("< 200 ms"), median(key) < 200});
 }
 
 // Times a child process up to each line it writes.
@@ -406,7 +484,7 @@ void measureStart(Bench &b, const QString &program)
     }
     b.figures.push_back({QStringLiteral("Start until the login form is shown"), median(form),
                          QStringLiteral("< 500 ms"), median(form) >= 0 && median(form) < 500});
-    b.figures.push_back({QStringLiteral("Start, log in, until the main window is shown"),
+    b.figures.push_back({QStringLiteral("Start, log in, until the main window is shown with the user's rights applied"),
                          median(mainWindow),
                          {},
                          median(mainWindow) >= 0});
@@ -421,6 +499,22 @@ QString cpuModel()
             if (line.startsWith(QLatin1String("model name")))
                 return line.section(QLatin1Char(':'), 1).trimmed();
     return QSysInfo::currentCpuArchitecture();
+}
+
+// The targets of what the user waits for: a preview or a report form within Ratio times its
+// bare query, or under Floor ms, which no user tells from at once; a page turned under Paging ms.
+const double Ratio = 1.5;
+const double Floor = 20;
+const double Paging = 50;
+
+bool withinTarget(double waited, double bare)
+{
+    return waited <= Ratio * bare || waited < Floor;
+}
+
+QString ratio(double value, double bare)
+{
+    return QString::number(bare > 0 ? value / bare : 0, 'f', 1) + QLatin1Char('x');
 }
 
 QString table(const Bench &b)
@@ -438,19 +532,31 @@ QString table(const Bench &b)
     s << "## Reports against their bare query\n\n";
     s << "Bare query: the report's statement with its parameters, every column of every row read. Prepared: the "
          "print routine up to the finished pages (query and page preparation). First page: prepared and its first "
-         "page painted, what the preview shows. PDF: painting every page into a PDF file. Target: prepared within "
-         "2x of the bare query; a report prepared in under 20 ms meets it whatever its ratio.\n\n";
-    s << "| Report | Rows | Pages | Bare query ms | Prepared ms | Prepared / bare | First page ms | PDF ms | "
-         "Prepared + PDF / bare | Target met |\n";
-    s << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
+         "page painted alone into an image. Preview: prepared and the preview window made, shown and painted with "
+         "its first page, what the user waits for. Last page: moving the preview to its last page, painted. PDF: "
+         "painting every page into a PDF file. Target: the preview within "
+      << Ratio << "x of the bare query (a preview shown in under " << Floor
+      << " ms meets it whatever its ratio) and the last page under " << Paging << " ms.\n\n";
+    s << "| Report | Rows | Pages | Bare query ms | Prepared ms | Prepared / bare | First page ms | Preview ms | "
+         "Preview / bare | Last page ms | PDF ms | Prepared + PDF / bare | Target met |\n";
+    s << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     for (const ReportFigure &f : b.reports) {
-        const double ratio = f.bare > 0 ? f.prepared / f.bare : 0;
-        const bool met = ratio <= 2 || f.prepared < 20;
+        const bool met = withinTarget(f.preview, f.bare) && f.paging < Paging;
         s << "| " << f.name << " | " << f.rows << " | " << f.pages << " | " << ms(f.bare) << " | " << ms(f.prepared)
-          << " | " << QString::number(ratio, 'f', 1) << "x | " << ms(f.firstPage) << " | " << ms(f.pdf) << " | "
-          << QString::number(f.bare > 0 ? (f.prepared + f.pdf) / f.bare : 0, 'f', 1) << "x | "
-          << (met ? "yes" : "**no**") << " |\n";
+          << " | " << ratio(f.prepared, f.bare) << " | " << ms(f.firstPage) << " | " << ms(f.preview) << " | "
+          << ratio(f.preview, f.bare) << " | " << ms(f.paging) << " | " << ms(f.pdf) << " | "
+          << ratio(f.prepared + f.pdf, f.bare) << " | " << (met ? "yes" : "**no**") << " |\n";
     }
+    s << "\n## Report forms: setting the period\n\n";
+    s << "The form made and loaded once untimed, as the user has it open; then its grid and totals read again for "
+         "the session's period and the form painted. Bare query: the grid's statement, every column of every row "
+         "read. Target: within "
+      << Ratio << "x of the bare query (under " << Floor << " ms whatever its ratio).\n\n";
+    s << "| Form | Rows | Bare query ms | Period set ms | Period / bare | Target met |\n";
+    s << "|---|---:|---:|---:|---:|---|\n";
+    for (const FormFigure &f : b.forms)
+        s << "| " << f.name << " | " << f.rows << " | " << ms(f.bare) << " | " << ms(f.load) << " | "
+          << ratio(f.load, f.bare) << " | " << (withinTarget(f.load, f.bare) ? "yes" : "**no**") << " |\n";
     s << "\n## Commands\n\n| Command | ms | Target | Met |\n|---|---:|---|---|\n";
     for (const Figure &f : b.figures)
         s << "| " << f.what << " | " << ms(f.ms) << " | " << (f.target.isEmpty() ? QStringLiteral("-") : f.target)
@@ -514,6 +620,9 @@ int main(int argc, char *argv[])
         measureFrontDesk(b);
         std::fprintf(stderr, "Reports...\n");
         measureReports(b);
+        std::fprintf(stderr, "Report forms and lists...\n");
+        measureForms(b);
+        measureGuestList(b);
         // The login probe opens the database on its own: this process lets go of it meanwhile.
         Database::closeAll();
         std::fprintf(stderr, "Start and database creation...\n");

@@ -41,14 +41,19 @@ QString SourceChecksSql(bool printedOnly)
            QStringLiteral(" and a.sourceid=:sourceid  order by a.ddate, a.inv_no ");
 }
 
+QString SourceGroupsSql()
+{
+    // The checks without a source form the group of source 0, "Cash".
+    return QStringLiteral(" select a.sourceid, coalesce(b.sourcenm, 'Cash') as sourcenm "
+                          " from posbook a  left join bsource b on a.sourceid=b.sourceid "
+                          " where a.printed=1 and ") +
+           InPeriod + QStringLiteral(" group by a.sourceid, b.sourcenm  order by a.sourceid ");
+}
+
 void PrintSourceSalesBook(const QString &mode, const QString &title)
 {
     SourceSalesBookLayout layout;
-    // The checks without a source form the group of source 0, "Cash".
-    layout.query.setText(QStringLiteral(" select a.sourceid, coalesce(b.sourcenm, 'Cash') as sourcenm "
-                                        " from posbook a  left join bsource b on a.sourceid=b.sourceid "
-                                        " where a.printed=1 and ") +
-                         InPeriod + QStringLiteral(" group by a.sourceid, b.sourcenm  order by a.sourceid "));
+    layout.query.setText(SourceGroupsSql());
     BindReportPeriod(layout.query);
     layout.checks.setText(SourceChecksSql(true));
     BindReportPeriod(layout.checks);

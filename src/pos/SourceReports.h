@@ -16,6 +16,10 @@ QString SourceLedgerSql();
 // or all, by date and number.
 QString SourceChecksSql(bool printedOnly);
 
+// The sources with printed checks in the period, "Cash" (0) for the checks without one: the
+// groups of "Settlement By Source Detail".
+QString SourceGroupsSql();
+
 // "Settlement By Source Detail": every source's printed checks of the period with their
 // subtotal, the checks without a source as "Cash", and the total of all. Mode "Print"
 // prints, anything else previews; title stands under the heading.
