@@ -6,6 +6,7 @@
 #include "frame/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Registry.h"
+#include "platform/WindowFit.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -41,6 +42,7 @@ bool ForceShortDateFormat()
 void InstallProgramStyle()
 {
     QApplication::setStyle(new ProgramStyle);
+    WindowFit::fitEveryWindow();
 }
 
 int RunProgram()

@@ -4,9 +4,9 @@
 #include "frame/Lookups.h"
 #include "frame/NumberRoutines.h"
 
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 CopiesDialog::CopiesDialog(QWidget *parent) : QDialog(parent)
 {
@@ -17,8 +17,9 @@ CopiesDialog::CopiesDialog(QWidget *parent) : QDialog(parent)
     txtCopies->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtCopies));
     // The configured value is shown as stored, even when it is no whole number.
     txtCopies->setText(GetConfigValue(QStringLiteral("INVCOPY")));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(txtCopies);
+    // The box says what it asks: the caption stands beside it.
+    auto *layout = new QFormLayout(this);
+    layout->addRow(windowTitle(), txtCopies);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     FormHelper::install(this);
     FormHelper::onEnter(txtCopies, [this] { accept(); });
