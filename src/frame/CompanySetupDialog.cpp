@@ -101,6 +101,12 @@ CompanySetupDialog::CompanySetupDialog(QWidget *parent, MasterPasswordQuestion a
     connect(btnSaveMore, &QPushButton::clicked, this, &CompanySetupDialog::save);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(actChangeFirmName, &QAction::triggered, this, &CompanySetupDialog::unlockFirmNames);
+    // The address box cannot be typed in and the save writes it back: an address stored
+    // from the item editor meanwhile is shown there, so the save keeps it.
+    connect(itemEditor, &ConfigItemEditor::valueStored, this, [this](const QString &item, const QString &value) {
+        if (item.compare(QLatin1String("ADDRESS"), Qt::CaseInsensitive) == 0)
+            txtAddress->setText(value);
+    });
 
     FormHelper::runGuarded([this] { load(); });
 }
@@ -189,13 +195,13 @@ void CompanySetupDialog::load()
     for (int n = 1; n <= FirmCount; ++n) {
         FirmBoxes &f = m_firms[n - 1];
         f.chkActive->setChecked(FirmActive(n));
-        f.chkActive->setEnabled(false);
-        f.txtName->setReadOnly(true);
+        FormHelper::makeReadOnly(f.chkActive);
+        FormHelper::makeReadOnly(f.txtName);
         f.txtRegNo->setText(GetFirmRegNo(n));
         f.txtName->setText(LookupFirmName(n));
         f.txtShortName->setText(FirmShortName(n));
     }
-    txtAddress->setReadOnly(true);
+    FormHelper::makeReadOnly(txtAddress);
     txtAddress->setText(Session::current().companyAddress);
     txtTelephone->setText(GetConfigValue(QStringLiteral("TELEPHONE1")));
     txtEmail->setText(GetConfigValue(QStringLiteral("EMAIL")));
@@ -218,13 +224,13 @@ void CompanySetupDialog::unlockFirmNames()
 {
     if (!m_askMasterPassword || !m_askMasterPassword(this))
         return;
-    m_firms[0].txtName->setReadOnly(false);
+    FormHelper::makeReadOnly(m_firms[0].txtName, false);
     // Firms 2 and 3 can be switched on or off; a name opens only where its firm is on now.
     for (int n = 2; n <= 3; ++n) {
         FirmBoxes &f = m_firms[n - 1];
-        f.chkActive->setEnabled(true);
+        FormHelper::makeReadOnly(f.chkActive, false);
         if (f.chkActive->isChecked())
-            f.txtName->setReadOnly(false);
+            FormHelper::makeReadOnly(f.txtName, false);
     }
 }
 

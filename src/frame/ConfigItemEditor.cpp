@@ -44,7 +44,7 @@ ConfigItemEditor::ConfigItemEditor(QWidget *parent) : QGroupBox(QStringLiteral("
     btnUpdateValue->setAutoDefault(false);
     txtDescription = new QPlainTextEdit;
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
-    txtDescription->setReadOnly(true);
+    FormHelper::makeReadOnly(txtDescription);
     txtDescription->setMaximumHeight(60);
 
     auto *description = new QGroupBox(QStringLiteral("Description"));
@@ -109,6 +109,8 @@ void ConfigItemEditor::updateValue()
         q.bind(QStringLiteral("value"), value.trimmed()).bind(QStringLiteral("item"), item);
         q.exec();
     });
-    if (stored)
-        m_values[index] = value;
+    if (!stored)
+        return;
+    m_values[index] = value;
+    emit valueStored(item, value.trimmed());
 }

@@ -32,6 +32,10 @@ public:
 public slots:
     void updateValue();
 
+signals:
+    // An item's new value has been committed, as stored.
+    void valueStored(const QString &item, const QString &value);
+
 private:
     void showItem(int index);
 

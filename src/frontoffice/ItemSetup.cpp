@@ -1,9 +1,10 @@
 #include "frontoffice/ItemSetup.h"
 
+#include "frame/FormHelper.h"
+#include "frame/MasterGrid.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frontoffice/ItemGroupSeek.h"
-#include "frame/MasterGrid.h"
 #include "frontoffice/NumericEdit.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
@@ -47,7 +48,7 @@ ItemSetup::ItemSetup(QWidget *parent)
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
     txtItemId = addLineEdit(QStringLiteral("txtItemId"), QStringLiteral("Item Id"));
-    makeKeyReadOnly(txtItemId);
+    FormHelper::makeReadOnly(txtItemId);
     cboCategory = new QComboBox(this);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     cboCategory->addItems({QStringLiteral("FOOD"), QStringLiteral("BEVERAGE"), QStringLiteral("TOBACCO"),

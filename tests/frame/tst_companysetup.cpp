@@ -135,15 +135,31 @@ private slots:
         QVERIFY(p.form.txtAddress->isReadOnly());
     }
 
-    // Enter walks names, registrations and the address block, and rests on "&Save" unpressed.
+    // Enter walks names, registrations and the address block, and rests on "&Save" unpressed;
+    // a box that cannot be typed in (a locked name, the address) is passed over.
+    void enterOrder_data()
+    {
+        QTest::addColumn<bool>("unlocked");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("locked") << false << QStringList{"txtRegNo1",    "txtRegNo2", "txtRegNo3",  "txtSupervisor",
+                                                        "txtTelephone", "txtEmail",  "txtWebSite", "btnSave"};
+        QTest::newRow("names unlocked") << true
+                                        << QStringList{"txtName1",  "txtName2",   "txtName3",      "txtRegNo1",
+                                                       "txtRegNo2", "txtRegNo3",  "txtSupervisor", "txtTelephone",
+                                                       "txtEmail",  "txtWebSite", "btnSave"};
+    }
     void enterOrder()
     {
+        QFETCH(bool, unlocked);
+        QFETCH(QStringList, order);
         TestEnv env;
+        seedFirms();
         Profile p;
+        if (unlocked)
+            p.form.actChangeFirmName->trigger();
         QApplication::setActiveWindow(&p.form);
-        const QStringList order{"txtName1",      "txtName2",   "txtName3",     "txtRegNo1", "txtRegNo2",  "txtRegNo3",
-                                "txtSupervisor", "txtAddress", "txtTelephone", "txtEmail",  "txtWebSite", "btnSave"};
-        p.name(1)->setFocus();
+        QVERIFY(p.name(1)->focusPolicy() == (unlocked ? Qt::StrongFocus : Qt::NoFocus));
+        p.form.findChild<QWidget *>(order.first())->setFocus();
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
@@ -340,6 +356,27 @@ private slots:
         QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton); // No is the default
         QCOMPARE(configValue("VAT"), QStringLiteral("13"));
         QCOMPARE(editor->itemValues().at(editor->cboItem->currentIndex()), QStringLiteral("13"));
+    }
+
+    // The address cannot be typed in on the profile, whose save writes the address box back:
+    // an address stored from the item editor shows there, and the save keeps it.
+    void addressFromTheItemEditorSurvivesTheSave()
+    {
+        TestEnv env;
+        execSql("update config set edited=1 where item='ADDRESS'");
+        Profile p;
+        QTest::keyClicks(p.form.txtAddress, QStringLiteral("typed"));
+        QVERIFY(p.form.txtAddress->text().isEmpty());
+        ConfigItemEditor *editor = p.form.itemEditor;
+        editor->cboItem->setCurrentIndex(editor->cboItem->findText("ADDRESS"));
+        editor->txtValue->setText(QStringLiteral(" THAMEL, KATHMANDU "));
+        env.prompts().answers = {Prompts::Yes, Prompts::Yes};
+        QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
+        QCOMPARE(p.form.txtAddress->text(), QStringLiteral("THAMEL, KATHMANDU"));
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QVERIFY(!p.form.isVisible());
+        QCOMPARE(configValue("ADDRESS"), QStringLiteral("THAMEL, KATHMANDU"));
+        QCOMPARE(Session::current().companyAddress, QStringLiteral("THAMEL, KATHMANDU"));
     }
 };
 
