@@ -2,10 +2,10 @@
 
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
+#include "frame/MasterGrid.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
-#include "frame/MasterGrid.h"
 #include "frontoffice/SaveRoutines.h"
 #include "frontoffice/VacantRoomSeek.h"
 #include "platform/Database.h"
@@ -31,6 +31,8 @@ CheckInForm::CheckInForm(QWidget *parent) : StayForm(QStringLiteral("NEW CHECK I
                            {QStringLiteral("ToRoom"), QStringLiteral("To Room")}},
                           this);
     grid->setObjectName(QStringLiteral("grid"));
+    // Every column as wide as what it shows; the guest's name takes the width left over.
+    grid->fillWith(QStringLiteral("GuestName"));
     body()->addWidget(grid);
     resize(820, 560);
 

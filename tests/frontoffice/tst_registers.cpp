@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(form.txtFrom->text(), QString("2083/08/01"));
         QCOMPARE(column(form.grid, "Checkin Id"), QStringList({"1", "2", "3", "4", "5"}));
         QCOMPARE(column(form.grid, "Guest Name"), QStringList({"RAM", "MAYA", "SITA", "GITA", "JOHN"}));
-        QCOMPARE(column(form.grid, "Check Out"), QStringList({"0", "1", "0", "0", "1"}));
+        QCOMPARE(column(form.grid, "Check Out"), QStringList({"No", "Yes", "No", "No", "Yes"}));
         QCOMPARE(column(form.grid, "Arr Date"),
                  QStringList({"2083/08/15", "2083/08/16", "", "2083/08/18", "2083/08/19"}));
         QCOMPARE(column(form.grid, "Dep Date")[2], QString("2083/08/26"));
