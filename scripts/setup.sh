@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs (when missing) and builds it in build/.
+# Installs the Debian packages the program needs (when missing) and builds in build/: the
+# targets named as arguments, everything when none is named.
+#   scripts/setup.sh [target...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,4 +21,6 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"
