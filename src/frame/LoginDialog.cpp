@@ -220,6 +220,7 @@ void LoginDialog::findUser()
         m_foundUserName = user->userName;
         Session &session = Session::current();
         session.loginDate = dateToday->date();
+        session.storedBusinessDate = session.loginDate;
         if (!session.setReportPeriod(session.loginDate))
             throw std::runtime_error((QStringLiteral("The business date ") + DbDate::toText(session.loginDate) +
                                       QStringLiteral(" has no day in the calendar."))
