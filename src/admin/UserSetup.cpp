@@ -170,6 +170,9 @@ void UserSetup::showEvent(QShowEvent *event)
     }
     txtLoginId->setReadOnly(true);
     txtUserName->setReadOnly(m_editUserId == 1);
+    // A deactivated user cannot log in: the super user stays active, or nobody could
+    // administer the users any more.
+    cboStatus->setEnabled(m_editUserId != 1);
     allowPasswordEntry(chkPasswordChange->isChecked());
     txtUserName->setFocus();
 }
