@@ -74,6 +74,14 @@ CompanySetupDialog::CompanySetupDialog(QWidget *parent, MasterPasswordQuestion a
     btnSaveMore->setObjectName(QStringLiteral("btnSaveMore"));
 
     itemEditor = new ConfigItemEditor(this);
+    // The address stored by the item editor is the one the profile shows and saves from now
+    // on: the address box would otherwise write the old one back.
+    connect(itemEditor, &ConfigItemEditor::valueStored, this, [this](const QString &item, const QString &value) {
+        if (item.compare(QLatin1String("ADDRESS"), Qt::CaseInsensitive) != 0)
+            return;
+        txtAddress->setText(value);
+        Session::current().companyAddress = value;
+    });
     btnClose = new QPushButton(QStringLiteral("&Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setAutoDefault(false);

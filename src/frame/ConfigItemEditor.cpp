@@ -109,6 +109,8 @@ void ConfigItemEditor::updateValue()
         q.bind(QStringLiteral("value"), value.trimmed()).bind(QStringLiteral("item"), item);
         q.exec();
     });
-    if (stored)
-        m_values[index] = value;
+    if (!stored)
+        return;
+    m_values[index] = value;
+    emit valueStored(item, value.trimmed());
 }

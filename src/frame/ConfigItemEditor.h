@@ -32,6 +32,10 @@ public:
 public slots:
     void updateValue();
 
+signals:
+    // A value was stored (trimmed, as the database now holds it).
+    void valueStored(const QString &item, const QString &value);
+
 private:
     void showItem(int index);
 

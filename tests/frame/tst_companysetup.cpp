@@ -98,7 +98,7 @@ private slots:
         QVERIFY(p.form.grpBulk->isEnabled());
         // The item editor offers the editable items in their order, none picked yet.
         QCOMPARE(p.form.itemEditor->cboItem->count(), countRows("select count(*) from config where edited=1"));
-        QCOMPARE(p.form.itemEditor->cboItem->itemText(0), QStringLiteral("DATABASENAME"));
+        QCOMPARE(p.form.itemEditor->cboItem->itemText(0), QStringLiteral("ADDRESS"));
         QCOMPARE(p.form.itemEditor->cboItem->currentIndex(), -1);
         QVERIFY(p.form.itemEditor->txtValue->text().isEmpty());
     }
@@ -328,6 +328,27 @@ private slots:
         editor->cboItem->setCurrentIndex(index);
         QCOMPARE(editor->txtValue->text(), typed);
         QCOMPARE(editor->itemValues().at(index), typed);
+    }
+
+    // A new hotel sets its address in the item editor; the profile then shows it, and its
+    // save keeps it rather than writing back the address loaded at login.
+    void addressSetInTheItemEditorIsKeptByTheProfile()
+    {
+        TestEnv env;
+        Profile p;
+        ConfigItemEditor *editor = p.form.itemEditor;
+        editor->cboItem->setCurrentIndex(editor->cboItem->findText("ADDRESS"));
+        editor->txtValue->setText(QStringLiteral("THAMEL, KATHMANDU "));
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
+        QCOMPARE(configValue("ADDRESS"), QStringLiteral("THAMEL, KATHMANDU"));
+        QCOMPARE(p.form.txtAddress->text(), QStringLiteral("THAMEL, KATHMANDU"));
+        QCOMPARE(Session::current().companyAddress, QStringLiteral("THAMEL, KATHMANDU"));
+
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QVERIFY(!p.form.isVisible());
+        QCOMPARE(configValue("ADDRESS"), QStringLiteral("THAMEL, KATHMANDU"));
     }
 
     void itemEditorDeclinedWritesNothing()
