@@ -2,6 +2,7 @@
 
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
+#include "frame/NumberBox.h"
 #include "frame/Session.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
@@ -98,7 +99,7 @@ bool CheckInEditForm::loadStay(int chkInId)
 
 void CheckInEditForm::post()
 {
-    if (!CheckFiscalPeriod(Session::current().loginDate))
+    if (!stayAccepted() || !NumberBox::check(txtPax) || !CheckFiscalPeriod(Session::current().loginDate))
         return;
     if (!FormHelper::confirm(QStringLiteral("All Information Correct"), QStringLiteral("Check In Guest")))
         return;

@@ -216,7 +216,7 @@ private slots:
         p.retype(p.name(1), QStringLiteral("GRAND & CO"));
         p.retype(p.name(2), QStringLiteral("SECOND WING"));
         p.form.firm(3).chkActive->setChecked(false);
-        p.retype(p.form.firm(1).txtAccountCode, QStringLiteral("12x"));
+        p.retype(p.form.firm(1).txtAccountCode, QStringLiteral("0"));
         p.retype(p.form.firm(2).txtAccountCode, QStringLiteral("42"));
         p.form.firm(2).chkStore->setChecked(true);
         p.retype(p.form.txtTelephone, QStringLiteral(" 01-4444 "));
@@ -270,7 +270,8 @@ private slots:
         QCOMPARE(Session::current().firmName, QStringLiteral("HOTEL"));
     }
 
-    // VAT and SERVICECHARGE are converted at every login: anything but a number is refused.
+    // VAT and SERVICECHARGE are converted at every login and proposed for new items: only a
+    // percent from 0 to 100 is stored.
     void itemEditorStoresValues_data()
     {
         QTest::addColumn<QString>("item");
@@ -279,6 +280,9 @@ private slots:
         QTest::newRow("VAT number with blanks") << "VAT"
                                                 << " 15.5 "
                                                 << "15.5";
+        QTest::newRow("VAT at 100") << "VAT"
+                                    << "100"
+                                    << "100";
         QTest::newRow("VAT text") << "VAT"
                                   << "thirteen"
                                   << "";
@@ -288,9 +292,18 @@ private slots:
         QTest::newRow("VAT not finite") << "VAT"
                                         << "inf"
                                         << "";
+        QTest::newRow("VAT below 0") << "VAT"
+                                     << "-5"
+                                     << "";
+        QTest::newRow("VAT as an exponent") << "VAT"
+                                            << "1e1"
+                                            << "";
         QTest::newRow("service charge text") << "SERVICECHARGE"
                                              << "10%"
                                              << "";
+        QTest::newRow("service charge above 100") << "SERVICECHARGE"
+                                                  << "1000"
+                                                  << "";
         QTest::newRow("any other item") << "BASEDON"
                                         << " ROOM "
                                         << "ROOM";
@@ -316,7 +329,8 @@ private slots:
         env.prompts().answers.push_back(Prompts::Yes);
         QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
         if (stored.isEmpty()) {
-            QCOMPARE(env.prompts().texts(), QStringList{item + " must be a number."});
+            const QString percent = item == "VAT" ? "a VAT percent" : "a service charge percent";
+            QCOMPARE(env.prompts().texts(), QStringList{"Enter " + percent + " from 0 to 100."});
             QCOMPARE(configValue(item), before);
             return;
         }

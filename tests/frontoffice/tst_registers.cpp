@@ -457,8 +457,7 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("outside the fiscal period") << "fiscal" << QStringList({"The Date Is Beyond Fiscal Period"});
-        QTest::newRow("persons not a number")
-            << "pax" << QStringList({"All Information Correct", "'' is not a valid integer value"});
+        QTest::newRow("persons missing") << "pax" << QStringList({"Enter a number of persons from 1 to 99."});
         QTest::newRow("answered No") << "no" << QStringList({"All Information Correct"});
     }
     void refusedEditsWriteNothing()
