@@ -171,8 +171,9 @@ void measureChecks(Bench &b)
         check.clear();
     }
     b.figures.push_back({QStringLiteral("Add a line to a check (of 20)"), median(add), {}, true});
-    b.figures.push_back(
-        {QStringLiteral("Save a printed 20-line check"), median(save), QStringLiteral("< 50 ms"), median(save) < 50});
+    // Its commit reaches the disk before it returns (synchronous=FULL).
+    b.figures.push_back({QStringLiteral("Save a printed 20-line check, durable commit"), median(save),
+                         QStringLiteral("< 20 ms"), median(save) < 20});
     b.figures.push_back({QStringLiteral("Save an open 20-line check"), median(saveOpen), QStringLiteral("< 50 ms"),
                          median(saveOpen) < 50});
     b.figures.push_back({QStringLiteral("Load an open 20-line check by number"), median(load), {}, true});

@@ -179,10 +179,11 @@ Connection::Connection(const QString &name, const QString &filePath, Access acce
         if (!m_db.open())
             throw DbError(m_db.lastError().text());
         // The journal mode is the file's: a reader cannot set it and finds it set by the
-        // writing connections.
+        // writing connections. Each commit reaches the disk before it returns, so a power
+        // cut never loses a bill or receipt already reported as saved.
         if (!readOnly) {
             execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-            execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+            execute(QStringLiteral("PRAGMA synchronous=FULL"));
         }
     } catch (...) {
         // No destructor runs for a connection that failed to open: release the file here.
