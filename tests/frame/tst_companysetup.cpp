@@ -98,7 +98,7 @@ private slots:
         QVERIFY(p.form.grpBulk->isEnabled());
         // The item editor offers the editable items in their order, none picked yet.
         QCOMPARE(p.form.itemEditor->cboItem->count(), countRows("select count(*) from config where edited=1"));
-        QCOMPARE(p.form.itemEditor->cboItem->itemText(0), QStringLiteral("DATABASENAME"));
+        QCOMPARE(p.form.itemEditor->cboItem->itemText(0), QStringLiteral("ADDRESS"));
         QCOMPARE(p.form.itemEditor->cboItem->currentIndex(), -1);
         QVERIFY(p.form.itemEditor->txtValue->text().isEmpty());
     }
@@ -232,7 +232,7 @@ private slots:
         p.retype(p.name(1), QStringLiteral("GRAND & CO"));
         p.retype(p.name(2), QStringLiteral("SECOND WING"));
         p.form.firm(3).chkActive->setChecked(false);
-        p.retype(p.form.firm(1).txtAccountCode, QStringLiteral("12x"));
+        p.retype(p.form.firm(1).txtAccountCode, QStringLiteral("0"));
         p.retype(p.form.firm(2).txtAccountCode, QStringLiteral("42"));
         p.form.firm(2).chkStore->setChecked(true);
         p.retype(p.form.txtTelephone, QStringLiteral(" 01-4444 "));
@@ -286,7 +286,8 @@ private slots:
         QCOMPARE(Session::current().firmName, QStringLiteral("HOTEL"));
     }
 
-    // VAT and SERVICECHARGE are converted at every login: anything but a number is refused.
+    // VAT and SERVICECHARGE are converted at every login and proposed for new items: only a
+    // percent from 0 to 100 is stored.
     void itemEditorStoresValues_data()
     {
         QTest::addColumn<QString>("item");
@@ -295,6 +296,9 @@ private slots:
         QTest::newRow("VAT number with blanks") << "VAT"
                                                 << " 15.5 "
                                                 << "15.5";
+        QTest::newRow("VAT at 100") << "VAT"
+                                    << "100"
+                                    << "100";
         QTest::newRow("VAT text") << "VAT"
                                   << "thirteen"
                                   << "";
@@ -304,9 +308,18 @@ private slots:
         QTest::newRow("VAT not finite") << "VAT"
                                         << "inf"
                                         << "";
+        QTest::newRow("VAT below 0") << "VAT"
+                                     << "-5"
+                                     << "";
+        QTest::newRow("VAT as an exponent") << "VAT"
+                                            << "1e1"
+                                            << "";
         QTest::newRow("service charge text") << "SERVICECHARGE"
                                              << "10%"
                                              << "";
+        QTest::newRow("service charge above 100") << "SERVICECHARGE"
+                                                  << "1000"
+                                                  << "";
         QTest::newRow("any other item") << "BASEDON"
                                         << " ROOM "
                                         << "ROOM";
@@ -332,7 +345,8 @@ private slots:
         env.prompts().answers.push_back(Prompts::Yes);
         QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
         if (stored.isEmpty()) {
-            QCOMPARE(env.prompts().texts(), QStringList{item + " must be a number."});
+            const QString percent = item == "VAT" ? "a VAT percent" : "a service charge percent";
+            QCOMPARE(env.prompts().texts(), QStringList{"Enter " + percent + " from 0 to 100."});
             QCOMPARE(configValue(item), before);
             return;
         }
@@ -346,6 +360,29 @@ private slots:
         QCOMPARE(editor->itemValues().at(index), typed);
     }
 
+    // A new hotel sets its address in the item editor; the profile then shows it, and its
+    // save keeps it rather than writing back the address loaded at login.
+    void addressSetInTheItemEditorIsKeptByTheProfile()
+    {
+        TestEnv env;
+        Profile p;
+        QTest::keyClicks(p.form.txtAddress, QStringLiteral("typed")); // the box itself cannot be typed in
+        QVERIFY(p.form.txtAddress->text().isEmpty());
+        ConfigItemEditor *editor = p.form.itemEditor;
+        editor->cboItem->setCurrentIndex(editor->cboItem->findText("ADDRESS"));
+        editor->txtValue->setText(QStringLiteral("THAMEL, KATHMANDU "));
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
+        QCOMPARE(configValue("ADDRESS"), QStringLiteral("THAMEL, KATHMANDU"));
+        QCOMPARE(p.form.txtAddress->text(), QStringLiteral("THAMEL, KATHMANDU"));
+        QCOMPARE(Session::current().companyAddress, QStringLiteral("THAMEL, KATHMANDU"));
+
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QVERIFY(!p.form.isVisible());
+        QCOMPARE(configValue("ADDRESS"), QStringLiteral("THAMEL, KATHMANDU"));
+    }
+
     void itemEditorDeclinedWritesNothing()
     {
         TestEnv env;
@@ -356,27 +393,6 @@ private slots:
         QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton); // No is the default
         QCOMPARE(configValue("VAT"), QStringLiteral("13"));
         QCOMPARE(editor->itemValues().at(editor->cboItem->currentIndex()), QStringLiteral("13"));
-    }
-
-    // The address cannot be typed in on the profile, whose save writes the address box back:
-    // an address stored from the item editor shows there, and the save keeps it.
-    void addressFromTheItemEditorSurvivesTheSave()
-    {
-        TestEnv env;
-        execSql("update config set edited=1 where item='ADDRESS'");
-        Profile p;
-        QTest::keyClicks(p.form.txtAddress, QStringLiteral("typed"));
-        QVERIFY(p.form.txtAddress->text().isEmpty());
-        ConfigItemEditor *editor = p.form.itemEditor;
-        editor->cboItem->setCurrentIndex(editor->cboItem->findText("ADDRESS"));
-        editor->txtValue->setText(QStringLiteral(" THAMEL, KATHMANDU "));
-        env.prompts().answers = {Prompts::Yes, Prompts::Yes};
-        QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
-        QCOMPARE(p.form.txtAddress->text(), QStringLiteral("THAMEL, KATHMANDU"));
-        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
-        QVERIFY(!p.form.isVisible());
-        QCOMPARE(configValue("ADDRESS"), QStringLiteral("THAMEL, KATHMANDU"));
-        QCOMPARE(Session::current().companyAddress, QStringLiteral("THAMEL, KATHMANDU"));
     }
 };
 
