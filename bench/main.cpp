@@ -115,12 +115,15 @@ std::vector<SaleItem> saleItems()
     return items;
 }
 
+// One order: its twenty lines share a KOT number that no saved check carries yet, as a
+// KOT number is used once per fiscal year.
 void addTwentyLines(PosCheck &check, const std::vector<SaleItem> &items)
 {
+    static int kot = scalar(QStringLiteral("select max(CAST(kot AS INTEGER)) from pdetail"));
+    const QString number = QString::number(++kot);
     for (int i = 0; i < 20; ++i) {
         const SaleItem &item = items[(i * 7) % items.size()];
-        check.addLine(item.itemId, 1 + i % 2, item.rate, item.particular, QString::number(900000 + i),
-                      QStringLiteral("KOT"));
+        check.addLine(item.itemId, 1 + i % 2, item.rate, item.particular, number, QStringLiteral("KOT"));
     }
 }
 
@@ -171,8 +174,9 @@ void measureChecks(Bench &b)
         check.clear();
     }
     b.figures.push_back({QStringLiteral("Add a line to a check (of 20)"), median(add), {}, true});
-    b.figures.push_back(
-        {QStringLiteral("Save a printed 20-line check"), median(save), QStringLiteral("< 50 ms"), median(save) < 50});
+    // Its commit reaches the disk before it returns (synchronous=FULL).
+    b.figures.push_back({QStringLiteral("Save a printed 20-line check, durable commit"), median(save),
+                         QStringLiteral("< 20 ms"), median(save) < 20});
     b.figures.push_back({QStringLiteral("Save an open 20-line check"), median(saveOpen), QStringLiteral("< 50 ms"),
                          median(saveOpen) < 50});
     b.figures.push_back({QStringLiteral("Load an open 20-line check by number"), median(load), {}, true});

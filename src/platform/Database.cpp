@@ -178,10 +178,11 @@ Connection::Connection(const QString &name, const QString &filePath, Access acce
         if (!m_db.open())
             throw DbError(m_db.lastError().text());
         // The journal mode is the file's: a reader cannot set it and finds it set by the
-        // writing connections.
+        // writing connections. Each commit reaches the disk before it returns, so a power
+        // cut never loses a bill or receipt already reported as saved.
         if (!readOnly) {
             execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-            execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+            execute(QStringLiteral("PRAGMA synchronous=FULL"));
         }
     } catch (...) {
         // No destructor runs for a connection that failed to open: release the file here.
@@ -286,6 +287,14 @@ bool isOpen(const QString &name)
 void close(const QString &name)
 {
     delete registry().take(name.toLower());
+}
+
+void swap(const QString &a, const QString &b)
+{
+    Connection *first = &connection(a);
+    Connection *second = &connection(b);
+    registry().insert(a.toLower(), second);
+    registry().insert(b.toLower(), first);
 }
 
 void closeAll()

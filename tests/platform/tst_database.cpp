@@ -240,6 +240,23 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("none.db")));
     }
 
+    // Every connection that writes commits to the disk before the commit returns: in WAL
+    // mode the journal is synced at each commit (FULL), not only at checkpoints (NORMAL).
+    void writingConnectionsCommitDurably()
+    {
+        for (const QString &name : {ConnectionName::Main, ConnectionName::Users}) {
+            Connection &c = Database::open(name, dir.filePath("t.db"));
+            Query mode(c);
+            mode.add("PRAGMA journal_mode");
+            mode.open();
+            QCOMPARE(mode.value(0).toString(), QString("wal"));
+            Query sync(c);
+            sync.add("PRAGMA synchronous");
+            sync.open();
+            QCOMPARE(sync.value(0).toInt(), 2);
+        }
+    }
+
     void dialectTexts()
     {
         const QDate d(2026, 12, 12);

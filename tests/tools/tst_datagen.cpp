@@ -129,6 +129,27 @@ private slots:
         QTest::newRow("a stay's guest missing")
             << "delete from register where guestid=(select max(guestid) from inhouse)"
             << "every stay's guest is in the register";
+        QTest::newRow("a check line without its check")
+            << "insert into pdetail (inv_no, qty, rate) values ('1ASP9999999', 1, 10)"
+            << "every check line belongs to a check";
+        QTest::newRow("a receipt without its check")
+            << "update receipt set inv_no='1ASP9999999' where r_no=(select max(r_no) from receipt where "
+               "r_type='Settle')"
+            << "every receipt names its document";
+        QTest::newRow("a settlement receipt naming a check-out")
+            << "update receipt set inv_no=(select min(chkoutid) from checkout) where r_no=(select max(r_no) from "
+               "receipt where r_type='Settle')"
+            << "every receipt names its document";
+        // Written with a leading zero: the numbers are compared as numbers.
+        QTest::newRow("a KOT number drawn twice")
+            << "update pdetail set type='KOT', kot='0'||(select kot from pdetail where type='KOT' order by sn limit 1) "
+               "where sn=(select max(sn) from pdetail where inv_no<>(select inv_no from pdetail where type='KOT' "
+               "order by sn limit 1))"
+            << "a KOT or BOT number is drawn for one check";
+        QTest::newRow("a room occupied without any stay")
+            << "update roomrack set rmstatus='OC', guestid=(select max(guestid) from register) where "
+               "roomno=(select min(roomno) from roomrack where rmstatus<>'OC')"
+            << "an occupied room has exactly one open stay";
         QTest::newRow("a check-out without its stay closed")
             << "update inhouse set checkout=0 where chkinid=(select min(cast(chkinid as integer)) from checkout)"
             << "a closed stay has exactly one check-out";

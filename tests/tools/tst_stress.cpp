@@ -1,6 +1,7 @@
 // Four workstations on one database file, each a process of its own, at a small scale; the
-// kill of a workstation in the middle of a save; and the journal check that tells a
-// command's lost or half-written rows.
+// kill of a workstation in the middle of a save; the journal check that tells a command's
+// lost or half-written rows; and the reading of every failure's reason, which fails the
+// run when a command failed other than by one of the program's rules.
 
 #include "DataInvariants.h"
 #include "StressJournal.h"
@@ -50,6 +51,8 @@ private slots:
         QVERIFY(m.hasMatch());
         QVERIFY(m.captured(1).toInt() > 100);
         QVERIFY2(m.captured(2).toInt() > 0, qPrintable(run.output));
+        QVERIFY2(QRegularExpression(R"(check: the table has an open check already\s+\d+)").match(run.output).hasMatch(),
+                 qPrintable(run.output));
 
         // The journals are checked against the database: a check that lost a line, or a
         // stay that lost its guest, is found.
@@ -69,6 +72,70 @@ private slots:
             QVERIFY2(!problems.filter("guests of").isEmpty(), qPrintable(problems.join('\n')));
         }
         Database::closeAll();
+    }
+
+    // The lock is held by another connection of the worker's own process, so the command
+    // fails at once, whatever the machine's speed; it is the run's only problem.
+    void aCommandMeetingABusyDatabaseFailsTheRun()
+    {
+        QTemporaryDir home;
+        const Run run = runStress(home.path(), {"--workers", "2", "--commands", "40", "--seed", "5", "--busy-fault"});
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QCOMPARE(run.output.count("PROBLEM "), 1);
+        QVERIFY2(QRegularExpression("PROBLEM \\w+ \\S+ failed for a reason that is no rule of the program: Another "
+                                    "workstation is saving at this moment")
+                     .match(run.output)
+                     .hasMatch(),
+                 qPrintable(run.output));
+        QVERIFY(run.output.contains("Invariants broken."));
+    }
+
+    // A failed command as its journal line tells it, against a database holding a settled
+    // check, a closed stay and an open check saved with marker 1-3.
+    void everyFailureIsReadByItsReason_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("problem"); // empty: a refusal that left nothing behind
+        QTest::newRow("refused by a rule") << "fail check 1-1 Table 3 has the open check 1APS0000001 already, saved "
+                                              "at another workstation. Nothing was saved."
+                                           << "";
+        QTest::newRow("a broken constraint")
+            << "fail check 1-2 UNIQUE constraint failed: posbook.inv_no Unable to fetch row"
+            << "check 1-2 failed for a reason that is no rule of the program";
+        QTest::newRow("another command's rule") << "fail check 1-4 Room 101 is no longer vacant"
+                                                << "check 1-4 failed for a reason that is no rule";
+        QTest::newRow("a refused check that was saved")
+            << "fail check 1-3 Table 3 has the open check 1APS0000001 already, saved at another workstation."
+            << "failed check 1-3 left a check behind";
+        QTest::newRow("a refused settlement that settled")
+            << "fail settle 1ASP0000001 Check 1ASP0000001 is not waiting for settlement: it was settled at another "
+               "workstation or no longer exists. Nothing was written."
+            << "failed settle 1ASP0000001 left the check settled behind";
+        QTest::newRow("a refused check-out that closed the stay")
+            << "fail checkout 7 This stay has been checked out already at another workstation. Nothing was saved."
+            << "failed checkout 7 left the stay checked out behind";
+    }
+
+    void everyFailureIsReadByItsReason()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, problem);
+        TestEnv env;
+        execSql("insert into posbook (inv_no, printed, settled, settldate) values ('1ASP0000001', 1, 1, '2026/12/12')");
+        execSql("insert into posbook (inv_no, cvr) values ('1APS0000001', '1-3')");
+        execSql("insert into inhouse (chkinid, guestid, roomno, checkout) values (7, 1, 101, 1)");
+        const QString journal = env.home() + "/worker-1.log";
+        QFile f(journal);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Text));
+        f.write(line.toUtf8() + '\n');
+        f.close();
+
+        const StressJournal::Summary summary = StressJournal::verify({journal});
+        QCOMPARE(summary.problems.size(), problem.isEmpty() ? 0 : 1);
+        if (problem.isEmpty())
+            QCOMPARE(summary.refused.value("check: the table has an open check already"), 1);
+        else
+            QVERIFY2(summary.problems.first().startsWith(problem), qPrintable(summary.problems.join('\n')));
     }
 
     void aWorkstationKilledInTheMiddleOfASaveLeavesNothingHalfSaved()

@@ -36,9 +36,10 @@ const Rule rules[] = {
      "ifnull(b.balance,0)>0 then 1 else 0 end) and not exists (select 1 from posbook p where p.guestid=c.guestid and "
      "p.printed=1 and p.amount=0 and p.vat=0 and p.scharge=0)) or (select count(*) from receipt r where "
      "r.inv_no=c.chkoutid)>1"},
-    {"every receipt names a check-out or a check",
-     "select r_no from receipt r where not exists (select 1 from checkout c where c.chkoutid=r.inv_no) and not "
-     "exists (select 1 from posbook p where p.inv_no=r.inv_no)"},
+    {"every receipt names its document: a settlement receipt its check, a check-out receipt its check-out",
+     "select r_no from receipt r where not (r.r_type='Settle' and exists (select 1 from posbook p where "
+     "p.inv_no=r.inv_no)) and not (r.r_type='Checkout' and exists (select 1 from checkout c where "
+     "c.chkoutid=r.inv_no))"},
     // A cancelled check keeps the receipt of its settlement.
     {"a check settled in cash has one settlement receipt for its net, any other check none",
      "select p.inv_no from posbook p where (select count(*) from receipt r where r.inv_no=p.inv_no and "
@@ -55,6 +56,11 @@ const Rule rules[] = {
      "g.guestid=p.guestid)"},
     {"every check line belongs to a check",
      "select distinct inv_no from pdetail d where not exists (select 1 from posbook p where p.inv_no=d.inv_no)"},
+    // Check entry takes a KOT or BOT number once per fiscal year (the number's first
+    // character) and type, compared as a number; the lines of one order share it.
+    {"a KOT or BOT number is drawn for one check of its fiscal year and type",
+     "select substr(inv_no,1,1)||' '||ifnull(type,'')||' '||cast(kot as integer) from pdetail where kot<>'' group "
+     "by substr(inv_no,1,1), type, cast(kot as integer) having count(distinct inv_no)>1"},
     {"a check's amount, service charge and VAT are the sums of its lines (a cancelled check has none)",
      "select p.inv_no from posbook p left join (select inv_no, sum(qty*rate) as amount, sum(scharge) as scharge, "
      "sum(vat) as vat, sum(discount) as discount, count(*) as n from pdetail group by inv_no) d on d.inv_no=p.inv_no "

@@ -1,7 +1,9 @@
 #pragma once
 // Reading the workers' journals back against the database: what every command that
 // reported success must have left there whole, what every failure must not have left,
-// and that no document number or key was handed out twice.
+// and that no document number or key was handed out twice. A command may fail only by
+// one of the program's own rules (another workstation got there first); any other reason,
+// a busy database or a broken constraint among them, is a fault.
 
 #include <QMap>
 #include <QString>
@@ -12,7 +14,8 @@ namespace StressJournal {
 struct Summary {
     QMap<QString, int> succeeded; // by command
     QMap<QString, int> failed;
-    QStringList problems; // empty when every command left what it reported
+    QMap<QString, int> refused; // by command and the rule that refused it ("check: ...")
+    QStringList problems;       // empty when every command left what it reported
 };
 
 Summary verify(const QStringList &journalFiles);

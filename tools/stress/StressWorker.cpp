@@ -28,6 +28,24 @@ QStringList column(const QString &sql)
 
 } // namespace
 
+// Another connection of this process holds the write lock while it lives; the worker's own
+// connection does not wait for it meanwhile.
+class StressWorker::LockHolder {
+public:
+    LockHolder()
+        : m_main(Database::connection(ConnectionName::Main)),
+          m_other(QStringLiteral("stress-lock-holder"), m_main.filePath())
+    {
+        m_other.startTransaction();
+        m_main.execute(QStringLiteral("PRAGMA busy_timeout=0"));
+    }
+    ~LockHolder() { m_main.execute(QStringLiteral("PRAGMA busy_timeout=") + QString::number(Database::busyTimeout())); }
+
+private:
+    Connection &m_main;
+    Connection m_other;
+};
+
 StressWorker::StressWorker(int workerNo, quint64 seed, const QString &journalFile)
     : m_workerNo(workerNo), m_rng(seed * 1000 + workerNo), m_file(journalFile)
 {
@@ -56,6 +74,11 @@ bool StressWorker::command(const QString &kind, const QString &subject, const st
 {
     QString outcome;
     bool ok = false;
+    std::unique_ptr<LockHolder> holder;
+    if (m_holdWriteLock) {
+        m_holdWriteLock = false;
+        holder = std::make_unique<LockHolder>();
+    }
     try {
         Transaction tx;
         outcome = work();
@@ -65,6 +88,7 @@ bool StressWorker::command(const QString &kind, const QString &subject, const st
     } catch (const std::exception &e) {
         outcome = QString::fromUtf8(e.what()).simplified();
     }
+    holder.reset();
     m_check->clear();
     m_journal << (ok ? "ok " : "fail ") << kind << ' ' << subject << ' ' << outcome << '\n';
     m_journal.flush();

@@ -28,7 +28,14 @@ public:
     // kills the process in the middle of a save.
     [[noreturn]] void saveUntilKilled();
 
+    // For the test of the coordinator: the next command finds the database's write lock
+    // held by another connection, as when a workstation keeps it past the busy timeout,
+    // and fails at once.
+    void holdWriteLockForNextCommand() { m_holdWriteLock = true; }
+
 private:
+    class LockHolder;
+
     bool command(const QString &kind, const QString &subject, const std::function<QString()> &work);
     void saveCheck(int index);
     void printCheck();
@@ -53,4 +60,5 @@ private:
     std::vector<Item> m_items;
     std::unique_ptr<PosCheck> m_check;
     int m_succeeded = 0;
+    bool m_holdWriteLock = false;
 };

@@ -28,6 +28,7 @@ struct Settings {
     int commands = 1000;
     int killRounds = 0;
     quint64 seed = 1;
+    bool busyFault = false; // the first command of worker 1 finds the write lock held
 };
 
 QString journalOf(const Settings &s, int worker)
@@ -46,6 +47,8 @@ QProcess *startWorker(const Settings &s, int worker, bool victim)
                      QStringLiteral("--journal"),  s.journalDir};
     if (victim)
         args << QStringLiteral("--victim");
+    if (s.busyFault && worker == 1)
+        args << QStringLiteral("--busy-fault");
     p->start(QCoreApplication::applicationFilePath(), args);
     if (!p->waitForStarted())
         throw std::runtime_error("cannot start a worker");
@@ -67,6 +70,8 @@ int runWorker(const Settings &s, int worker, bool victim)
     ToolSession::connect(s.alias);
     ToolSession::logIn(s.alias, worker);
     StressWorker w(worker, s.seed, journalOf(s, worker));
+    if (s.busyFault)
+        w.holdWriteLockForNextCommand();
     if (victim)
         w.saveUntilKilled();
     w.run(s.commands);
@@ -179,6 +184,9 @@ int coordinate(Settings s)
         kinds.removeDuplicates();
         for (const QString &k : kinds)
             std::printf("%-10s %9d %7d\n", qPrintable(k), summary.succeeded.value(k), summary.failed.value(k));
+        std::printf("Refused by the program's rules:\n");
+        for (auto it = summary.refused.cbegin(); it != summary.refused.cend(); ++it)
+            std::printf("  %-60s %6d\n", qPrintable(it.key()), it.value());
     }
     for (const QString &p : problems)
         std::printf("PROBLEM %s\n", qPrintable(p));
@@ -206,6 +214,8 @@ int main(int argc, char *argv[])
     value("journal", "Folder of the workers' journals (default: the settings folder's TEMP).", "");
     value("worker", "(internal) Run as worker number n.", "0");
     parser.addOption({QStringLiteral("victim"), QStringLiteral("(internal) Save checks until killed.")});
+    parser.addOption({QStringLiteral("busy-fault"),
+                      QStringLiteral("(test) The first command of worker 1 finds the write lock held elsewhere.")});
     parser.process(app);
 
     Settings s;
@@ -216,6 +226,7 @@ int main(int argc, char *argv[])
     s.commands = parser.value(QStringLiteral("commands")).toInt();
     s.seed = parser.value(QStringLiteral("seed")).toULongLong();
     s.killRounds = parser.value(QStringLiteral("kill-rounds")).toInt();
+    s.busyFault = parser.isSet(QStringLiteral("busy-fault"));
     s.journalDir = parser.value(QStringLiteral("journal"));
     if (s.journalDir.isEmpty())
         s.journalDir = QFileInfo(ToolSession::databaseFile(s.alias)).dir().filePath(QStringLiteral("stress"));
