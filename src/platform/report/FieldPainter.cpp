@@ -72,8 +72,7 @@ QPointF alignedOrigin(const QRectF &box, Qt::Alignment alignment, const QSizeF &
 }
 
 // The letters of text, one glyph each from the face that has it, in the order typed,
-// spread over width from baseline; transparent, so that only the file's
-// text holds them.
+// spread over width from baseline; transparent, so that only the file's text holds them.
 void paintLetters(QPainter &painter, const QPointF &baseline, double width, const QString &text)
 {
     const QFont font(painter.font(), painter.device());
