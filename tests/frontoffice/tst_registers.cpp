@@ -44,10 +44,12 @@ namespace {
 //   3 SITA 112 12/03-12/12 in house, source TRAVEL CO, 12/03 has no calendar row
 //   4 GITA 210 12/04-12/11 in house      5 JOHN 102 12/05-12/08 checked out
 //   6 HARI 301 11/01-12/20 in house (arrived before the period)
-// Rooms: 101, 112, 210, 301 "OC"; 102 "VD"; 201 "VC"; 305 "BL".
+// Rooms: 101, 112, 210, 301 "OC"; 102 "VD"; 201 "VC"; 305 "BL". The guests' nationalities
+// exist: an edit of a stay is refused when its nationality has gone.
 void addFixture()
 {
     execSql("insert into bsource values (101, 'TRAVEL CO')");
+    execSql("insert into nation values ('NP', 'NEPALI'), ('IN', 'INDIAN'), ('US', 'AMERICAN')");
     execSql(
         "insert into register (guestid, guestname, natid, guestclass, address) values "
         "(1, 'RAM', 'NP', '(None)', 'KTM'), (2, 'MAYA', 'NP', '(None)', 'PKR'), (3, 'SITA', 'IN', 'VIP', 'DEL'), "
@@ -531,8 +533,7 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("outside the fiscal period") << "fiscal" << QStringList({"The Date Is Beyond Fiscal Period"});
-        QTest::newRow("persons not a number")
-            << "pax" << QStringList({"All Information Correct", "'' is not a valid integer value"});
+        QTest::newRow("persons missing") << "pax" << QStringList({"Enter a number of persons from 1 to 99."});
         QTest::newRow("answered No") << "no" << QStringList({"All Information Correct"});
     }
     void refusedEditsWriteNothing()
