@@ -115,12 +115,15 @@ std::vector<SaleItem> saleItems()
     return items;
 }
 
+// One order: its twenty lines share a KOT number that no saved check carries yet, as a
+// KOT number is used once per fiscal year.
 void addTwentyLines(PosCheck &check, const std::vector<SaleItem> &items)
 {
+    static int kot = scalar(QStringLiteral("select max(CAST(kot AS INTEGER)) from pdetail"));
+    const QString number = QString::number(++kot);
     for (int i = 0; i < 20; ++i) {
         const SaleItem &item = items[(i * 7) % items.size()];
-        check.addLine(item.itemId, 1 + i % 2, item.rate, item.particular, QString::number(900000 + i),
-                      QStringLiteral("KOT"));
+        check.addLine(item.itemId, 1 + i % 2, item.rate, item.particular, number, QStringLiteral("KOT"));
     }
 }
 

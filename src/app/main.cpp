@@ -1,6 +1,7 @@
 #include "admin/AdminCommands.h"
 #include "frame/DatabaseSetup.h"
 #include "frame/FrameCommands.h"
+#include "frame/ProgramApplication.h"
 #include "frame/Startup.h"
 #include "frontoffice/FrontOfficeCommands.h"
 #include "platform/Clock.h"
@@ -8,7 +9,6 @@
 #include "platform/SettingsFolder.h"
 #include "pos/PosCommands.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <cstdio>
@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
 {
     // Creating a database or its calendar needs no screen.
     std::unique_ptr<QCoreApplication> app(wantsNoScreen(argc, argv) ? new QCoreApplication(argc, argv)
-                                                                    : new QApplication(argc, argv));
+                                                                    : new ProgramApplication(argc, argv));
     // The name captions plain message boxes. No display name: the platform would add it
     // to every window's caption, and the captions are the forms' own.
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));

@@ -3,6 +3,7 @@
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
 #include "frame/Session.h"
+#include "frontoffice/MasterRows.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
@@ -42,6 +43,8 @@ void postCheckInEdit(const StayEdit &edit)
     stored.open();
     if (stored.eof())
         throw std::runtime_error("The stay " + std::to_string(edit.chkInId) + " no longer exists");
+    requireSource(edit.stay.sourceId);
+    requireNationality(edit.natId);
     const Session &session = Session::current();
     SaveGuest(ConnectionName::Main, QStringLiteral("Edit"), edit.guestName, edit.natId, edit.guestClass, edit.guestId,
               edit.address, stored.str(QStringLiteral("telephone")), stored.str(QStringLiteral("email")));

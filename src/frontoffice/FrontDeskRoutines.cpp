@@ -3,6 +3,7 @@
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
+#include "frontoffice/MasterRows.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -40,10 +41,12 @@ QList<CheckedInGuest> postCheckIn(const StayDetails &stay)
     lines.add(QStringLiteral("select * from ") + checkInLinesTable() + QStringLiteral(" order by sn"));
     lines.open();
     QList<CheckedInGuest> guests;
+    requireSource(stay.sourceId);
     int guestId = NextCode(MainDb, QStringLiteral("register"), QStringLiteral("guestid"), QString());
     for (; !lines.eof(); lines.next(), ++guestId) {
         const int room = SafeStrToInt(lines.str(QStringLiteral("roomno")));
         const QString name = lines.str(QStringLiteral("guestname"));
+        requireNationality(lines.str(QStringLiteral("natid")));
         SaveGuest(MainDb, QStringLiteral("Insert"), name, lines.str(QStringLiteral("natid")),
                   lines.str(QStringLiteral("class")), guestId, lines.str(QStringLiteral("address")), QString(),
                   QString());

@@ -24,11 +24,13 @@ struct CheckedInGuest {
     QString guestName;
 };
 
-// The user's pending check-in lines: tCheckIn<UserId>.
+// This workstation's pending check-in lines: tCheckIn<UserId>, a temporary table of its
+// dCorvane connection.
 QString checkInLinesTable();
 // Every pending line becomes a new guest (numbered on from the highest stored), a stay
 // arriving on the business date and its room "OC" with the guest; then the lines are
-// deleted. A room that is no longer "VC" raises "Room N is no longer vacant".
+// deleted. A room that is no longer "VC" raises "Room N is no longer vacant"; a business
+// source or a nationality deleted meanwhile raises too.
 QList<CheckedInGuest> postCheckIn(const StayDetails &stay);
 // "id : name", one line per guest.
 QString checkInResultText(const QList<CheckedInGuest> &guests);

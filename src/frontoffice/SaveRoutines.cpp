@@ -273,11 +273,11 @@ void CreateWorkTable(const QString &kind, const QString &db, int userId)
     const QString user = QString::number(userId);
     QString sql;
     if (kind == QLatin1String("CHECKIN"))
-        sql = QStringLiteral("create table tCheckIn") + user +
+        sql = QStringLiteral("create temp table tCheckIn") + user +
               QStringLiteral(" (Sn int, RoomNo varchar(10), GuestName varchar(100), class varchar(6), pax int, "
                              "Natid Varchar(10),address varchar(50), ToRoom varchar(10)  ) ");
     else if (kind == QLatin1String("POSBOOK"))
-        sql = QStringLiteral("CREATE TABLE tPosBook") + user +
+        sql = QStringLiteral("CREATE TEMP TABLE tPosBook") + user +
               QStringLiteral(" (Sn int, ItemNo int, Particular varchar(100), qty int, rate Numeric(12,2), "
                              "amount numeric(12,2), Kot Varchar(8), kot_date datetime, type varchar(3) ) ");
     else
@@ -285,6 +285,16 @@ void CreateWorkTable(const QString &kind, const QString &db, int userId)
     Query q(db);
     q.add(sql);
     q.exec();
+}
+
+bool WorkTableExists(const QString &table, const QString &db)
+{
+    Query q(db);
+    q.add(QStringLiteral("select count(*) as n from sqlite_temp_master where type='table' and name=:name "
+                         "collate nocase"));
+    q.bind(QStringLiteral("name"), table);
+    q.open();
+    return q.integer(QStringLiteral("n")) > 0;
 }
 
 void SaveCheckinLine(const QString &mode, int sn, const QString &roomno, const QString &guestname, const QString &cls,

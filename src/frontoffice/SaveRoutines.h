@@ -54,9 +54,14 @@ void SaveRoomChange(const QString &db, const QString &inv_no, const QString &fy,
 void SaveReceipt(const QString &r_no, const QString &fy, int firm, const QDateTime &ddate, const QString &inv_no,
                  double amount, int userid, const QString &billtime, const QString &r_type, int guestid, int roomno);
 
-// ---- per-user scratch tables: tCheckIn<UserId> and tPosBook<UserId>
+// ---- scratch tables: tCheckIn<UserId> and tPosBook<UserId>
+// They are temporary tables of the connection that creates them: the pending lines belong
+// to the running program that shows them, and no other workstation, under any login, sees,
+// empties or drops them. They end with the connection.
 // Kind "CHECKIN" or "POSBOOK"; raises when the table exists already or the kind is unknown.
 void CreateWorkTable(const QString &kind, const QString &db, int userId);
+// Whether this connection has created the scratch table.
+bool WorkTableExists(const QString &table, const QString &db);
 void SaveCheckinLine(const QString &mode, int sn, const QString &roomno, const QString &guestname, const QString &cls,
                      int pax, const QString &natid, const QString &address, const QString &toroom);
 void SavePosBookLine(const QString &mode, int sn, int itemno, int qty, double rate, const QString &particular,

@@ -1,18 +1,19 @@
 #include "frontoffice/VacantRoomSeek.h"
 
-#include "frame/Session.h"
 #include "frame/SqlRoutines.h"
+#include "frontoffice/FrontDeskRoutines.h"
+#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
 namespace {
 
-// The user's pending check-in lines live in a table the check-in form creates; a user who
-// never opened check-in has none, and then no room is pending.
+// This workstation's pending check-in lines live in a temporary table of its dCorvane
+// connection, which the check-in form creates; a workstation that never opened check-in
+// has none, and then no room is pending.
 QString pendingLinesTable()
 {
-    const QString table = QStringLiteral("tcheckin") + QString::number(Session::current().userId);
-    const QStringList tables = Database::connection(ConnectionName::Main).db().tables();
-    return tables.contains(table, Qt::CaseInsensitive) ? table : QString();
+    const QString table = checkInLinesTable();
+    return WorkTableExists(table, ConnectionName::Main) ? table : QString();
 }
 
 } // namespace

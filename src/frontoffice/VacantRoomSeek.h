@@ -1,7 +1,7 @@
 #pragma once
 // The room picker "Vaccant Room List": the rooms of one status whose number starts with
-// the search text. For "VC" it leaves out the rooms already on the user's own pending
-// check-in lines. How to use it:
+// the search text. For "VC" it leaves out the rooms already on this workstation's pending
+// check-in lines (it reads on dCorvane, the connection that holds them). How to use it:
 //
 //     VacantRoomSeek seek(QStringLiteral("VC"), this);
 //     seek.exec();

@@ -289,6 +289,14 @@ void close(const QString &name)
     delete registry().take(name.toLower());
 }
 
+void swap(const QString &a, const QString &b)
+{
+    Connection *first = &connection(a);
+    Connection *second = &connection(b);
+    registry().insert(a.toLower(), second);
+    registry().insert(b.toLower(), first);
+}
+
 void closeAll()
 {
     for (Connection *c : std::as_const(registry()))

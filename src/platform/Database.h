@@ -131,6 +131,9 @@ Connection &connection(const QString &name); // throws when not open
 bool isOpen(const QString &name);
 void close(const QString &name);
 void closeAll();
+// Exchanges the connections registered under two names (both must be open): one process
+// then acts as two workstations, each with its own dCorvane and what lives in it.
+void swap(const QString &a, const QString &b);
 // How long a statement waits for another workstation's write lock before it fails with
 // DbBusyError: a few seconds. It applies to the connections opened afterwards.
 int busyTimeout(); // milliseconds

@@ -5,7 +5,6 @@
 #include "frame/MasterGrid.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
-#include "frame/SqlRoutines.h"
 #include "frontoffice/NumericEdit.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
@@ -508,18 +507,7 @@ void CheckEntryDialog::writeLine()
 
     const QString type = cboKotType->currentText();
     bool exists = false;
-    // A number is used once per fiscal year and type, whatever the firm, and compared as
-    // a number: "015" is KOT 15.
-    const bool read = FormHelper::runGuarded([&] {
-        Query q;
-        q.add(QStringLiteral("select count(*) as n from pdetail where SUBSTRING(inv_no,1,1)=:fy and type=:type "
-                             "and CAST(kot AS INTEGER)=:kot"));
-        q.bind(QStringLiteral("fy"), Session::current().fiscalPrefix)
-            .bind(QStringLiteral("type"), type)
-            .bind(QStringLiteral("kot"), kotText.toLongLong());
-        q.open();
-        exists = q.integer(QStringLiteral("n")) > 0;
-    });
+    const bool read = FormHelper::runGuarded([&] { exists = PosCheck::kotExists(kotText, type); });
     if (!read)
         return;
     if (exists)
@@ -645,28 +633,11 @@ void CheckEntryDialog::save()
     newCheck();
 }
 
-void CheckEntryDialog::zeroReceipt(const QString &invNo)
-{
-    // The receipt keeps its row, with nothing received and the user who took it back.
-    UpdateColumn(QStringLiteral("receipt"), ConnectionName::Main, QStringLiteral("amount"),
-                 QStringLiteral("0, userid=") + QString::number(Session::current().userId),
-                 QStringLiteral("inv_no=") + SqlQuote(invNo));
-}
-
 void CheckEntryDialog::unsettle()
 {
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Allownce Check")))
         return;
-    const QString invNo = m_check->loadedNo();
-    const bool done = FormHelper::runTransaction([&] {
-        Query q;
-        q.add(QStringLiteral("update posbook set settled=0, settleby=0, settldate=null, tender=0 where "
-                             "inv_no=:inv_no"));
-        q.bind(QStringLiteral("inv_no"), invNo);
-        q.exec();
-        zeroReceipt(invNo);
-    });
-    if (!done)
+    if (!FormHelper::runTransaction([this] { m_check->unsettle(); }))
         return;
     Prompts::current().inform(QStringLiteral("Unsettled Complete"));
     accept();
@@ -686,16 +657,8 @@ void CheckEntryDialog::saveAndPrint()
         return;
     takeHeader();
     const bool room = isRoom();
-    const QString loadedNo = m_check->loadedNo();
     QString number;
-    const bool saved = FormHelper::runTransaction([&] {
-        // The bill is written unsettled again: a cash receipt it had would count twice
-        // once it is settled anew.
-        if (m_mode == Mode::EditPrinted)
-            zeroReceipt(loadedNo);
-        number = m_check->post(true);
-    });
-    if (!saved)
+    if (!FormHelper::runTransaction([&] { number = m_check->post(true); }))
         return;
     m_checkNo = number;
     Prompts::current().inform(QStringLiteral("Check: ") + number);

@@ -96,7 +96,6 @@ private:
     void tableRoomChanged();
     void loadByNumber();
     void focusAfterLookup();
-    void zeroReceipt(const QString &invNo);
     void unsettle();
     bool readyToSave(); // a table or room, lines, and the room's guest
     void takeHeader();

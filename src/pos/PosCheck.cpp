@@ -3,10 +3,12 @@
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
+#include "frontoffice/MasterRows.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Money.h"
+#include "pos/Settlement.h"
 
 #include <vector>
 
@@ -27,6 +29,16 @@ double amountOf(const PosCheck::Line &line)
 QDateTime midnightOf(const QDate &d)
 {
     return QDateTime(d, QTime(0, 0));
+}
+
+// A KOT/BOT number as the database casts the text to an integer: its leading digits.
+qint64 kotValue(const QString &kot)
+{
+    const QString text = kot.trimmed();
+    qsizetype digits = 0;
+    while (digits < text.size() && digits < 18 && text.at(digits).isDigit())
+        ++digits;
+    return text.left(digits).toLongLong();
 }
 
 } // namespace
@@ -52,20 +64,17 @@ int PosCheck::categoryIndex(const QString &ittype)
 
 PosCheck::PosCheck(QObject *parent) : QObject(parent)
 {
-    const int user = Session::current().userId;
-    DropTable(scratchTable(), ConnectionName::Main);
-    try {
-        CreateWorkTable(QStringLiteral("POSBOOK"), ConnectionName::Main, user);
-    } catch (const DbError &) {
-        // A table left behind that could not be dropped is used as it is.
-    }
+    // The scratch table is a temporary table of this workstation's connection: opening or
+    // closing check entry elsewhere, under any login, never touches it.
+    DropTable(QStringLiteral("temp.") + scratchTable(), ConnectionName::Main);
+    CreateWorkTable(QStringLiteral("POSBOOK"), ConnectionName::Main, Session::current().userId);
     clear();
 }
 
 PosCheck::~PosCheck()
 {
     if (Database::isOpen(ConnectionName::Main))
-        DropTable(scratchTable(), ConnectionName::Main);
+        DropTable(QStringLiteral("temp.") + scratchTable(), ConnectionName::Main);
 }
 
 QString PosCheck::scratchTable() const
@@ -85,6 +94,7 @@ void PosCheck::clear()
     m_loadedNo.clear();
     m_loadedAs = LoadedAs::New;
     m_loadedLastSn = 0;
+    m_loadedKots.clear();
     room = false;
     tableNo.clear();
     server.clear();
@@ -277,12 +287,70 @@ void PosCheck::checkStillAsLoaded() const
                                                                            : QStringLiteral("open")));
 }
 
+bool PosCheck::kotExists(const QString &kot, const QString &type)
+{
+    // A number is used once per fiscal year and type, whatever the firm.
+    Query q;
+    q.add(QStringLiteral("select count(*) as n from pdetail where SUBSTRING(inv_no,1,1)=:fy and type=:type "
+                         "and CAST(kot AS INTEGER)=:kot"));
+    q.bind(QStringLiteral("fy"), Session::current().fiscalPrefix)
+        .bind(QStringLiteral("type"), type)
+        .bind(QStringLiteral("kot"), kotValue(kot));
+    q.open();
+    return q.integer(QStringLiteral("n")) > 0;
+}
+
+void PosCheck::checkKotNumbers() const
+{
+    // A number was free when its line was typed; another workstation may have saved it
+    // since. Lines of one check may share a number, so each is tested once; a line without
+    // a number has nothing to compare.
+    QSet<std::pair<QString, qint64>> tested = m_loadedKots;
+    for (const Line &line : m_lines) {
+        const std::pair<QString, qint64> key{line.type, kotValue(line.kot)};
+        if (line.kot.trimmed().isEmpty() || tested.contains(key))
+            continue;
+        tested.insert(key);
+        if (kotExists(line.kot, line.type))
+            throw DbError(QStringLiteral("KOT/BOT Already Exists: %1%2. Nothing was saved.")
+                              .arg(line.type.isEmpty() ? QString() : line.type + QLatin1Char(' '), line.kot));
+    }
+}
+
+void PosCheck::zeroReceipt() const
+{
+    // The receipt keeps its row, with nothing received and the user who took it back.
+    UpdateColumn(QStringLiteral("receipt"), ConnectionName::Main, QStringLiteral("amount"),
+                 QStringLiteral("0, userid=") + QString::number(Session::current().userId),
+                 QStringLiteral("inv_no=") + SqlQuote(m_loadedNo));
+}
+
+void PosCheck::unsettle()
+{
+    if (PaidAtCheckoutBy(m_loadedNo) != 0)
+        throw DbError(PaidAtCheckoutMessage(m_loadedNo, QStringLiteral("unsettled")));
+    Query q;
+    q.add(QStringLiteral("update posbook set settled=0, settleby=0, settldate=null, tender=0 where inv_no=:inv_no"));
+    q.bind(QStringLiteral("inv_no"), m_loadedNo);
+    q.exec();
+    zeroReceipt();
+}
+
 QString PosCheck::post(bool printed)
 {
     const Session &session = Session::current();
     // A new check printed at once needs no open-check number, and may share its table.
     if (m_loadedAs != LoadedAs::New || !printed)
         checkStillAsLoaded();
+    if (m_loadedAs == LoadedAs::Printed && PaidAtCheckoutBy(m_loadedNo) != 0)
+        throw DbError(PaidAtCheckoutMessage(m_loadedNo, QStringLiteral("changed")));
+    QSet<int> items;
+    for (const Line &line : m_lines)
+        if (!items.contains(line.itemNo)) {
+            items.insert(line.itemNo);
+            requireItem(line.itemNo, line.particular);
+        }
+    checkKotNumbers();
 
     const QString fyCondition = QStringLiteral(" and firm=") + QString::number(session.currentFirm) +
                                 QStringLiteral(" and fy=") + SqlQuote(session.fiscalPrefix);
@@ -298,6 +366,8 @@ QString PosCheck::post(bool printed)
                                    QStringLiteral(" printed=0") + fyCondition);
     }
 
+    if (m_loadedAs == LoadedAs::Printed)
+        zeroReceipt(); // the bill is written unsettled again: a receipt would count twice
     if (isLoaded()) {
         const QString where = QStringLiteral("inv_no=") + SqlQuote(m_loadedNo);
         DeleteRows(QStringLiteral("pdetail"), ConnectionName::Main, where);
@@ -352,6 +422,10 @@ bool PosCheck::loadSettled(const QString &invNo)
 bool PosCheck::load(const QString &where, const QString &invNo, LoadedAs as)
 {
     clear();
+    // The guest's check-out took the bill's net: changed or unsettled afterwards, the bill
+    // would no longer be what the guest paid.
+    if (as == LoadedAs::Printed && PaidAtCheckoutBy(invNo) != 0)
+        throw DbError(PaidAtCheckoutMessage(invNo, QStringLiteral("changed or unsettled")));
     Query q;
     // The header's guest and table come first: the lines carry columns of the same names.
     q.add(QStringLiteral("select b.guestid, b.tblno, d.guestname, c.ittype, a.*, b.cvr, b.server, "
@@ -394,6 +468,7 @@ bool PosCheck::load(const QString &where, const QString &invNo, LoadedAs as)
     q.clear();
     int sn = 0;
     for (const StoredLine &line : stored) {
+        m_loadedKots.insert({line.type, kotValue(line.kot)});
         SavePosBookLine(QStringLiteral("Insert"), ++sn, line.itemNo, line.qty, line.rate, line.particular, line.kot,
                         line.kotDate, line.type);
         // The running total is rounded after every line, as the box holds it.

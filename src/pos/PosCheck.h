@@ -1,15 +1,16 @@
 #pragma once
-// The restaurant check while it is entered: its lines in the user's scratch table
-// tPosBook<UserId>, the six category rows of amount, Disc %, discount, service charge, VAT
-// and net, the totals row, the saving of the check into posbook and pdetail under its PS or
-// SP number, and the loading of a saved check back. It holds every figure as the text its
-// box shows, rounded the way the box rounds it (FormatAmount), because every later step
-// computes from those rounded texts. It has no widgets: the check entry form binds its
-// boxes to it and listens to changed().
+// The restaurant check while it is entered: its lines in the scratch table tPosBook<UserId>,
+// a temporary table of this workstation's connection; the six category rows of amount,
+// Disc %, discount, service charge, VAT and net, the totals row, the saving of the check
+// into posbook and pdetail under its PS or SP number, and the loading of a saved check
+// back. It holds every figure as the text its box shows, rounded the way the box rounds it
+// (FormatAmount), because every later step computes from those rounded texts. It has no
+// widgets: the check entry form binds its boxes to it and listens to changed().
 
 #include <QDate>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <array>
 
@@ -41,7 +42,7 @@ public:
         QString refCode;
     };
 
-    // Prepares the scratch table of the logged-in user (dropped and created again).
+    // Prepares the scratch table (dropped and created again).
     explicit PosCheck(QObject *parent = nullptr);
     ~PosCheck() override; // drops the scratch table
 
@@ -84,12 +85,25 @@ public:
     // Numbers and writes the check, header and lines, inside the caller's transaction on
     // dCorvane, and returns its number. A new check draws the next open-check number
     // ("PS"); printing draws the next bill number ("SP") instead, so an open check that is
-    // printed leaves the PS series; a printed bill loaded for editing keeps its number. A
-    // loaded check replaces the rows it was loaded from, and only while they are still as
-    // they were loaded; a new open check only while its table or room has none. Raises
-    // otherwise, and on any database error. The boxes are kept: call clear() after the
-    // commit.
+    // printed leaves the PS series; a printed bill loaded for editing keeps its number, is
+    // written unsettled again and its cash receipt, if any, keeps its row with nothing
+    // received. A loaded check replaces the rows it was loaded from, and only while they
+    // are still as they were loaded; a new open check only while its table or room has
+    // none. Every line's item must still exist, and a KOT/BOT number that a line did not
+    // carry when the check was loaded must still be unused ("KOT/BOT Already Exists");
+    // a printed bill must not have been paid at its guest's check-out. Raises otherwise,
+    // with nothing written, and on any database error. The boxes are kept: call clear()
+    // after the commit.
     QString post(bool printed);
+
+    // A loaded settled bill made unsettled, inside the caller's transaction: its cash
+    // receipt keeps its row with nothing received and the unsettling user. Raises when the
+    // bill was paid at its guest's check-out.
+    void unsettle();
+
+    // Whether a saved check of the fiscal year carries the KOT/BOT number under this type.
+    // Numbers are compared by value, as the database casts them: "015" is KOT 15.
+    static bool kotExists(const QString &kot, const QString &type);
 
     // Loading a saved check: the lines renumbered from 1, the category discounts summed
     // from the stored line discounts and the percents derived from them, everything else
@@ -99,8 +113,10 @@ public:
     // The open check of a table, or of a room and the guest staying in it (guestId); a
     // room's open check left by a guest who has checked out is not the next guest's.
     bool loadOpenOf(const QString &tableNo, bool roomCheck, int guestId = 0);
-    bool loadPrinted(const QString &invNo); // a printed bill
-    bool loadSettled(const QString &invNo); // a printed and settled bill
+    // A printed bill, and a printed and settled bill. A bill paid at its guest's check-out
+    // raises: it can no longer be changed or unsettled.
+    bool loadPrinted(const QString &invNo);
+    bool loadSettled(const QString &invNo);
     // The open check of a table or room (of the guest, or of no guest yet, when guestId is
     // given): the lowest number when there are several; empty when there is none.
     static QString openCheckOf(const QString &tableNo, bool roomCheck, int guestId = 0);
@@ -119,6 +135,8 @@ private:
     void recomputeAll(); // after a line was added, changed or deleted
     bool load(const QString &where, const QString &invNo, LoadedAs as);
     void checkStillAsLoaded() const;
+    void checkKotNumbers() const;
+    void zeroReceipt() const;
 
     QList<Line> m_lines;
     std::array<Boxes, CategoryCount> m_categories;
@@ -130,4 +148,6 @@ private:
     // so it tells the rows loaded from a later save of the check, or from another check
     // that took the same open-check number meanwhile.
     int m_loadedLastSn = 0;
+    // The KOT/BOT numbers (type and value) of the check as loaded: its own, not tested again.
+    QSet<std::pair<QString, qint64>> m_loadedKots;
 };

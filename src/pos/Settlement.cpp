@@ -2,24 +2,12 @@
 
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
+#include "frontoffice/MasterRows.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 
 namespace {
-
-// A check of a guest whose stay is checked out was in the guest's check-out balance (every
-// check of the guest without a business source) and so is paid already: the guest who paid
-// it, 0 when no check-out did.
-int paidAtCheckoutBy(const QString &invNo)
-{
-    Query q;
-    q.add(QStringLiteral("select a.guestid from posbook a join inhouse b on a.guestid=b.guestid"));
-    q.add(QStringLiteral(" where a.inv_no=:inv_no and a.guestid>0 and a.sourceid=0 and b.checkout=1"));
-    q.bind(QStringLiteral("inv_no"), invNo);
-    q.open();
-    return q.integer(QStringLiteral("guestid"));
-}
 
 double storedNet(const QString &invNo)
 {
@@ -31,6 +19,22 @@ double storedNet(const QString &invNo)
 }
 
 } // namespace
+
+int PaidAtCheckoutBy(const QString &invNo)
+{
+    Query q;
+    q.add(QStringLiteral("select a.guestid from posbook a join inhouse b on a.guestid=b.guestid"));
+    q.add(QStringLiteral(" where a.inv_no=:inv_no and a.guestid>0 and a.sourceid=0 and b.checkout=1"));
+    q.bind(QStringLiteral("inv_no"), invNo);
+    q.open();
+    return q.integer(QStringLiteral("guestid"));
+}
+
+QString PaidAtCheckoutMessage(const QString &invNo, const QString &refused)
+{
+    return QStringLiteral("Check %1 was paid at the guest's check-out: it cannot be %2. Nothing was written.")
+        .arg(invNo, refused);
+}
 
 RoomOccupant OccupantOfRoom(int roomNo)
 {
@@ -48,16 +52,21 @@ QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int g
     const Session &session = Session::current();
     // Settled to the room of the guest who paid it, it is only closed; charged to anyone
     // else it would be paid twice.
-    if (const int paidBy = paidAtCheckoutBy(invNo); paidBy != 0) {
+    if (const int paidBy = PaidAtCheckoutBy(invNo); paidBy != 0) {
         if (kind != SettlementKind::Inhouse)
-            throw DbError(QStringLiteral("Check %1 was paid at the guest's check-out: it cannot be settled in cash or "
-                                         "to a ledger. Nothing was written.")
-                              .arg(invNo));
+            throw DbError(PaidAtCheckoutMessage(invNo, QStringLiteral("settled in cash or to a ledger")));
         if (guestId != paidBy)
-            throw DbError(QStringLiteral("Check %1 was paid at the guest's check-out: it cannot be charged to another "
-                                         "guest. Nothing was written.")
-                              .arg(invNo));
+            throw DbError(PaidAtCheckoutMessage(invNo, QStringLiteral("charged to another guest")));
+    } else if (kind != SettlementKind::Cash && OccupantOfRoom(roomNo).guestId != guestId) {
+        // The room was picked before the question: its guest may have left at another
+        // workstation since, and a check charged to a guest who left is never collected.
+        throw DbError(QStringLiteral("Room %1 no longer holds guest %2: it was changed at another workstation. "
+                                     "Nothing was written.")
+                          .arg(roomNo)
+                          .arg(guestId));
     }
+    if (kind == SettlementKind::Ledger)
+        requireSource(sourceId);
 
     // Cash leaves the check with no room, guest or source; the room carries no source.
     if (kind == SettlementKind::Cash)

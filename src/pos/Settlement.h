@@ -13,6 +13,12 @@ struct RoomOccupant {
     QString guestName;
 };
 
+// The guest whose check-out paid the check (it was in the guest's check-out balance: a check
+// of the guest without a business source), 0 when no check-out did.
+int PaidAtCheckoutBy(const QString &invNo);
+// The refusal of a command on such a check; `refused` says what the check cannot be.
+QString PaidAtCheckoutMessage(const QString &invNo, const QString &refused);
+
 // The guest of the open stay (not checked out) in an occupied ("OC") room.
 RoomOccupant OccupantOfRoom(int roomNo);
 
@@ -21,6 +27,7 @@ RoomOccupant OccupantOfRoom(int roomNo);
 // the user on the business date, with the room, guest and source given (all 0 for cash);
 // a cash receipt ("RE", type "Settle") takes the net of the stored header, so it always
 // matches the bill. Raises, with nothing written, when the check is settled already (at
-// another workstation, say) or does not exist, and when the check was paid at its guest's
-// check-out, unless it is settled to that guest's room.
+// another workstation, say) or does not exist, when the check was paid at its guest's
+// check-out, unless it is settled to that guest's room, when the room no longer holds the
+// guest, and when the ledger's business source no longer exists.
 QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int guestId, int sourceId);

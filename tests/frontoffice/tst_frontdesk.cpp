@@ -1,5 +1,7 @@
 #include "ModalDriver.h"
+#include "OtherWorkstation.h"
 #include "TestEnv.h"
+#include "frame/MasterGrid.h"
 #include "frame/MenuCommands.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
@@ -7,9 +9,9 @@
 #include "frontoffice/CheckOutForm.h"
 #include "frontoffice/FrontDeskRoutines.h"
 #include "frontoffice/FrontOfficeCommands.h"
-#include "frame/MasterGrid.h"
 #include "frontoffice/RoomChangeForm.h"
 #include "frontoffice/SaveRoutines.h"
+#include "frontoffice/VacantRoomSeek.h"
 #include "platform/Database.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -94,6 +97,27 @@ void addCheck(const QString &invNo, int guestId, int room, double amount, int so
                 .arg(amount * 0.13)
                 .arg(settled)
                 .arg(sourceId));
+}
+
+// A line typed into the form's boxes and written with Enter in "To Room".
+void typeLine(CheckInForm &form, int room, const QString &name, const QString &natid = "NP")
+{
+    form.txtRoomNo->setText(QString::number(room));
+    form.txtGuestName->setText(name);
+    form.txtNatId->setText(natid);
+    form.saveLine();
+}
+
+// The rooms the check-in's room picker offers at this workstation.
+QStringList vacantRooms()
+{
+    QStringList rooms;
+    Query q;
+    q.add(VacantRoomSeek::seekSql("VC", ""));
+    q.open();
+    for (; !q.eof(); q.next())
+        rooms << q.str("roomno");
+    return rooms;
 }
 
 int rowCount(const QString &table, const QString &where = "1=1")
@@ -285,6 +309,80 @@ private slots:
         QCOMPARE(writtenRows(), before);
         QCOMPARE(rowCount("roomrack", "roomno=101 and rmstatus='VC' and guestid=0"), 1);
         QCOMPARE(rowCount("tCheckIn1"), 2); // kept for correction
+    }
+
+    // One login at two workstations: each check-in keeps, shows and posts the lines typed
+    // at its own workstation, and the room picker of each leaves out only its own rooms.
+    void checkInsSideBySidePostTheirOwnLines()
+    {
+        TestEnv env(true);
+        OtherWorkstation c(env.databaseFile());
+        CheckInForm a;
+        a.show();
+        typeLine(a, 201, "SHARED A");
+        std::unique_ptr<CheckInForm> atC;
+        int linesAtC = 0;
+        QStringList pickerAtC;
+        c.at([&] {
+            atC = std::make_unique<CheckInForm>();
+            atC->show(); // a new check-in at C discards only C's lines
+            typeLine(*atC, 202, "SHARED C");
+            linesAtC = atC->grid->rows()->rowCount();
+            pickerAtC = vacantRooms();
+        });
+        QCOMPARE(linesAtC, 1);
+        QCOMPARE(pickerAtC, QStringList({"101", "102", "103", "105", "201", "301", "302"}));
+        QCOMPARE(vacantRooms(), QStringList({"101", "102", "103", "105", "202", "301", "302"}));
+        QCOMPARE(a.grid->rows()->rowCount(), 1);
+
+        env.prompts().answers.push_back(Prompts::Yes);
+        a.post();
+        QCOMPARE(env.prompts().last(), QString("104 : SHARED A"));
+        c.at([&] {
+            env.prompts().answers.push_back(Prompts::Yes);
+            atC->post();
+            atC.reset();
+        });
+        QCOMPARE(env.prompts().last(), QString("105 : SHARED C"));
+        QCOMPARE(rowCount("inhouse"), 2);
+        QCOMPARE(rowCount("register a join inhouse b on a.guestid=b.guestid",
+                          "(a.guestname='SHARED A' and b.roomno=201) or (a.guestname='SHARED C' and b.roomno=202)"),
+                 2);
+    }
+
+    // A business source or a nationality deleted at another workstation after it was
+    // picked: nothing is written, and the form and its lines stay as they were typed.
+    void postRefusesAMasterRowDeletedMeanwhile_data()
+    {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("source") << "delete from bsource where sourceid=101"
+                                << "Business source 101 no longer exists: it was deleted at another workstation. "
+                                   "Nothing was saved.";
+        QTest::newRow("nationality") << "delete from nation where natid='CN'"
+                                     << "Nationality CN no longer exists: it was deleted at another workstation. "
+                                        "Nothing was saved.";
+    }
+    void postRefusesAMasterRowDeletedMeanwhile()
+    {
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, message);
+        TestEnv env(true);
+        OtherWorkstation other(env.databaseFile());
+        CheckInForm form;
+        form.show();
+        form.txtSourceId->setText("101");
+        typeLine(form, 201, "LI WEI", "CN");
+        other.at([&] { execSql(elsewhere); });
+        const int before = writtenRows();
+        env.prompts().answers.push_back(Prompts::Yes);
+        form.post();
+        QCOMPARE(env.prompts().shown.back().kind, QString("error"));
+        QCOMPARE(env.prompts().last(), message);
+        QCOMPARE(writtenRows(), before);
+        QCOMPARE(rowCount("tCheckIn1", "roomno='201' and natid='CN'"), 1);
+        QCOMPARE(form.txtSourceId->text(), QString("101"));
+        QCOMPARE(form.grid->rows()->rowCount(), 1);
     }
 
     void f2TakesALineBackAndEveryCheckInStartsWithTheGridEnabled()

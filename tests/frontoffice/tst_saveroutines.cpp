@@ -192,8 +192,15 @@ private slots:
         SavePosBookLine("Edit", 1, 101, 4, 45.5, "TEA", "7", Noon, "BOT");
         QCOMPARE(countRows("select count(*) from tcheckin12 where roomno='102' and pax=3 and toroom='ANNEX'"), 1);
         QCOMPARE(countRows("select count(*) from tposbook12 where qty=4 and type='BOT' and rate=45.5"), 1);
-        QCOMPARE(countRows("select count(*) from sqlite_master where name like 'tcheckin%' or name like 'tposbook%'"),
+        // Temporary tables of this connection: another workstation of the same login has none.
+        QCOMPARE(countRows("select count(*) from sqlite_temp_master where name like 'tcheckin%' or name like "
+                           "'tposbook%'"),
                  2);
+        QCOMPARE(countRows("select count(*) from sqlite_master where name like 'tcheckin%' or name like 'tposbook%'"),
+                 0);
+        Query elsewhere(Database::open("otherWorkstation", env.databaseFile()));
+        elsewhere.add("select count(*) from tcheckin12");
+        QVERIFY_THROWS_EXCEPTION(DbError, elsewhere.open());
     }
 
     void roomStatusChangesOnlyFromTheStatusRead()

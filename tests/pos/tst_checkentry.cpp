@@ -1,8 +1,8 @@
 #include "ModalDriver.h"
 #include "TestEnv.h"
 
-#include "frame/Session.h"
 #include "frame/MasterGrid.h"
+#include "frame/Session.h"
 #include "platform/Database.h"
 #include "platform/report/ReportLayout.h"
 #include "pos/CheckEntryDialog.h"
@@ -138,13 +138,14 @@ QString postCheck(PosCheck &check, bool printed)
     return number;
 }
 
-// A printed table bill of SOUP (KOT 1) and TEA (BOT 1): net 124.30 + 10.00.
+// A printed table bill of SOUP and TEA, under the table's number as KOT and as BOT: net
+// 124.30 + 10.00.
 QString printedBill(const QString &table)
 {
     PosCheck check;
     check.tableNo = table;
-    check.addLine(101, 1, 100, "SOUP", "1", "KOT");
-    check.addLine(102, 2, 5, "TEA", "1", "BOT");
+    check.addLine(101, 1, 100, "SOUP", table, "KOT");
+    check.addLine(102, 2, 5, "TEA", table, "BOT");
     return postCheck(check, true);
 }
 

@@ -129,7 +129,7 @@ private slots:
         const QString bill = saveCheck("1", today, {{101, "SOUP", "1", "KOT"}, {102, "MILK TEA", "1", "BOT"}}, true);
         execSql("update posbook set settled=1 where inv_no='" + bill + "'");
         saveCheck("2", today, {{101, "SOUP", "10", "KOT"}, {101, "NOODLES", "2", "KOT"}}, false);
-        saveCheck("3", today.addDays(-1), {{101, "YESTERDAY SOUP", "1", "KOT"}}, false);
+        saveCheck("3", today.addDays(-1), {{101, "YESTERDAY SOUP", "3", "KOT"}}, false);
         Session::current().cutoffDate = today;
 
         const QString report = kotReport([] { DisplayCheckDialog::printKotReport(); });

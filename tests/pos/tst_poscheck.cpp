@@ -319,7 +319,7 @@ private slots:
         next.room = true;
         next.tableNo = "201";
         next.guestId = 8;
-        addLines(next, "FOOD 1 20.00 0 0");
+        addLines(next, "FOOD 1 20.00 0 0", "2");
         const QString nextNo = post(next, false);
         QVERIFY(nextNo != leftNo);
         QCOMPARE(sqlValue("select guestid from posbook where inv_no='" + nextNo + "'").toInt(), 8);

@@ -251,6 +251,53 @@ private slots:
         Database::close("otherWorkstation");
     }
 
+    // The room and the source are picked before the question; the settle tests them
+    // again: nothing is written and the dialog keeps what was picked.
+    void whatWasPickedIsTestedAgainAtTheSettle_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("source deleted") << int(SettlementKind::Ledger) << "delete from bsource where sourceid=101"
+                                        << "Business source 101 no longer exists: it was deleted at another "
+                                           "workstation. Nothing was saved.";
+        QTest::newRow("guest moved to another room")
+            << int(SettlementKind::Inhouse)
+            << "update inhouse set roomno=202 where guestid=7; update roomrack set rmstatus='VD', guestid=0 where "
+               "roomno=201; update roomrack set rmstatus='OC', guestid=7 where roomno=202"
+            << "Room 201 no longer holds guest 7: it was changed at another workstation. Nothing was written.";
+    }
+    void whatWasPickedIsTestedAgainAtTheSettle()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, message);
+        TestEnv env;
+        const QString no = printedRoomCheck();
+        Connection &other = Database::open("otherWorkstation", env.databaseFile());
+        SettleDialog dialog(no);
+        showActive(&dialog);
+        dialog.cboSettleFrom->setCurrentIndex(kind);
+        chooseRoom(dialog, "201");
+        if (kind == int(SettlementKind::Ledger))
+            chooseFirstSource(dialog);
+        auto prompts = std::make_unique<RacingPrompts>();
+        RacingPrompts &racing = *prompts;
+        Prompts::install(std::move(prompts));
+        racing.duringQuestion = [&] {
+            for (const QString &statement : elsewhere.split("; "))
+                other.execute(statement);
+        };
+        racing.answers.push_back(Prompts::Yes);
+        dialog.btnSettle->click();
+        QCOMPARE(racing.shown.back().kind, QString("error"));
+        QCOMPARE(racing.last(), message);
+        QCOMPARE(stored(no).settled, 0);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.txtGuestId->text(), QString("7"));
+        Database::close("otherWorkstation");
+    }
+
     void aCheckPaidAtCheckOutIsNotSettledAgainInCashOrToALedger()
     {
         TestEnv env;

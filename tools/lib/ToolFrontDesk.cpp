@@ -20,11 +20,7 @@ QString billTime()
 
 void writePendingLines(const std::vector<Guest> &guests)
 {
-    Query exists(MainDb);
-    exists.add(QStringLiteral("select count(*) as n from sqlite_master where type='table' and name=:name"));
-    exists.bind(QStringLiteral("name"), checkInLinesTable());
-    exists.open();
-    if (exists.integer(QStringLiteral("n")) == 0)
+    if (!WorkTableExists(checkInLinesTable(), MainDb))
         CreateWorkTable(QStringLiteral("CHECKIN"), MainDb, Session::current().userId);
     else
         DeleteRows(checkInLinesTable(), MainDb, QString());

@@ -1,0 +1,41 @@
+#include "frontoffice/MasterRows.h"
+
+#include "platform/Database.h"
+
+#include <QVariant>
+
+namespace {
+
+void requireRow(const QString &table, const QString &column, const QVariant &key, const QString &what)
+{
+    Query q(ConnectionName::Main);
+    q.add(QStringLiteral("select count(*) as n from ") + table + QStringLiteral(" where ") + column +
+          QStringLiteral("=:key"));
+    q.bindValue(QStringLiteral("key"), key);
+    q.open();
+    if (q.integer(QStringLiteral("n")) == 0)
+        throw DbError(what + QStringLiteral(" no longer exists: it was deleted at another workstation. Nothing was "
+                                            "saved."));
+}
+
+} // namespace
+
+void requireSource(int sourceId)
+{
+    if (sourceId != 0)
+        requireRow(QStringLiteral("bsource"), QStringLiteral("sourceid"), sourceId,
+                   QStringLiteral("Business source %1").arg(sourceId));
+}
+
+void requireNationality(const QString &natId)
+{
+    if (!natId.isEmpty())
+        requireRow(QStringLiteral("nation"), QStringLiteral("natid"), natId,
+                   QStringLiteral("Nationality %1").arg(natId));
+}
+
+void requireItem(int itemId, const QString &particular)
+{
+    requireRow(QStringLiteral("pitem"), QStringLiteral("itemid"), itemId,
+               QStringLiteral("Item %1 %2").arg(itemId).arg(particular));
+}
