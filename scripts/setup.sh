@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libjpeg62-turbo-dev
-          xdg-utils poppler-utils)
+          xdg-utils poppler-utils fonts-dejavu-core fonts-lohit-deva)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

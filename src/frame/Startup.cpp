@@ -5,6 +5,7 @@
 #include "frame/LoginDialog.h"
 #include "frame/MainWindow.h"
 #include "platform/Database.h"
+#include "platform/Fonts.h"
 #include "platform/Registry.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int RunProgram()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallProgramStyle();
+    Fonts::installApplicationFont();
     DateRangeDialog dateRange;
     CutoffDateDialog cutoffDate;
     MainWindow mainWindow(&dateRange, &cutoffDate);

@@ -2,10 +2,11 @@
 
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
+#include "frame/MasterGrid.h"
+#include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
-#include "frame/MasterGrid.h"
 #include "frontoffice/SaveRoutines.h"
 #include "frontoffice/VacantRoomSeek.h"
 #include "platform/Database.h"
@@ -130,6 +131,8 @@ void CheckInForm::saveLine()
     txtGuestName->setText(txtGuestName->text().trimmed());
     if (room == 0 || txtGuestName->text().isEmpty() || txtNatId->text().trimmed().isEmpty())
         return;
+    if (!NumberBox::check(txtPax))
+        return;
     const bool saved = FormHelper::runGuarded([&] {
         const bool insert = mode == LineMode::Insert;
         if (insert)
@@ -179,7 +182,7 @@ void CheckInForm::deleteLine()
 
 void CheckInForm::post()
 {
-    if (!CheckFiscalPeriod(Session::current().loginDate))
+    if (!stayAccepted() || !CheckFiscalPeriod(Session::current().loginDate))
         return;
     if (!FormHelper::confirm(QStringLiteral("All Information Correct"), QStringLiteral("Check In Guest")))
         return;

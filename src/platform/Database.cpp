@@ -168,7 +168,8 @@ Connection::Connection(const QString &name, const QString &filePath, Access acce
     : m_name(name), m_filePath(filePath),
       m_qtName(QStringLiteral("corv-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
-    FileSystemCheck::refuseNetworkFile(filePath);
+    if (filePath != QLatin1String(":memory:"))
+        FileSystemCheck::refuseNetworkFile(filePath);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_qtName);
     m_db.setDatabaseName(filePath);
     const bool readOnly = access == Access::ReadOnly;
