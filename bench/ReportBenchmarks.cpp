@@ -203,7 +203,7 @@ std::vector<ReportBenchmark> reportBenchmarks(const QString &billNo)
                      "a.particular, a.qty, b.settled from pdetail a left join posbook b on a.inv_no=b.inv_no "
                      "left join calendar c on a.orddate=c.ad_date where a.orddate=") +
                  SqlDate(Session::current().cutoffDate) +
-                 QStringLiteral(" order by CAST(a.kot AS INTEGER), a.kot, coalesce(a.type,''), a.sn"));
+                 QStringLiteral(" order by CAST(a.kot AS INTEGER), coalesce(a.type,'') COLLATE NOCASE, a.sn"));
          })},
         // ---- bills and lists
         {QStringLiteral("Bill, full (20 lines)"), bill(billNo, QString()), layoutStatement<BillLayout>(bindBill)},

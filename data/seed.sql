@@ -22,7 +22,7 @@ INSERT INTO userlist (USERID, loginid, USERNAME, PASSWORD, LOGEDIN, DISCOUNT, C_
 VALUES (1, 'ADMIN', 'ADMIN', '246,243,250,254,249,', 0, 1, 1, 1, 'Active', 0);
 
 INSERT INTO config (sn, item, value, edited, description) VALUES
-  ( 1,'ADDRESS','',0,'Company address: report headers and bill'),
+  ( 1,'ADDRESS','',1,'Company address: report headers and bill'),
   ( 2,'TELEPHONE1','',0,'Company telephone printed on the bill'),
   ( 3,'EMAIL','',0,'Company e-mail printed on the bill'),
   ( 4,'WEBSITE','',0,'Company web address printed on the bill'),

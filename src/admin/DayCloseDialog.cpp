@@ -27,9 +27,15 @@ QString refusalToClose(const QDate &businessDay)
                    QStringLiteral("item=") + SqlQuote(QStringLiteral("CURRENT_DATE"))))
         return QStringLiteral("The configuration holds no business date (CURRENT_DATE): the day cannot be closed.");
     const QDate stored = DbDate::fromText(GetConfigValue(QStringLiteral("CURRENT_DATE"))).date();
-    if (stored.isValid() && stored > businessDay)
+    if (stored.isValid() && stored > businessDay) {
+        const QDate readAtLogin = Session::current().storedBusinessDate;
+        if (readAtLogin.isValid() && businessDay < readAtLogin)
+            return QStringLiteral("The effective date ") + businessDay.toString(DateFormat) +
+                   QStringLiteral(", set with Change Effective Date (Alt+Z), is before the stored business date ") +
+                   stored.toString(DateFormat) + QStringLiteral(": the day cannot be closed.");
         return QStringLiteral("Another workstation has already closed the day: the business date is now ") +
                stored.toString(DateFormat) + QStringLiteral(". Please log in again.");
+    }
     const QDate next = businessDay.addDays(1);
     if (AdToBsDate(next).isEmpty())
         return QStringLiteral("The calendar has no day ") + next.toString(DateFormat) +

@@ -1,6 +1,7 @@
 #include "admin/UserSetup.h"
 
 #include "frame/FormHelper.h"
+#include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "platform/Database.h"
@@ -9,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -40,10 +40,7 @@ QCheckBox *checkBox(const QString &name, const QString &caption)
 QLineEdit *amountEdit(const QString &name)
 {
     QLineEdit *box = lineEdit(name);
-    box->setValidator(new QDoubleValidator(0, 9999999999.99, 2, box));
-    box->setAlignment(Qt::AlignRight);
-    QObject::connect(box, &QLineEdit::editingFinished, box,
-                     [box] { box->setText(FormatAmount(ParseAmount(box->text()))); });
+    NumberBox::install(box, NumberRule::amount(QStringLiteral("an amount")));
     return box;
 }
 
@@ -58,7 +55,7 @@ UserSetup::UserSetup(UserRecord::Mode mode, QWidget *parent) : QDialog(parent), 
     FormHelper::addExitItem(menu, this, QStringLiteral("E&xit"));
 
     txtUserId = lineEdit(QStringLiteral("txtUserId"));
-    txtUserId->setEnabled(false);
+    FormHelper::makeReadOnly(txtUserId);
     txtLoginId = lineEdit(QStringLiteral("txtLoginId"));
     txtLoginId->setMaxLength(50);
     FormHelper::keepUpperCase(txtLoginId);
@@ -168,16 +165,19 @@ void UserSetup::showEvent(QShowEvent *event)
         txtLoginId->setFocus();
         return;
     }
-    txtLoginId->setReadOnly(true);
-    txtUserName->setReadOnly(m_editUserId == 1);
+    FormHelper::makeReadOnly(txtLoginId);
+    FormHelper::makeReadOnly(txtUserName, m_editUserId == 1);
+    // A deactivated user cannot log in: the super user stays active, or nobody could
+    // administer the users any more.
+    cboStatus->setEnabled(m_editUserId != 1);
     allowPasswordEntry(chkPasswordChange->isChecked());
     txtUserName->setFocus();
 }
 
 void UserSetup::allowPasswordEntry(bool allowed)
 {
-    txtPassword->setReadOnly(!allowed);
-    txtVerify->setReadOnly(!allowed);
+    FormHelper::makeReadOnly(txtPassword, !allowed);
+    FormHelper::makeReadOnly(txtVerify, !allowed);
 }
 
 void UserSetup::loadUser(int userId)
@@ -275,6 +275,8 @@ bool UserSetup::passwordAccepted(const UserRecord &user)
 
 void UserSetup::save()
 {
+    if (!NumberBox::check(txtAmount1) || !NumberBox::check(txtAmount2))
+        return;
     const UserRecord user = entries();
     bool ready = false;
     if (!FormHelper::runGuarded([&] {

@@ -25,6 +25,23 @@ bool fiscalYearExists(const QString &db, const QString &prefix)
     return !q.eof();
 }
 
+// The next login reads the business date the year was closed on, which may have been set
+// with "Change Effective Date": a date left in the old year would be outside the new one.
+// A later stored date (days closed beyond it) is kept.
+void storeClosingDate(const QString &db, const QDate &closedOn)
+{
+    Query q(db);
+    q.add(QStringLiteral("select value from config where item='CURRENT_DATE'"));
+    q.open();
+    const QDate stored = q.eof() ? QDate() : DbDate::fromText(q.str(QStringLiteral("value"))).date();
+    if (stored.isValid() && stored >= closedOn)
+        return;
+    // The login reads the date back as this text, whatever the dialect.
+    UpdateColumn(QStringLiteral("config"), db, QStringLiteral("value"),
+                 SqlQuote(closedOn.toString(QStringLiteral("yyyy/MM/dd"))),
+                 QStringLiteral("item=") + SqlQuote(QStringLiteral("CURRENT_DATE")));
+}
+
 } // namespace
 
 bool YearCloseRoutine(const QString &db, const QString &prefix, const QString &serverType, int)
@@ -53,6 +70,7 @@ bool YearCloseRoutine(const QString &db, const QString &prefix, const QString &s
                   : QStringLiteral("update config set [value]=:cValue where item=:item "));
         q.bind(QStringLiteral("cValue"), next).bind(QStringLiteral("item"), QStringLiteral("PREFIX"));
         q.exec();
+        storeClosingDate(db, session.loginDate);
         UpdateColumn(QStringLiteral("userlist"), db, QStringLiteral("logedin"), QStringLiteral("0"),
                      QStringLiteral("userid=") + SafeIntToStr(session.userId));
         UpdateColumn(QStringLiteral("userlog"), db, QStringLiteral("OutDate"), SqlDate(Clock::today()),

@@ -5,6 +5,7 @@
 #include "frame/Lookups.h"
 #include "frame/MainMenu.h"
 #include "frame/MainWindow.h"
+#include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
@@ -74,6 +75,14 @@ CompanySetupDialog::CompanySetupDialog(QWidget *parent, MasterPasswordQuestion a
     btnSaveMore->setObjectName(QStringLiteral("btnSaveMore"));
 
     itemEditor = new ConfigItemEditor(this);
+    // The address stored by the item editor is the one the profile shows and saves from now
+    // on: the address box would otherwise write the old one back.
+    connect(itemEditor, &ConfigItemEditor::valueStored, this, [this](const QString &item, const QString &value) {
+        if (item.compare(QLatin1String("ADDRESS"), Qt::CaseInsensitive) != 0)
+            return;
+        txtAddress->setText(value);
+        Session::current().companyAddress = value;
+    });
     btnClose = new QPushButton(QStringLiteral("&Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setAutoDefault(false);
@@ -132,6 +141,7 @@ QWidget *CompanySetupDialog::buildFirmPage(int first, int last, QGroupBox *&bulk
                                           : QStringLiteral("store ") + QString::number(n));
         f.chkStore->setObjectName(numbered("chkStore", n));
         f.txtAccountCode = lineEdit(numbered("txtAccountCode", n), bulk);
+        NumberBox::install(f.txtAccountCode, NumberRule::whole(0, 999999999, QStringLiteral("an account code")));
         bulkLayout->addWidget(f.chkStore, row, 0);
         bulkLayout->addWidget(f.txtAccountCode, row, 1);
     }
@@ -189,13 +199,13 @@ void CompanySetupDialog::load()
     for (int n = 1; n <= FirmCount; ++n) {
         FirmBoxes &f = m_firms[n - 1];
         f.chkActive->setChecked(FirmActive(n));
-        f.chkActive->setEnabled(false);
-        f.txtName->setReadOnly(true);
+        FormHelper::makeReadOnly(f.chkActive);
+        FormHelper::makeReadOnly(f.txtName);
         f.txtRegNo->setText(GetFirmRegNo(n));
         f.txtName->setText(LookupFirmName(n));
         f.txtShortName->setText(FirmShortName(n));
     }
-    txtAddress->setReadOnly(true);
+    FormHelper::makeReadOnly(txtAddress);
     txtAddress->setText(Session::current().companyAddress);
     txtTelephone->setText(GetConfigValue(QStringLiteral("TELEPHONE1")));
     txtEmail->setText(GetConfigValue(QStringLiteral("EMAIL")));
@@ -218,13 +228,13 @@ void CompanySetupDialog::unlockFirmNames()
 {
     if (!m_askMasterPassword || !m_askMasterPassword(this))
         return;
-    m_firms[0].txtName->setReadOnly(false);
+    FormHelper::makeReadOnly(m_firms[0].txtName, false);
     // Firms 2 and 3 can be switched on or off; a name opens only where its firm is on now.
     for (int n = 2; n <= 3; ++n) {
         FirmBoxes &f = m_firms[n - 1];
-        f.chkActive->setEnabled(true);
+        FormHelper::makeReadOnly(f.chkActive, false);
         if (f.chkActive->isChecked())
-            f.txtName->setReadOnly(false);
+            FormHelper::makeReadOnly(f.txtName, false);
     }
 }
 
@@ -235,6 +245,15 @@ void CompanySetupDialog::save()
             Prompts::current().inform(QStringLiteral("Firm") + QString::number(n) + QStringLiteral(" Empty"));
             return;
         }
+    // An unticked firm saves account code 0 whatever its box holds.
+    for (int n = 1; n <= FirmCount; ++n) {
+        QLineEdit *code = m_firms[n - 1].txtAccountCode;
+        if (!m_firms[n - 1].chkActive->isChecked() || NumberBox::value(code))
+            continue;
+        tabPages->setCurrentIndex(n <= 3 ? 0 : 1);
+        NumberBox::check(code);
+        return;
+    }
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Change Company Setup")))
         return;
 

@@ -1,6 +1,7 @@
 #include "frame/ConfigItemEditor.h"
 
 #include "frame/FormHelper.h"
+#include "frame/NumberBox.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 
@@ -10,22 +11,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
+#include <optional>
 
 namespace {
 
-bool mustBeNumber(const QString &item)
+// The items the login converts to numbers: the percents proposed for new items.
+std::optional<NumberRule> ruleOf(const QString &item)
 {
-    return item.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0 ||
-           item.compare(QLatin1String("SERVICECHARGE"), Qt::CaseInsensitive) == 0;
-}
-
-// What the login's conversion accepts (blanks around the number are ignored there too).
-bool isNumber(const QString &text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value);
+    if (item.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0)
+        return NumberRule::percent(QStringLiteral("a VAT percent"));
+    if (item.compare(QLatin1String("SERVICECHARGE"), Qt::CaseInsensitive) == 0)
+        return NumberRule::percent(QStringLiteral("a service charge percent"));
+    return std::nullopt;
 }
 
 } // namespace
@@ -44,7 +41,7 @@ ConfigItemEditor::ConfigItemEditor(QWidget *parent) : QGroupBox(QStringLiteral("
     btnUpdateValue->setAutoDefault(false);
     txtDescription = new QPlainTextEdit;
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
-    txtDescription->setReadOnly(true);
+    FormHelper::makeReadOnly(txtDescription);
     txtDescription->setMaximumHeight(60);
 
     auto *description = new QGroupBox(QStringLiteral("Description"));
@@ -97,8 +94,12 @@ void ConfigItemEditor::updateValue()
         return;
     const QString item = cboItem->currentText().trimmed();
     const QString value = txtValue->text();
-    if (mustBeNumber(item) && !isNumber(value)) {
-        Prompts::current().inform(item + QStringLiteral(" must be a number."));
+    // An empty value is no percent either: the login could not read it.
+    if (const std::optional<NumberRule> rule = ruleOf(item);
+        rule && (value.trimmed().isEmpty() || !rule->read(value))) {
+        Prompts::current().inform(rule->message());
+        txtValue->setFocus();
+        txtValue->selectAll();
         return;
     }
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Update Value")))
@@ -109,6 +110,8 @@ void ConfigItemEditor::updateValue()
         q.bind(QStringLiteral("value"), value.trimmed()).bind(QStringLiteral("item"), item);
         q.exec();
     });
-    if (stored)
-        m_values[index] = value;
+    if (!stored)
+        return;
+    m_values[index] = value;
+    emit valueStored(item, value.trimmed());
 }

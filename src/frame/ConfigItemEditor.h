@@ -1,9 +1,9 @@
 #pragma once
 // The group "Configuration Setup": picks one of the configuration items flagged as
 // editable, shows its value and description, and stores a new value. The items a login
-// converts to numbers (VAT, SERVICECHARGE) take only numbers, since one bad value would
-// stop every user from logging in. A stored value takes effect where the item is read,
-// most at the next login.
+// converts to numbers (VAT, SERVICECHARGE) take only a percent from 0 to 100: one bad
+// value would stop every user from logging in, or propose a VAT of -5 % for new items. A stored value takes effect
+// where the item is read, most at the next login.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -31,6 +31,10 @@ public:
 
 public slots:
     void updateValue();
+
+signals:
+    // A value was stored (trimmed, as the database now holds it).
+    void valueStored(const QString &item, const QString &value);
 
 private:
     void showItem(int index);

@@ -1,5 +1,6 @@
 #include "frame/ConnectionRoutines.h"
 
+#include "frame/DatabaseSetup.h"
 #include "frame/Passwords.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
@@ -101,6 +102,8 @@ bool connectNamed(const QString &database, const QString &alias, bool withErrorT
     try {
         Database::close(database);
         Connection &connection = openOnAlias(database, alias);
+        // The file of an earlier build gets what a new database has (indexes above all).
+        DatabaseSetup::upgrade(connection);
         const bool credentials = auth != QLatin1String("WINDOWS");
         connection.params() = {alias, credentials ? userName : QString(), credentials ? password : QString(), {}};
         return true;

@@ -109,9 +109,132 @@ QString monthSignature(const QString &month, const QString &firstAd, int days)
     return month + QLatin1Char(' ') + firstAd + QLatin1Char(' ') + QString::number(days) + QLatin1Char(';');
 }
 
+// An index as sqlite_master holds it.
+struct Index {
+    QString name;
+    QString sql;
+};
+
+// What a new database gets: its indexes, and the configuration items flagged for the item
+// editor. Built once per run in memory.
+struct NewDatabase {
+    std::vector<Index> indexes;
+    QStringList editableItems;
+};
+
+// The indexes made by a statement (those the engine makes for a key have no statement).
+std::vector<Index> indexesOf(Connection &c)
+{
+    Query q(c);
+    q.add(QStringLiteral("select name, sql from sqlite_master where type='index' and sql is not null order by rowid"));
+    std::vector<Index> indexes;
+    for (q.open(); !q.eof(); q.next())
+        indexes.push_back({q.str(QStringLiteral("name")), q.str(QStringLiteral("sql"))});
+    return indexes;
+}
+
+const NewDatabase &newDatabase()
+{
+    static const NewDatabase made = [] {
+        const QString name = QStringLiteral("schema-reference");
+        NewDatabase d;
+        try {
+            Connection &c = Database::open(name, QStringLiteral(":memory:"));
+            runScript(c, resourceText(QStringLiteral("schema.sql")));
+            runScript(c, resourceText(QStringLiteral("seed.sql")));
+            d.indexes = indexesOf(c);
+            Query q(c);
+            q.add(QStringLiteral("select item from config where edited=1"));
+            for (q.open(); !q.eof(); q.next())
+                d.editableItems << q.str(QStringLiteral("item"));
+        } catch (...) {
+            Database::close(name);
+            throw;
+        }
+        Database::close(name);
+        return d;
+    }();
+    return made;
+}
+
+// Two definitions are the same when they differ only in spacing.
+QString compact(const QString &sql)
+{
+    QString text = sql;
+    text.remove(QRegularExpression(QStringLiteral("\\s+")));
+    return text;
+}
+
+// What the database lacks, or holds otherwise, of a new database.
+struct Upgrade {
+    std::vector<Index> indexes; // to create; one of that name is dropped first
+    QStringList items;          // to flag editable
+    bool empty() const { return indexes.empty() && items.isEmpty(); }
+};
+
+Upgrade upgradeOf(Connection &c)
+{
+    QMap<QString, QString> stored; // lower-case name: definition
+    for (const Index &index : indexesOf(c))
+        stored.insert(index.name.toLower(), index.sql);
+    Upgrade u;
+    const NewDatabase &wanted = newDatabase();
+    for (const Index &index : wanted.indexes) {
+        const auto it = stored.constFind(index.name.toLower());
+        if (it == stored.constEnd() || compact(*it) != compact(index.sql))
+            u.indexes.push_back(index);
+    }
+    Query q(c);
+    q.add(QStringLiteral("select item from config where coalesce(edited,0)<>1"));
+    for (q.open(); !q.eof(); q.next()) {
+        const QString item = q.str(QStringLiteral("item"));
+        if (wanted.editableItems.contains(item))
+            u.items << item;
+    }
+    return u;
+}
+
+// Creates one index in place of one of its name; left as it was when the file cannot take
+// it (a table or column it lacks, rows a unique index refuses).
+bool create(Connection &c, const Index &index)
+{
+    c.execute(QStringLiteral("SAVEPOINT upgrade_index"));
+    try {
+        c.execute(QStringLiteral("DROP INDEX IF EXISTS \"") + index.name + QLatin1Char('"'));
+        c.execute(index.sql);
+        c.execute(QStringLiteral("RELEASE upgrade_index"));
+        return true;
+    } catch (const DbError &) {
+        c.execute(QStringLiteral("ROLLBACK TO upgrade_index"));
+        c.execute(QStringLiteral("RELEASE upgrade_index"));
+        return false;
+    }
+}
+
 } // namespace
 
 namespace DatabaseSetup {
+
+bool upgrade(Connection &c)
+{
+    // Read first: a database that is up to date takes no write lock.
+    if (upgradeOf(c).empty())
+        return false;
+    Transaction t(c);
+    // Again under the lock: another workstation may have done it meanwhile.
+    const Upgrade u = upgradeOf(c);
+    bool changed = false;
+    for (const Index &index : u.indexes)
+        changed = create(c, index) || changed;
+    Query flag(c);
+    flag.add(QStringLiteral("update config set edited=1 where item=:item"));
+    for (const QString &item : u.items) {
+        flag.bind(QStringLiteral("item"), item);
+        changed = flag.exec() > 0 || changed;
+    }
+    t.commit();
+    return changed;
+}
 
 int loadCalendar(Connection &c)
 {

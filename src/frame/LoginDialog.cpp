@@ -35,7 +35,9 @@ std::optional<LoginUser> FindLoginUser(const QString &typedName)
         const QString name = q.str(QStringLiteral("username"));
         if (!name.startsWith(typedName, Qt::CaseInsensitive))
             continue;
-        LoginUser user{q.integer(QStringLiteral("userid")), name, q.str(QStringLiteral("password"))};
+        LoginUser user{
+            q.integer(QStringLiteral("userid")), name, q.str(QStringLiteral("password")),
+            q.str(QStringLiteral("status")).trimmed().compare(QLatin1String("Deactive"), Qt::CaseInsensitive) == 0};
         if (name.compare(typedName, Qt::CaseInsensitive) == 0)
             return user;
         if (!firstPrefix)
@@ -220,6 +222,7 @@ void LoginDialog::findUser()
         m_foundUserName = user->userName;
         Session &session = Session::current();
         session.loginDate = dateToday->date();
+        session.storedBusinessDate = session.loginDate;
         if (!session.setReportPeriod(session.loginDate))
             throw std::runtime_error((QStringLiteral("The business date ") + DbDate::toText(session.loginDate) +
                                       QStringLiteral(" has no day in the calendar."))
@@ -252,6 +255,14 @@ void LoginDialog::checkPasswordAndEnter()
     if (!user)
         return;
     txtUserName->setText(user->userName);
+    if (user->deactivated) {
+        // Refused before the password is read: no attempt is counted, whatever was typed.
+        txtPassword->clear();
+        txtUserName->setFocus();
+        Prompts::current().inform(QStringLiteral("The user ") + user->userName +
+                                  QStringLiteral(" is deactivated and cannot log in."));
+        return;
+    }
     Session &session = Session::current();
     session.userId = user->userId;
     session.userName = user->userName;

@@ -18,7 +18,8 @@ class QPushButton;
 struct LoginUser {
     int userId = 0;
     QString userName;
-    QString password; // as stored: scrambled character codes
+    QString password;         // as stored: scrambled character codes
+    bool deactivated = false; // status "Deactive": the user may not log in
 };
 
 // The user a typed name stands for: the name equal to it ignoring case, otherwise the

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -69,18 +71,14 @@ int CountCharClass(const QString &s, const QString &nonLetters)
     return count;
 }
 
-QChar FilterNumericKey(QChar key, const QString &kind, const QString &signedFlag)
+std::optional<double> PlainNumber(const QString &text, bool wholeOnly)
 {
-    const bool integer = kind == QLatin1String("Integer");
-    const bool real = kind == QLatin1String("Double");
-    const bool sign = signedFlag == QLatin1String("YES");
-    if ((!integer && !real) || (!sign && signedFlag != QLatin1String("NO")))
-        return key;
-    // 38 and 40 stand for the arrow keys' codes and pass as well ("&" and "(").
-    static const QString alwaysKept = QStringLiteral("\b\t\r&(0123456789");
-    if (alwaysKept.contains(key) || (sign && key == QLatin1Char('-')) || (real && key == QLatin1Char('.')))
-        return key;
-    return QChar(0);
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    static const QRegularExpression whole(QStringLiteral("^[+-]?\\d+$"));
+    const QString trimmed = text.trimmed();
+    if (!(wholeOnly ? whole : decimal).match(trimmed).hasMatch())
+        return std::nullopt;
+    return Money::parse(trimmed);
 }
 
 void NormalizeNumberEdit(QWidget *edit, const QString &kind)
@@ -90,8 +88,12 @@ void NormalizeNumberEdit(QWidget *edit, const QString &kind)
     if (!line && !memo)
         return;
     const QString text = line ? line->text() : memo->toPlainText();
-    const QString normal =
-        kind == QLatin1String("Double") ? FormatAmount(ParseAmount(text)) : SafeIntToStr(SafeStrToInt(text));
+    const bool real = kind == QLatin1String("Double");
+    const std::optional<double> value = text.trimmed().isEmpty() ? 0.0 : PlainNumber(text, !real);
+    // A whole number beyond an int is left as typed, never turned into 0.
+    if (!value || (!real && (*value < INT_MIN || *value > INT_MAX)))
+        return;
+    const QString normal = real ? FormatAmount(ParseAmount(text)) : SafeIntToStr(static_cast<int>(*value));
     if (line)
         line->setText(normal);
     else

@@ -1,9 +1,9 @@
 #pragma once
-// Amounts as the boxes show them, whole numbers, flags, and the numeric edit boxes'
-// key filter and normalisation.
+// Amounts as the boxes show them, whole numbers, flags, and the number boxes'
+// normalisation.
 
-#include <QChar>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -15,5 +15,11 @@ QString BoolToBit(bool b);
 int IsTrueByte(int b);
 bool BitOf(int n);
 int CountCharClass(const QString &s, const QString &nonLetters);
-QChar FilterNumericKey(QChar key, const QString &kind, const QString &signedFlag); // QChar(0) swallows the key
-void NormalizeNumberEdit(QWidget *edit, const QString &kind);                      // a QLineEdit or QPlainTextEdit
+// The number a text holds in plain decimal notation ("12", "-3.50", ".5", blanks around
+// it); nothing for an exponent, letters, separators or an empty text. wholeOnly refuses a
+// decimal point.
+std::optional<double> PlainNumber(const QString &text, bool wholeOnly);
+// A QLineEdit's or QPlainTextEdit's number in its normal form: kind "Double" with the
+// amount mask, any other kind as a whole number; empty reads as 0. A text that holds no
+// such number is left as typed.
+void NormalizeNumberEdit(QWidget *edit, const QString &kind);

@@ -19,6 +19,8 @@ public:
     int logSno = 0; // this login's userlog.sno
     QString alias;
     QDate loginDate; // the business date
+    // CURRENT_DATE as the login read it; loginDate differs once "Change Effective Date" set it.
+    QDate storedBusinessDate;
     QString serverType = QStringLiteral("SQL");
 
     // The firm and its fiscal period.

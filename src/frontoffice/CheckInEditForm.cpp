@@ -2,6 +2,7 @@
 
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
+#include "frame/NumberBox.h"
 #include "frame/Session.h"
 #include "frontoffice/MasterRows.h"
 #include "frontoffice/SaveRoutines.h"
@@ -101,7 +102,7 @@ bool CheckInEditForm::loadStay(int chkInId)
 
 void CheckInEditForm::post()
 {
-    if (!CheckFiscalPeriod(Session::current().loginDate))
+    if (!stayAccepted() || !NumberBox::check(txtPax) || !CheckFiscalPeriod(Session::current().loginDate))
         return;
     if (!FormHelper::confirm(QStringLiteral("All Information Correct"), QStringLiteral("Check In Guest")))
         return;

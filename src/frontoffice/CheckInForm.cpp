@@ -2,10 +2,11 @@
 
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
+#include "frame/MasterGrid.h"
+#include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
-#include "frame/MasterGrid.h"
 #include "frontoffice/SaveRoutines.h"
 #include "frontoffice/VacantRoomSeek.h"
 #include "platform/Database.h"
@@ -31,6 +32,8 @@ CheckInForm::CheckInForm(QWidget *parent) : StayForm(QStringLiteral("NEW CHECK I
                            {QStringLiteral("ToRoom"), QStringLiteral("To Room")}},
                           this);
     grid->setObjectName(QStringLiteral("grid"));
+    // Every column as wide as what it shows; the guest's name takes the width left over.
+    grid->fillWith(QStringLiteral("GuestName"));
     body()->addWidget(grid);
     resize(820, 560);
 
@@ -130,6 +133,8 @@ void CheckInForm::saveLine()
     txtGuestName->setText(txtGuestName->text().trimmed());
     if (room == 0 || txtGuestName->text().isEmpty() || txtNatId->text().trimmed().isEmpty())
         return;
+    if (!NumberBox::check(txtPax))
+        return;
     const bool saved = FormHelper::runGuarded([&] {
         const bool insert = mode == LineMode::Insert;
         if (insert)
@@ -179,7 +184,7 @@ void CheckInForm::deleteLine()
 
 void CheckInForm::post()
 {
-    if (!CheckFiscalPeriod(Session::current().loginDate))
+    if (!stayAccepted() || !CheckFiscalPeriod(Session::current().loginDate))
         return;
     if (!FormHelper::confirm(QStringLiteral("All Information Correct"), QStringLiteral("Check In Guest")))
         return;

@@ -2,11 +2,11 @@
 
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
+#include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
 #include "frontoffice/FrontDeskRoutines.h"
-#include "frontoffice/NumericEdit.h"
 #include "frontoffice/OccupiedRoomSeek.h"
 #include "platform/Prompts.h"
 
@@ -43,7 +43,10 @@ CheckOutForm::CheckOutForm(QWidget *parent) : QDialog(parent)
     txtAmount = box(this, QStringLiteral("txtAmount"), true, true);
     txtTender = box(this, QStringLiteral("txtTender"), false, true);
     txtChange = box(this, QStringLiteral("txtChange"), true, true);
-    makeNumericEdit(txtTender, QStringLiteral("Double"), QStringLiteral("NO"));
+    NumberBox::install(txtTender, NumberRule::amount(QStringLiteral("a tender")));
+    // The boxes that only show; the others take the Enter moves.
+    for (QLineEdit *shown : {txtGuestName, txtAmount, txtChange})
+        FormHelper::makeReadOnly(shown);
     lblChange = new QLabel(QStringLiteral("Change"), this);
     lblChange->setObjectName(QStringLiteral("lblChange"));
     lblChange->setCursor(Qt::PointingHandCursor);
@@ -137,7 +140,8 @@ void CheckOutForm::chooseRoom()
 
 void CheckOutForm::showChange()
 {
-    txtChange->setText(FormatAmount(ParseAmount(txtTender->text()) - ParseAmount(txtAmount->text())));
+    const std::optional<double> tender = NumberBox::value(txtTender);
+    txtChange->setText(tender ? FormatAmount(*tender - ParseAmount(txtAmount->text())) : QString());
 }
 
 void CheckOutForm::save()
@@ -147,7 +151,7 @@ void CheckOutForm::save()
         Prompts::current().inform(QStringLiteral("Choose the room of the guest who checks out."));
         return;
     }
-    if (!CheckFiscalPeriod(Session::current().loginDate))
+    if (!NumberBox::check(txtTender) || !CheckFiscalPeriod(Session::current().loginDate))
         return;
     const double tender = ParseAmount(txtTender->text());
     if (tender < ParseAmount(txtAmount->text())) {

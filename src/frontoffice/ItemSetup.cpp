@@ -1,10 +1,11 @@
 #include "frontoffice/ItemSetup.h"
 
+#include "frame/FormHelper.h"
+#include "frame/MasterGrid.h"
+#include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frontoffice/ItemGroupSeek.h"
-#include "frame/MasterGrid.h"
-#include "frontoffice/NumericEdit.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "platform/Money.h"
@@ -15,12 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The highest rate an item takes. Amounts are kept to the paisa in doubles, which hold
-// every paisa exactly only up to about 90 trillion (2^53 paisa); ten million less a paisa
-// leaves that much room for a line's quantity, service charge and VAT and for a year of
-// lines summed in the reports, and shows in "###,##0.00" as 9,999,999.99.
-constexpr double MaxRate = 9999999.99;
 
 // Percents and rates as plain decimal text, never in exponent form: 450, 12.5.
 QString plain(const QVariant &value)
@@ -33,13 +28,6 @@ QString plain(const QVariant &value)
     return text;
 }
 
-// The box holds a number from 0 to high.
-bool numberUpTo(const QLineEdit *box, double high)
-{
-    double value = 0;
-    return numberInText(box->text(), &value) && value >= 0 && value <= high;
-}
-
 } // namespace
 
 ItemSetup::ItemSetup(QWidget *parent)
@@ -47,7 +35,7 @@ ItemSetup::ItemSetup(QWidget *parent)
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
     txtItemId = addLineEdit(QStringLiteral("txtItemId"), QStringLiteral("Item Id"));
-    makeKeyReadOnly(txtItemId);
+    FormHelper::makeReadOnly(txtItemId);
     cboCategory = new QComboBox(this);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     cboCategory->addItems({QStringLiteral("FOOD"), QStringLiteral("BEVERAGE"), QStringLiteral("TOBACCO"),
@@ -66,10 +54,9 @@ ItemSetup::ItemSetup(QWidget *parent)
     txtGroupId = addLineEdit(QStringLiteral("txtGroupId"), QStringLiteral("Group Id"));
     txtRefCode = addLineEdit(QStringLiteral("txtRefCode"), QStringLiteral("Ref Code"), true);
     txtRefCode->setMaxLength(10);
-    for (QLineEdit *box : {txtRate, txtVat, txtServiceCharge}) {
-        box->setAlignment(Qt::AlignRight);
-        makeNumericEdit(box, QStringLiteral("Double"), QStringLiteral("NO"));
-    }
+    NumberBox::install(txtRate, NumberRule::rate());
+    NumberBox::install(txtVat, NumberRule::percent(QStringLiteral("a VAT percent")));
+    NumberBox::install(txtServiceCharge, NumberRule::percent(QStringLiteral("a service charge percent")));
 
     enterMoves(cboCategory, txtGroupId);
     enterMoves(txtParticular, txtRate);
@@ -128,15 +115,8 @@ void ItemSetup::chooseGroup()
 
 bool ItemSetup::canSave()
 {
-    // Pasting gets past the key filter: a minus sign, an exponent or any text.
-    if (!numberUpTo(txtRate, MaxRate))
-        return refuseEntry(txtRate,
-                           QStringLiteral("Enter a rate from 0.00 to ") + Money::masked(MaxRate) + QStringLiteral("."));
-    if (!numberUpTo(txtVat, 100))
-        return refuseEntry(txtVat, QStringLiteral("Enter a VAT percent from 0 to 100."));
-    if (!numberUpTo(txtServiceCharge, 100))
-        return refuseEntry(txtServiceCharge, QStringLiteral("Enter a service charge percent from 0 to 100."));
-    return true;
+    // Before the question: a pasted text, an exponent or a number out of range.
+    return NumberBox::check(txtRate) && NumberBox::check(txtVat) && NumberBox::check(txtServiceCharge);
 }
 
 void ItemSetup::saveRecord()

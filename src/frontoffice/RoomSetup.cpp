@@ -1,14 +1,15 @@
 #include "frontoffice/RoomSetup.h"
 
-#include "frame/SqlRoutines.h"
+#include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
+#include "frame/NumberBox.h"
+#include "frame/SqlRoutines.h"
 #include "frontoffice/RoomGroupSeek.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -36,15 +37,14 @@ RoomSetup::RoomSetup(QWidget *parent)
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
     txtRoomNo = addLineEdit(QStringLiteral("txtRoomNo"), QStringLiteral("Room No."));
-    txtRoomNo->setValidator(new QIntValidator(1, 99999999, txtRoomNo));
+    NumberBox::install(txtRoomNo, NumberRule::whole(1, 99999999, QStringLiteral("a room number")));
     cboRmType = addList(this, fields(), QStringLiteral("cboRmType"), QStringLiteral("Type"),
                         {QStringLiteral("TWIN"), QStringLiteral("DOUBLE"), QStringLiteral("SINGLE"),
                          QStringLiteral("SUIT"), QStringLiteral("TRIPLE"), QStringLiteral("DELUX")});
     txtRmGroup = addLineEdit(QStringLiteral("txtRmGroup"), QStringLiteral("Group"));
     txtRmGroup->setReadOnly(true);
     txtDetail = addLineEdit(QStringLiteral("txtDetail"), QStringLiteral("Description"));
-    txtDetail->setReadOnly(true);
-    txtDetail->setFocusPolicy(Qt::NoFocus);
+    FormHelper::makeReadOnly(txtDetail);
     cboStatus = addList(this, fields(), QStringLiteral("cboStatus"), QStringLiteral("Status"),
                         {QStringLiteral("VC"), QStringLiteral("BL"), QStringLiteral("VD")});
     txtRemarks = addLineEdit(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), true);
@@ -64,7 +64,7 @@ RoomSetup::RoomSetup(QWidget *parent)
 void RoomSetup::loadRow(const MasterGrid &grid)
 {
     txtRoomNo->setText(grid.current(QStringLiteral("roomno")).toString());
-    makeKeyReadOnly(txtRoomNo);
+    FormHelper::makeReadOnly(txtRoomNo);
     txtRmGroup->setText(grid.current(QStringLiteral("rmgrp")).toString());
     txtDetail->setText(grid.current(QStringLiteral("description")).toString());
     selectEntry(cboRmType, grid.current(QStringLiteral("rmtype")).toString());
@@ -98,8 +98,8 @@ void RoomSetup::chooseGroup()
 
 bool RoomSetup::canSave()
 {
-    if (txtRoomNo->text().toInt() <= 0)
-        return refuseEntry(txtRoomNo, QStringLiteral("Enter the room number."));
+    if (!NumberBox::check(txtRoomNo))
+        return false;
     if (txtRmGroup->text() == QLatin1String("0"))
         return refuseEntry(txtRmGroup, QStringLiteral("Choose the room group."));
     if (mode == Mode::Insert && RowExists(ConnectionName::Main, QStringLiteral("roomrack"), QStringLiteral("roomno"),

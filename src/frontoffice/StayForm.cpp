@@ -1,11 +1,12 @@
 #include "frontoffice/StayForm.h"
 
 #include "frame/FormHelper.h"
+#include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
 #include "frontoffice/MasterSetup.h"
 #include "frontoffice/NationalitySeek.h"
-#include "frontoffice/NumericEdit.h"
 #include "frontoffice/SourceSeek.h"
+#include "platform/Prompts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -52,8 +53,7 @@ StayForm::StayForm(const QString &heading, QWidget *parent) : QDialog(parent), m
     dateRes = FormHelper::datePicker(QStringLiteral("dateRes"));
     txtSourceId = lineEdit(this, QStringLiteral("txtSourceId"));
     txtSourceName = lineEdit(this, QStringLiteral("txtSourceName"));
-    txtSourceName->setReadOnly(true);
-    txtSourceName->setFocusPolicy(Qt::NoFocus);
+    FormHelper::makeReadOnly(txtSourceName);
     txtDay = lineEdit(this, QStringLiteral("txtDay"));
     cboMeal = fixedList(this, QStringLiteral("cboMeal"),
                         {QStringLiteral("None"), QStringLiteral("EP"), QStringLiteral("BB"), QStringLiteral("MAP"),
@@ -75,10 +75,8 @@ StayForm::StayForm(const QString &heading, QWidget *parent) : QDialog(parent), m
     txtToRoom = lineEdit(this, QStringLiteral("txtToRoom"), 10); // inhouse.toroom holds 10
     FormHelper::keepUpperCase(txtGuestName);
     FormHelper::keepUpperCase(txtAddress);
-    for (QLineEdit *box : {txtDay, txtPax}) {
-        box->setAlignment(Qt::AlignRight);
-        makeNumericEdit(box, QStringLiteral("Integer"), QStringLiteral("NO"));
-    }
+    NumberBox::install(txtDay, NumberRule::whole(0, 999, QStringLiteral("a number of stay days")));
+    NumberBox::install(txtPax, NumberRule::whole(1, 99, QStringLiteral("a number of persons")));
 
     btnPost = new QPushButton(QStringLiteral("&Post"), this);
     btnPost->setObjectName(QStringLiteral("btnPost"));
@@ -170,7 +168,21 @@ void StayForm::chooseNationality()
 
 void StayForm::updateDeparture()
 {
-    dateDeparture->setDate(arrivalDate().addDays(SafeStrToInt(txtDay->text())));
+    if (const std::optional<double> days = NumberBox::value(txtDay))
+        dateDeparture->setDate(arrivalDate().addDays(static_cast<int>(*days)));
+}
+
+bool StayForm::stayAccepted()
+{
+    if (!NumberBox::check(txtDay))
+        return false;
+    const QDate arrival = arrivalDate();
+    if (dateDeparture->date() >= arrival)
+        return true;
+    Prompts::current().inform(QStringLiteral("Enter a departure date on or after the arrival date ") +
+                              arrival.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('.'));
+    dateDeparture->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 StayDetails StayForm::stayDetails() const

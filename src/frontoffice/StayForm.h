@@ -46,7 +46,10 @@ public:
 
     void chooseSource();      // the source lookup, then on to the nights
     void chooseNationality(); // the nationality lookup, then on to the address
-    void updateDeparture();   // the arrival + the nights (0 when the box holds no number)
+    void updateDeparture();   // the arrival + the nights, unless the box refuses its text
+    // The nights and the departure, checked before any question: false, with the message
+    // shown, for nights out of range or a departure before the arrival.
+    bool stayAccepted();
     StayDetails stayDetails() const;
 
     virtual void post() = 0;

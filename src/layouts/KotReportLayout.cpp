@@ -16,11 +16,16 @@ const QRectF SettledPlace(156, 0, 20, Row);
 KotReportLayout::KotReportLayout(const QDate &day)
 {
     // One statement for the whole day, grouped here by number: a statement per number would
-    // be run some two thousand times for a busy day.
-    query.setText(QStringLiteral(" select b.bs_date, a.orddate, a.kot, coalesce(a.type,'') as type, a.qty, "
-                                 "a.particular, c.settled  from pdetail  a  left join calendar b on "
-                                 "a.orddate=b.ad_date  left join posbook c on a.inv_no=c.inv_no  where a.orddate=") +
-                  SqlDate(day) + QStringLiteral(" order by CAST(a.kot AS INTEGER), a.kot, coalesce(a.type,''), a.sn "));
+    // be run some two thousand times for a busy day. A number is its value, as check entry
+    // compares it when it refuses a number used before: "015" is KOT 15.
+    query.setText(QStringLiteral(" select b.bs_date, a.orddate, case when a.kot<>'' and a.kot not glob '*[^0-9]*' "
+                                 "then cast(cast(a.kot as integer) as text) else a.kot end as kot, "
+                                 "coalesce(a.type,'') as type, a.qty, a.particular, c.settled  from pdetail  a  "
+                                 "left join calendar b on a.orddate=b.ad_date  left join posbook c on "
+                                 "a.inv_no=c.inv_no  where a.orddate=") +
+                  SqlDate(day) +
+                  QStringLiteral(" order by CAST(a.kot AS INTEGER), 3, coalesce(a.type,'') COLLATE NOCASE, "
+                                 "a.sn "));
 
     report.printIfEmpty = true;
     ListHeader::build(report, QStringLiteral("KOT Report"));

@@ -168,7 +168,8 @@ Connection::Connection(const QString &name, const QString &filePath, Access acce
     : m_name(name), m_filePath(filePath),
       m_qtName(QStringLiteral("corv-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
-    FileSystemCheck::refuseNetworkFile(filePath);
+    if (filePath != QLatin1String(":memory:"))
+        FileSystemCheck::refuseNetworkFile(filePath);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_qtName);
     m_db.setDatabaseName(filePath);
     const bool readOnly = access == Access::ReadOnly;
@@ -594,6 +595,13 @@ QString Query::declaredType(int i) const
         return QString();
     const char *t = sqlite3_column_decltype(stmt, i);
     return t ? QString::fromUtf8(t) : QString();
+}
+
+bool Query::isYesNoType(const QString &declaredType)
+{
+    const QString t = declaredType.toUpper();
+    return t.contains(QLatin1String("SMALLINT")) || t.contains(QLatin1String("BIT")) ||
+           t.contains(QLatin1String("BOOL"));
 }
 
 int Query::columnIndex(const QString &name) const

@@ -16,15 +16,19 @@ void GridModel::load(const QString &connectionName, const QString &sql, const Bi
         bind(q);
     q.open();
     QStringList fields;
-    for (int i = 0; i < q.columnCount(); ++i)
+    QStringList yesNoFields;
+    for (int i = 0; i < q.columnCount(); ++i) {
         fields << q.columnName(i);
+        if (Query::isYesNoType(q.declaredType(i)))
+            yesNoFields << q.columnName(i);
+    }
     std::vector<QVariant> values;
     for (; !q.eof(); q.next())
         q.moveRowInto(values);
-    setValues(fields, std::move(values));
+    setValues(fields, std::move(values), yesNoFields);
 }
 
-void GridModel::setRows(const QStringList &fields, std::vector<QVariantList> rows)
+void GridModel::setRows(const QStringList &fields, std::vector<QVariantList> rows, const QStringList &yesNoFields)
 {
     std::vector<QVariant> values;
     values.reserve(rows.size() * size_t(fields.size()));
@@ -33,13 +37,17 @@ void GridModel::setRows(const QStringList &fields, std::vector<QVariantList> row
         for (QVariant &v : row)
             values.push_back(std::move(v));
     }
-    setValues(fields, std::move(values));
+    setValues(fields, std::move(values), yesNoFields);
 }
 
-void GridModel::setValues(const QStringList &fields, std::vector<QVariant> values)
+void GridModel::setValues(const QStringList &fields, std::vector<QVariant> values, const QStringList &yesNoFields)
 {
     beginResetModel();
     m_fields = fields;
+    m_yesNo.assign(size_t(fields.size()), false);
+    for (const QString &field : yesNoFields)
+        if (const int column = fieldIndex(field); column >= 0)
+            m_yesNo[size_t(column)] = true;
     m_values = std::move(values);
     applySort();
     endResetModel();
@@ -145,6 +153,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const QVariant &v = cell(m_order[index.row()], index.column());
     const bool money = m_moneyFields.contains(m_fields[index.column()], Qt::CaseInsensitive);
+    if (role == Qt::DisplayRole && m_yesNo[size_t(index.column())] && !v.isNull())
+        return v.toInt() != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
     if (role == Qt::DisplayRole)
         return money && !v.isNull() ? QVariant(Money::masked(v.toDouble())) : v;
     if (role == Qt::TextAlignmentRole && money)

@@ -3,9 +3,9 @@
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
 #include "frame/MasterGrid.h"
+#include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
-#include "frontoffice/NumericEdit.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 #include "pos/InvoicePrinting.h"
@@ -21,7 +21,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -42,8 +42,7 @@ QLineEdit *lineEdit(const QString &name, int maxLength = 0)
 QLineEdit *figureBox(const QString &name)
 {
     QLineEdit *box = lineEdit(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    FormHelper::makeReadOnly(box);
     box->setAlignment(Qt::AlignRight);
     box->setMinimumWidth(80);
     return box;
@@ -171,11 +170,15 @@ CheckEntryDialog::CheckEntryDialog(Mode mode, QWidget *parent)
 
     for (int c = 0; c < PosCheck::CategoryCount; ++c) {
         QLineEdit *percent = categoryBoxes[c].percent;
-        connect(percent, &QLineEdit::editingFinished, this,
-                [this, c, percent] { m_check->setCategoryPercent(c, percent->text()); });
+        connect(percent, &QLineEdit::editingFinished, this, [this, c, percent] {
+            if (NumberBox::value(percent))
+                m_check->setCategoryPercent(c, percent->text());
+        });
     }
-    connect(totalBoxes.percent, &QLineEdit::editingFinished, this,
-            [this] { m_check->setOverallPercent(totalBoxes.percent->text()); });
+    connect(totalBoxes.percent, &QLineEdit::editingFinished, this, [this] {
+        if (NumberBox::value(totalBoxes.percent))
+            m_check->setOverallPercent(totalBoxes.percent->text());
+    });
     connect(cboTableRoom, &QComboBox::currentIndexChanged, this, &CheckEntryDialog::tableRoomChanged);
     connect(actEditLine, &QAction::triggered, this, &CheckEntryDialog::editLine);
     connect(btnSave, &QPushButton::clicked, this, &CheckEntryDialog::save);
@@ -196,11 +199,11 @@ void CheckEntryDialog::buildHeader(QGridLayout *grid)
     cboTableRoom->addItems({QStringLiteral("Table"), QStringLiteral("Room")});
     txtTableNo = lineEdit(QStringLiteral("txtTableNo"), 8);
     txtGuestName = lineEdit(QStringLiteral("txtGuestName"));
-    txtGuestName->setReadOnly(true);
-    txtGuestName->setFocusPolicy(Qt::NoFocus);
+    FormHelper::makeReadOnly(txtGuestName);
     txtServer = lineEdit(QStringLiteral("txtServer"), 10);
-    txtCovers = lineEdit(QStringLiteral("txtCovers"), 10);
-    makeNumericEdit(txtCovers, QStringLiteral("Integer"), QStringLiteral("NO"));
+    txtCovers = lineEdit(QStringLiteral("txtCovers"));
+    NumberBox::install(txtCovers,
+                       NumberRule(NumberRule::Kind::Whole, 0, 999, QStringLiteral("a number of covers"), true));
     txtCheckNo = lineEdit(QStringLiteral("txtCheckNo"), 11);
     FormHelper::keepUpperCase(txtCheckNo);
 
@@ -223,10 +226,10 @@ void CheckEntryDialog::buildLinePanel()
     panelLine = new QWidget;
     panelLine->setObjectName(QStringLiteral("panelLine"));
     txtItemNo = lineEdit(QStringLiteral("txtItemNo"));
-    txtQty = lineEdit(QStringLiteral("txtQty"), 6);
-    makeNumericEdit(txtQty, QStringLiteral("Integer"), QStringLiteral("NO"));
-    txtRate = lineEdit(QStringLiteral("txtRate"), 12);
-    makeNumericEdit(txtRate, QStringLiteral("Double"), QStringLiteral("NO"));
+    txtQty = lineEdit(QStringLiteral("txtQty"));
+    NumberBox::install(txtQty, NumberRule::whole(1, 9999, QStringLiteral("a quantity")));
+    txtRate = lineEdit(QStringLiteral("txtRate"));
+    NumberBox::install(txtRate, NumberRule::rate());
     txtParticular = lineEdit(QStringLiteral("txtParticular"), 100);
     // Only a "MISC." item (or any item under RATEEDIT "YES") lets these be changed.
     txtRate->setReadOnly(true);
@@ -235,8 +238,7 @@ void CheckEntryDialog::buildLinePanel()
     cboKotType->setObjectName(QStringLiteral("cboKotType"));
     cboKotType->addItems({QStringLiteral("KOT"), QStringLiteral("BOT")});
     cboKotType->setCurrentIndex(-1);
-    txtKot = lineEdit(QStringLiteral("txtKot"), 8);
-    txtKot->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtKot));
+    txtKot = lineEdit(QStringLiteral("txtKot"));
 
     auto *grid = new QGridLayout(panelLine);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -273,10 +275,8 @@ void CheckEntryDialog::buildCategoryPanel()
         for (int c = 0; c < parts.size(); ++c)
             *boxes[c] = figureBox(QStringLiteral("txt") + name + parts[c]);
         // The percent is the one box of a row that is typed in.
-        row.percent->setReadOnly(false);
-        row.percent->setFocusPolicy(Qt::StrongFocus);
-        row.percent->setMaxLength(6);
-        makeNumericEdit(row.percent, QStringLiteral("Double"), QStringLiteral("NO"));
+        FormHelper::makeReadOnly(row.percent, false);
+        NumberBox::install(row.percent, NumberRule::percent(QStringLiteral("a discount percent")));
         return row;
     };
     for (int r = 0; r < PosCheck::CategoryCount; ++r) {
@@ -501,9 +501,16 @@ void CheckEntryDialog::writeLine()
         txtKot->setFocus();
         Prompts::current().inform(message);
     };
+    // Eight digits at most: the column holds eight characters.
     static const QRegularExpression wholeNumber(QStringLiteral("^\\d{1,8}$"));
     if (!wholeNumber.match(kotText).hasMatch())
-        return refuse(QStringLiteral("The KOT/BOT number must be a whole number"));
+        return refuse(QStringLiteral("Enter a KOT/BOT number of one to eight digits."));
+
+    const int itemNo = SafeStrToInt(txtItemNo->text());
+    if (itemNo == 0 || txtParticular->text().isEmpty())
+        return;
+    if (!NumberBox::check(txtQty) || !NumberBox::check(txtRate))
+        return;
 
     const QString type = cboKotType->currentText();
     bool exists = false;
@@ -513,10 +520,7 @@ void CheckEntryDialog::writeLine()
     if (exists)
         return refuse(QStringLiteral("KOT/BOT Already Exists"));
 
-    const int itemNo = SafeStrToInt(txtItemNo->text());
     const int qty = SafeStrToInt(txtQty->text());
-    if (itemNo == 0 || txtParticular->text().isEmpty() || qty == 0)
-        return;
     const double rate = ParseAmount(txtRate->text());
     const bool written = FormHelper::runGuarded([&] {
         if (m_lineMode == LineMode::Insert)
@@ -605,6 +609,13 @@ bool CheckEntryDialog::readyToSave()
         Prompts::current().inform(QStringLiteral("No Records Found"));
         return false;
     }
+    if (!NumberBox::check(txtCovers))
+        return false;
+    for (const BoxRow &row : categoryBoxes)
+        if (!NumberBox::check(row.percent))
+            return false;
+    if (!NumberBox::check(totalBoxes.percent))
+        return false;
     if (m_mode != Mode::Entry || !isRoom() || m_check->guestId != 0)
         return true;
     // A room check without its guest would be collected by no check-out.

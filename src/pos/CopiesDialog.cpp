@@ -2,11 +2,10 @@
 
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
-#include "frame/NumberRoutines.h"
+#include "frame/NumberBox.h"
 
+#include <QFormLayout>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 CopiesDialog::CopiesDialog(QWidget *parent) : QDialog(parent)
 {
@@ -14,19 +13,23 @@ CopiesDialog::CopiesDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("No of Copies"));
     txtCopies = new QLineEdit;
     txtCopies->setObjectName(QStringLiteral("txtCopies"));
-    txtCopies->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtCopies));
+    NumberBox::install(txtCopies, NumberRule::whole(0, 99, QStringLiteral("a number of copies")));
     // The configured value is shown as stored, even when it is no whole number.
     txtCopies->setText(GetConfigValue(QStringLiteral("INVCOPY")));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(txtCopies);
+    // The box says what it asks: the caption stands beside it.
+    auto *layout = new QFormLayout(this);
+    layout->addRow(windowTitle(), txtCopies);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     FormHelper::install(this);
-    FormHelper::onEnter(txtCopies, [this] { accept(); });
+    FormHelper::onEnter(txtCopies, [this] {
+        if (NumberBox::check(txtCopies))
+            accept();
+    });
 }
 
 int CopiesDialog::copies() const
 {
-    return SafeStrToInt(txtCopies->text());
+    return static_cast<int>(NumberBox::value(txtCopies).value_or(0));
 }
 
 int CopiesDialog::ask(QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 // "No of Copies": how many copies of a bill to print, starting at config INVCOPY. The box
-// takes digits only; Enter closes the dialog, and an emptied box means no copies.
+// takes a whole number from 0 to 99; Enter closes the dialog unless the box refuses its
+// text, and an emptied box means no copies.
 
 #include <QDialog>
 
@@ -13,7 +14,7 @@ public:
 
     QLineEdit *txtCopies;
 
-    int copies() const; // the box's number whichever way the dialog closed; 0 when empty
+    int copies() const; // the box's number whichever way the dialog closed; 0 when empty or refused
 
     // Shows the dialog modally and returns the number of copies.
     static int ask(QWidget *parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
+#include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "frontoffice/SourceSeek.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -50,7 +50,7 @@ SettleDialog::SettleDialog(const QString &invNo, QWidget *parent) : QDialog(pare
     txtInvNo->setText(invNo);
     txtInvNo->setFocusPolicy(Qt::NoFocus);
     txtRoomNo = edit(QStringLiteral("txtRoomNo"), false);
-    txtRoomNo->setValidator(new QIntValidator(0, 99999999, txtRoomNo));
+    NumberBox::install(txtRoomNo, NumberRule::whole(1, 99999999, QStringLiteral("a room number")));
     txtGuestName = edit(QStringLiteral("txtGuestName"), true);
     txtGuestId = edit(QStringLiteral("txtGuestId"), true);
     txtGuestId->setFocusPolicy(Qt::NoFocus);
@@ -96,7 +96,7 @@ SettleDialog::SettleDialog(const QString &invNo, QWidget *parent) : QDialog(pare
     connect(cboSettleFrom, &QComboBox::currentIndexChanged, this, &SettleDialog::changeKind);
     connect(btnSettle, &QPushButton::clicked, this, &SettleDialog::settle);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(txtRoomNo, &QLineEdit::editingFinished, this, [this] { takeRoom(SafeStrToInt(txtRoomNo->text())); });
+    connect(txtRoomNo, &QLineEdit::editingFinished, this, &SettleDialog::takeTypedRoom);
     FormHelper::lookupOnEntry(txtRoomNo, [this] { chooseRoom(); });
     FormHelper::lookupOnEntry(txtSourceId, [this] { chooseSource(); });
 
@@ -108,7 +108,7 @@ SettleDialog::SettleDialog(const QString &invNo, QWidget *parent) : QDialog(pare
             txtRoomNo->setFocus(Qt::TabFocusReason);
     });
     FormHelper::onEnter(txtRoomNo, [this] {
-        takeRoom(SafeStrToInt(txtRoomNo->text()));
+        takeTypedRoom();
         txtGuestName->setFocus();
     });
     FormHelper::onEnter(txtGuestName, [this] {
@@ -141,6 +141,17 @@ void SettleDialog::takeRoom(int roomNo)
     });
 }
 
+void SettleDialog::takeTypedRoom()
+{
+    // A text that is no room number stays as typed, with nobody in it; the settle refuses it.
+    if (const std::optional<double> room = NumberBox::value(txtRoomNo)) {
+        takeRoom(static_cast<int>(*room));
+        return;
+    }
+    txtGuestId->clear();
+    txtGuestName->clear();
+}
+
 void SettleDialog::chooseRoom()
 {
     // The vacant-room picker lists the rooms of the status it is given: here the occupied ones.
@@ -168,7 +179,7 @@ void SettleDialog::settle()
     if (kind == SettlementKind::Cash && !CheckFiscalPeriod(Session::current().loginDate))
         return;
     if (kind != SettlementKind::Cash) {
-        if (roomNo == 0 || (kind == SettlementKind::Ledger && sourceId == 0))
+        if (!NumberBox::check(txtRoomNo) || (kind == SettlementKind::Ledger && sourceId == 0))
             return;
         // A typed room may have nobody in it; a check charged to nobody is never collected.
         if (guestId == 0) {

@@ -38,6 +38,7 @@ public slots:
 
 private:
     void changeKind();
+    void takeTypedRoom();
     void chooseRoom();
     void chooseSource();
 

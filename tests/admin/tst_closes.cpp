@@ -5,6 +5,7 @@
 
 #include "admin/AdminCommands.h"
 #include "admin/DayCloseDialog.h"
+#include "frame/Lookups.h"
 #include "frame/MainWindow.h"
 #include "frame/MenuCommands.h"
 #include "frame/Session.h"
@@ -103,18 +104,24 @@ private slots:
     {
         QTest::addColumn<QDate>("computerDate");
         QTest::addColumn<QString>("stored");    // CURRENT_DATE as another workstation left it
+        QTest::addColumn<QDate>("effective");   // the business date of the run (Alt+Z may have set it)
         QTest::addColumn<bool>("calendarEnds"); // the business date is the calendar's last day
         QTest::addColumn<QString>("message");
+        const QDate loginDay(2026, 12, 12); // the date the login read
         QTest::newRow("computer date behind the business date")
-            << QDate(2026, 12, 11) << "2026/12/12" << false << "Invalid Date For Day-Close Process";
+            << QDate(2026, 12, 11) << "2026/12/12" << loginDay << false << "Invalid Date For Day-Close Process";
         QTest::newRow("another workstation closed the day")
-            << QDate(2026, 12, 13) << "2026/12/13" << false
+            << QDate(2026, 12, 13) << "2026/12/13" << loginDay << false
             << "Another workstation has already closed the day: the business date is now 2026/12/13. Please log in "
                "again.";
+        QTest::newRow("effective date set before the stored one")
+            << QDate(2026, 12, 13) << "2026/12/12" << QDate(2026, 12, 10) << false
+            << "The effective date 2026/12/10, set with Change Effective Date (Alt+Z), is before the stored business "
+               "date 2026/12/12: the day cannot be closed.";
         QTest::newRow("next day missing from the calendar")
-            << QDate(2026, 12, 13) << "2026/12/12" << true
+            << QDate(2026, 12, 13) << "2026/12/12" << loginDay << true
             << "The calendar has no day 2026/12/13: the day cannot be closed.";
-        QTest::newRow("no stored business date") << QDate(2026, 12, 13) << QString() << false
+        QTest::newRow("no stored business date") << QDate(2026, 12, 13) << QString() << loginDay << false
                                                  << "The configuration holds no business date (CURRENT_DATE): the "
                                                     "day cannot be closed.";
     }
@@ -123,9 +130,11 @@ private slots:
     {
         QFETCH(QDate, computerDate);
         QFETCH(QString, stored);
+        QFETCH(QDate, effective);
         QFETCH(bool, calendarEnds);
         QFETCH(QString, message);
         TestEnv env;
+        Session::current().loginDate = effective;
         Clock::set(QDateTime(computerDate, QTime(23, 0)));
         if (stored.isNull())
             execSql(QStringLiteral("delete from config where item='CURRENT_DATE'"));
@@ -141,15 +150,30 @@ private slots:
         QTest::mouseClick(form.btnDayClose, Qt::LeftButton);
         QCOMPARE(env.prompts().texts(), QStringList{message});
         QCOMPARE(storedBusinessDate(), stored);
-        QCOMPARE(Session::current().loginDate, QDate(2026, 12, 12));
+        QCOMPARE(Session::current().loginDate, effective);
         QVERIFY(shown.window.isVisible());
         QVERIFY(form.isVisible());
     }
 
+    // Closed on the first day of the new year, set with Alt+Z while the stored business date
+    // is still in the old year: the close stores its day, so that the next login's date lies
+    // in the new fiscal year. A stored date beyond it is kept.
+    void yearCloseAdvancesThePrefixLogsOutAndEnds_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::newRow("stored date in the old year") << "2027/07/10"
+                                                     << "2027/07/17";
+        QTest::newRow("stored date beyond the closing day") << "2027/07/19"
+                                                            << "2027/07/19";
+    }
     void yearCloseAdvancesThePrefixLogsOutAndEnds()
     {
+        QFETCH(QString, stored);
+        QFETCH(QString, storedAfter);
         TestEnv env;
         QCOMPARE(Session::current().fiscalEnd, QDate(2027, 7, 16));
+        execSql(QStringLiteral("update config set value='") + stored + QStringLiteral("' where item='CURRENT_DATE'"));
         logInOn(QDate(2027, 7, 17));
         Clock::set(QDateTime(QDate(2027, 7, 18), QTime(9, 0))); // the log-out is stamped with the computer's day
         ShownWindow shown;
@@ -165,6 +189,14 @@ private slots:
         QCOMPARE(sqlValue(QStringLiteral("select OutDate from userlog where sno=7")).toString(),
                  QStringLiteral("2027/07/18"));
         QVERIFY(!shown.window.isVisible());
+
+        // The next login: year B and the stored business date, which lies in it.
+        QCOMPARE(storedBusinessDate(), storedAfter);
+        env.prompts().reset();
+        Session::current().loadFiscalYear();
+        QCOMPARE(Session::current().fiscalStart, QDate(2027, 7, 17));
+        QVERIFY(CheckFiscalPeriod(DbDate::fromText(storedBusinessDate()).date()));
+        QVERIFY(env.prompts().shown.empty());
     }
 
     void yearCloseRefusals_data()

@@ -290,7 +290,9 @@ private slots:
         whenModal([&](QWidget *dialog) {
             QVERIFY(!list.isVisible()); // hidden while the dialog is open
             auto *setup = static_cast<UserSetup *>(dialog);
-            nameLocked = setup->txtUserName->isReadOnly() && setup->txtLoginId->isReadOnly();
+            // nor deactivated: a deactivated user cannot log in
+            nameLocked =
+                setup->txtUserName->isReadOnly() && setup->txtLoginId->isReadOnly() && !setup->cboStatus->isEnabled();
             setup->reject();
         });
         list.btnEdit->click();

@@ -42,6 +42,7 @@ void TestEnv::logIn(int userId, const QDate &businessDate)
     session.alias = alias();
     session.serverType = GetConfigValue(QStringLiteral("DATABASE"));
     session.loginDate = businessDate;
+    session.storedBusinessDate = businessDate;
     session.selectFirm(1);
     session.loadTaxPercents();
     session.loadFiscalYear();

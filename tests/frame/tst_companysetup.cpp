@@ -98,7 +98,7 @@ private slots:
         QVERIFY(p.form.grpBulk->isEnabled());
         // The item editor offers the editable items in their order, none picked yet.
         QCOMPARE(p.form.itemEditor->cboItem->count(), countRows("select count(*) from config where edited=1"));
-        QCOMPARE(p.form.itemEditor->cboItem->itemText(0), QStringLiteral("DATABASENAME"));
+        QCOMPARE(p.form.itemEditor->cboItem->itemText(0), QStringLiteral("ADDRESS"));
         QCOMPARE(p.form.itemEditor->cboItem->currentIndex(), -1);
         QVERIFY(p.form.itemEditor->txtValue->text().isEmpty());
     }
@@ -135,15 +135,31 @@ private slots:
         QVERIFY(p.form.txtAddress->isReadOnly());
     }
 
-    // Enter walks names, registrations and the address block, and rests on "&Save" unpressed.
+    // Enter walks names, registrations and the address block, and rests on "&Save" unpressed;
+    // a box that cannot be typed in (a locked name, the address) is passed over.
+    void enterOrder_data()
+    {
+        QTest::addColumn<bool>("unlocked");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("locked") << false << QStringList{"txtRegNo1",    "txtRegNo2", "txtRegNo3",  "txtSupervisor",
+                                                        "txtTelephone", "txtEmail",  "txtWebSite", "btnSave"};
+        QTest::newRow("names unlocked") << true
+                                        << QStringList{"txtName1",  "txtName2",   "txtName3",      "txtRegNo1",
+                                                       "txtRegNo2", "txtRegNo3",  "txtSupervisor", "txtTelephone",
+                                                       "txtEmail",  "txtWebSite", "btnSave"};
+    }
     void enterOrder()
     {
+        QFETCH(bool, unlocked);
+        QFETCH(QStringList, order);
         TestEnv env;
+        seedFirms();
         Profile p;
+        if (unlocked)
+            p.form.actChangeFirmName->trigger();
         QApplication::setActiveWindow(&p.form);
-        const QStringList order{"txtName1",      "txtName2",   "txtName3",     "txtRegNo1", "txtRegNo2",  "txtRegNo3",
-                                "txtSupervisor", "txtAddress", "txtTelephone", "txtEmail",  "txtWebSite", "btnSave"};
-        p.name(1)->setFocus();
+        QVERIFY(p.name(1)->focusPolicy() == (unlocked ? Qt::StrongFocus : Qt::NoFocus));
+        p.form.findChild<QWidget *>(order.first())->setFocus();
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
@@ -216,7 +232,7 @@ private slots:
         p.retype(p.name(1), QStringLiteral("GRAND & CO"));
         p.retype(p.name(2), QStringLiteral("SECOND WING"));
         p.form.firm(3).chkActive->setChecked(false);
-        p.retype(p.form.firm(1).txtAccountCode, QStringLiteral("12x"));
+        p.retype(p.form.firm(1).txtAccountCode, QStringLiteral("0"));
         p.retype(p.form.firm(2).txtAccountCode, QStringLiteral("42"));
         p.form.firm(2).chkStore->setChecked(true);
         p.retype(p.form.txtTelephone, QStringLiteral(" 01-4444 "));
@@ -270,7 +286,8 @@ private slots:
         QCOMPARE(Session::current().firmName, QStringLiteral("HOTEL"));
     }
 
-    // VAT and SERVICECHARGE are converted at every login: anything but a number is refused.
+    // VAT and SERVICECHARGE are converted at every login and proposed for new items: only a
+    // percent from 0 to 100 is stored.
     void itemEditorStoresValues_data()
     {
         QTest::addColumn<QString>("item");
@@ -279,6 +296,9 @@ private slots:
         QTest::newRow("VAT number with blanks") << "VAT"
                                                 << " 15.5 "
                                                 << "15.5";
+        QTest::newRow("VAT at 100") << "VAT"
+                                    << "100"
+                                    << "100";
         QTest::newRow("VAT text") << "VAT"
                                   << "thirteen"
                                   << "";
@@ -288,9 +308,18 @@ private slots:
         QTest::newRow("VAT not finite") << "VAT"
                                         << "inf"
                                         << "";
+        QTest::newRow("VAT below 0") << "VAT"
+                                     << "-5"
+                                     << "";
+        QTest::newRow("VAT as an exponent") << "VAT"
+                                            << "1e1"
+                                            << "";
         QTest::newRow("service charge text") << "SERVICECHARGE"
                                              << "10%"
                                              << "";
+        QTest::newRow("service charge above 100") << "SERVICECHARGE"
+                                                  << "1000"
+                                                  << "";
         QTest::newRow("any other item") << "BASEDON"
                                         << " ROOM "
                                         << "ROOM";
@@ -316,7 +345,8 @@ private slots:
         env.prompts().answers.push_back(Prompts::Yes);
         QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
         if (stored.isEmpty()) {
-            QCOMPARE(env.prompts().texts(), QStringList{item + " must be a number."});
+            const QString percent = item == "VAT" ? "a VAT percent" : "a service charge percent";
+            QCOMPARE(env.prompts().texts(), QStringList{"Enter " + percent + " from 0 to 100."});
             QCOMPARE(configValue(item), before);
             return;
         }
@@ -328,6 +358,29 @@ private slots:
         editor->cboItem->setCurrentIndex(index);
         QCOMPARE(editor->txtValue->text(), typed);
         QCOMPARE(editor->itemValues().at(index), typed);
+    }
+
+    // A new hotel sets its address in the item editor; the profile then shows it, and its
+    // save keeps it rather than writing back the address loaded at login.
+    void addressSetInTheItemEditorIsKeptByTheProfile()
+    {
+        TestEnv env;
+        Profile p;
+        QTest::keyClicks(p.form.txtAddress, QStringLiteral("typed")); // the box itself cannot be typed in
+        QVERIFY(p.form.txtAddress->text().isEmpty());
+        ConfigItemEditor *editor = p.form.itemEditor;
+        editor->cboItem->setCurrentIndex(editor->cboItem->findText("ADDRESS"));
+        editor->txtValue->setText(QStringLiteral("THAMEL, KATHMANDU "));
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
+        QCOMPARE(configValue("ADDRESS"), QStringLiteral("THAMEL, KATHMANDU"));
+        QCOMPARE(p.form.txtAddress->text(), QStringLiteral("THAMEL, KATHMANDU"));
+        QCOMPARE(Session::current().companyAddress, QStringLiteral("THAMEL, KATHMANDU"));
+
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QVERIFY(!p.form.isVisible());
+        QCOMPARE(configValue("ADDRESS"), QStringLiteral("THAMEL, KATHMANDU"));
     }
 
     void itemEditorDeclinedWritesNothing()

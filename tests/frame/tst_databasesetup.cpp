@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "frame/ConnectionRoutines.h"
 #include "frame/DatabaseSetup.h"
 #include "frame/Lookups.h"
 #include "frame/Session.h"
@@ -6,6 +7,50 @@
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+namespace {
+
+// name: definition of every index the database holds.
+QMap<QString, QString> indexes()
+{
+    Query q;
+    q.add("select name, sql from sqlite_master where type='index' and sql is not null");
+    QMap<QString, QString> found;
+    for (q.open(); !q.eof(); q.next())
+        found.insert(q.str("name"), q.str("sql"));
+    return found;
+}
+
+// Every row of every table, the flag of the item editor aside.
+QString contents()
+{
+    Query tables;
+    tables.add("select name from sqlite_master where type='table' and name not like 'sqlite%' order by name");
+    QStringList rows;
+    for (tables.open(); !tables.eof(); tables.next()) {
+        const QString table = tables.str("name");
+        Query q;
+        q.add(table == "config" ? QString("select sn, item, value, description from config order by sn")
+                                : "select * from " + table + " order by rowid");
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList values{table};
+            for (int i = 0; i < q.columnCount(); ++i)
+                values << q.value(i).toString();
+            rows << values.join('|');
+        }
+    }
+    return rows.join('\n');
+}
+
+int dataVersion(Connection &c)
+{
+    Query q(c);
+    q.add("PRAGMA data_version");
+    q.open();
+    return q.value(0).toInt();
+}
+
+} // namespace
 
 class TestDatabaseSetup : public QObject {
     Q_OBJECT
@@ -153,6 +198,52 @@ private slots:
         for (; !q.eof(); q.next())
             plan << q.str("detail");
         QVERIFY2(plan.join('\n').contains("INDEX " + index), qPrintable(plan.join('\n')));
+    }
+
+    // A database of an earlier build: two indexes as they were defined then, four not there
+    // yet, and ADDRESS not offered in the item editor. Opening it as the login does gives it
+    // what a new database has, without touching a row; opening it again writes nothing.
+    void openingBringsAnEarlierDatabaseUpToDate()
+    {
+        TestEnv env(true);
+        const QMap<QString, QString> wanted = indexes();
+        for (const char *index : {"posbook_open", "posbook_settled", "pdetail_kot_number", "pdetail_kot_date",
+                                  "posbook_guestid", "posbook_sourceid"})
+            execSql(QString("drop index ") + index);
+        execSql("create index posbook_guestid on posbook (guestid)");
+        execSql("create index posbook_sourceid on posbook (sourceid)");
+        execSql("update config set edited=0 where item='ADDRESS'");
+        const QString data = contents();
+        Database::closeAll();
+
+        Connection &watcher = Database::open("watcher", env.databaseFile(), Connection::Access::ReadOnly);
+        const int unopened = dataVersion(watcher);
+        QVERIFY(ConnectBde(ConnectionName::Main, TestEnv::alias()));
+        QCOMPARE(indexes(), wanted);
+        QCOMPARE(countRows("select edited from config where item='ADDRESS'"), 1);
+        QCOMPARE(contents(), data);
+        const int upgraded = dataVersion(watcher);
+        QVERIFY(upgraded != unopened);
+
+        QVERIFY(ConnectBde(ConnectionName::Main, TestEnv::alias()));
+        QCOMPARE(dataVersion(watcher), upgraded);
+        QVERIFY(env.prompts().shown.empty());
+    }
+
+    // An index the file's rows cannot take is left out; the database still opens and gets
+    // the others.
+    void indexTheRowsRefuseIsLeftOut()
+    {
+        TestEnv env;
+        execSql("drop index userlist_username");
+        execSql("drop index pdetail_kot_date");
+        execSql("insert into userlist (USERID, loginid, USERNAME, PASSWORD) values (2, 'ADMIN2', 'ADMIN', '')");
+        Database::closeAll();
+        QVERIFY(ConnectBde(ConnectionName::Main, TestEnv::alias()));
+        QVERIFY(env.prompts().shown.empty());
+        QVERIFY(indexes().contains("pdetail_kot_date"));
+        QVERIFY(!indexes().contains("userlist_username"));
+        QCOMPARE(countRows("select count(*) from userlist where username='ADMIN'"), 2);
     }
 
     void creationIsQuick()

@@ -335,6 +335,37 @@ private slots:
         QCOMPARE(countRows(QStringLiteral("select count(*) as n from userlog")), 0);
     }
 
+    // The status is read at login: a deactivated user is refused whatever the password,
+    // and the refusal is no failed attempt.
+    void deactivatedUserIsRefused_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("right password") << "CLERK";
+        QTest::newRow("wrong password") << "guess";
+    }
+    void deactivatedUserIsRefused()
+    {
+        QFETCH(QString, password);
+        TestEnv env;
+        addUser(2, QStringLiteral("CLERK"), ScramblePassword(QStringLiteral("CLERK")));
+        execSql(QStringLiteral("update userlist set status='Deactive' where userid=2"));
+        TestLoginDialog form;
+        form.show();
+        fillIn(form, QStringLiteral("clerk"), password);
+        form.logIn();
+        QCOMPARE(env.prompts().texts(), QStringList{"The user CLERK is deactivated and cannot log in."});
+        QCOMPARE(form.failedAttempts(), 0);
+        QVERIFY(form.isVisible());
+        QVERIFY(form.txtPassword->text().isEmpty());
+        QCOMPARE(form.mainWindowShown, 0);
+        QCOMPARE(countRows(QStringLiteral("select count(*) as n from userlog")), 0);
+
+        execSql(QStringLiteral("update userlist set status='Active' where userid=2"));
+        fillIn(form, QStringLiteral("clerk"), QStringLiteral("CLERK"));
+        form.logIn();
+        QCOMPARE(form.mainWindowShown, 1);
+    }
+
     void unknownUserAtLoginDoesNothing()
     {
         TestEnv env;

@@ -251,59 +251,51 @@ private slots:
         QCOMPARE(CountCharClass("", "NO"), 0);
     }
 
-    void filterNumericKey_data()
+    // A number box's text is normalised only when it holds a number of the box's kind; any
+    // other text, a whole number beyond an int included, stays as typed.
+    void normalizeNumberEdit_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("sign");
-        QTest::addColumn<QString>("kept");
-        QTest::addColumn<QString>("swallowed");
-        const QString always = QString("0123456789&(") + QChar(8) + QChar(9) + QChar(13);
-        QTest::newRow("Integer NO") << "Integer"
-                                    << "NO" << always << "-.a +e,";
-        QTest::newRow("Integer YES") << "Integer"
-                                     << "YES" << always + "-"
-                                     << ".a +e,";
-        QTest::newRow("Double NO") << "Double"
-                                   << "NO" << always + "."
-                                   << "-a +e,";
-        QTest::newRow("Double YES") << "Double"
-                                    << "YES" << always + "-."
-                                    << "a +e,";
-        QTest::newRow("other kind passes all") << "Text"
-                                               << "NO" << always + "-.a +e,"
-                                               << "";
-        QTest::newRow("other sign passes all") << "Double"
-                                               << "yes" << always + "-.a +e,"
-                                               << "";
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("amount rounded") << "Double"
+                                        << "12.346"
+                                        << "12.35";
+        QTest::newRow("amount empty") << "Double"
+                                      << ""
+                                      << "0.00";
+        QTest::newRow("amount text") << "Double"
+                                     << "oops"
+                                     << "oops";
+        QTest::newRow("amount exponent") << "Double"
+                                         << "1e20"
+                                         << "1e20";
+        QTest::newRow("whole with zeros") << "Integer"
+                                          << "0042"
+                                          << "42";
+        QTest::newRow("whole with a point") << "Integer"
+                                            << "4.5"
+                                            << "4.5";
+        QTest::newRow("whole beyond an int") << "Integer"
+                                             << "99999999999"
+                                             << "99999999999";
+        QTest::newRow("whole text") << "Integer"
+                                    << "abc9999"
+                                    << "abc9999";
     }
-    void filterNumericKey()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, sign);
-        QFETCH(QString, kept);
-        QFETCH(QString, swallowed);
-        for (const QChar c : kept)
-            QCOMPARE(FilterNumericKey(c, kind, sign), c);
-        for (const QChar c : swallowed)
-            QCOMPARE(FilterNumericKey(c, kind, sign), QChar(0));
-    }
-
     void normalizeNumberEdit()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
         LoginState keep;
         Session::current().fourDigit = "NO";
-        QLineEdit line("12.346");
-        NormalizeNumberEdit(&line, "Double");
-        QCOMPARE(line.text(), QString("12.35"));
-        line.setText("oops");
-        NormalizeNumberEdit(&line, "Double");
-        QCOMPARE(line.text(), QString("0.00"));
-        line.setText("0042");
-        NormalizeNumberEdit(&line, "Integer");
-        QCOMPARE(line.text(), QString("42"));
-        QPlainTextEdit memo("4x");
-        NormalizeNumberEdit(&memo, "Integer");
-        QCOMPARE(memo.toPlainText(), QString("0"));
+        QLineEdit line(typed);
+        NormalizeNumberEdit(&line, kind);
+        QCOMPARE(line.text(), shown);
+        QPlainTextEdit memo(typed);
+        NormalizeNumberEdit(&memo, kind);
+        QCOMPARE(memo.toPlainText(), shown);
     }
 
     // ---------------------------------------------------------------- on the database

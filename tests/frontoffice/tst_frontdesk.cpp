@@ -225,10 +225,15 @@ private slots:
         QTest::addColumn<int>("nights");
         QTest::newRow("three") << "3"
                                << "3" << 3;
-        QTest::newRow("letters refused") << "1a2b"
-                                         << "12" << 12;
+        QTest::newRow("leading zeros") << "007"
+                                       << "7" << 7;
         QTest::newRow("emptied") << ""
                                  << "0" << 0;
+        // Kept as typed; the departure stays where it was (one night).
+        QTest::newRow("letters") << "1a2b"
+                                 << "1a2b" << 1;
+        QTest::newRow("too many nights") << "99999999999"
+                                         << "99999999999" << 1;
     }
     void stayDaysSetTheDeparture()
     {
@@ -511,6 +516,96 @@ private slots:
         env.prompts().answers.push_back(Prompts::Yes);
         form.btnClose->click();
         QVERIFY(!form.isVisible());
+    }
+
+    // ---------------------------------------------------------------- number boxes
+
+    // A number a box cannot hold, or one that makes no sense, is kept as typed and refused
+    // with the box's range before any question; nothing is written in its place. The
+    // persons are refused when the line is written, the nights and the departure at the
+    // post, the tender at the check-out.
+    void numberBoxesRefuseWhatTheyCannotHold_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString persons = "Enter a number of persons from 1 to 99.";
+        const QString nights = "Enter a number of stay days from 0 to 999.";
+        const QString tender = "Enter a tender from 0.00 to 999,999,999.99.";
+        QTest::newRow("persons too many for the box") << "txtPax"
+                                                      << "99999999999" << persons;
+        QTest::newRow("no persons") << "txtPax"
+                                    << "0" << persons;
+        QTest::newRow("persons with letters") << "txtPax"
+                                              << "abc9999" << persons;
+        QTest::newRow("nights too many for the box") << "txtDay"
+                                                     << "99999999999" << nights;
+        QTest::newRow("nights as an exponent") << "txtDay"
+                                               << "1e20" << nights;
+        QTest::newRow("departure before the arrival")
+            << "dateDeparture"
+            << "2026/12/11"
+            << "Enter a departure date on or after the arrival date 2026/12/12.";
+        QTest::newRow("tender as an exponent") << "txtTender"
+                                               << "1e23" << tender;
+        QTest::newRow("tender too large") << "txtTender"
+                                          << "99999999999" << tender;
+        QTest::newRow("tender below 0") << "txtTender"
+                                        << "-5" << tender;
+    }
+    void numberBoxesRefuseWhatTheyCannotHold()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        TestEnv env(true);
+        if (box == "txtTender") {
+            checkIn(201, "BINOD RAI");
+            const int before = writtenRows();
+            CheckOutForm form;
+            showActive(&form);
+            pickOver(&form, "201");
+            form.chooseRoom();
+            form.txtTender->setText(typed);
+            form.txtChkOutId->setFocus(); // leaving the box keeps the text
+            env.prompts().answers.push_back(Prompts::Yes);
+            form.btnSave->click();
+            QCOMPARE(env.prompts().texts(), QStringList{message});
+            QCOMPARE(form.txtTender->text(), typed);
+            QCOMPARE(form.focusWidget(), form.txtTender);
+            QCOMPARE(writtenRows(), before);
+            return;
+        }
+        const int before = writtenRows();
+        CheckInForm form;
+        showActive(&form);
+        form.txtRoomNo->setText("101");
+        form.txtGuestName->setText("ASHA RAI");
+        form.txtNatId->setText("NP");
+        form.txtPax->setText(box == "txtPax" ? typed : "2");
+        QTest::keyClick(form.txtToRoom, Qt::Key_Return);
+        if (box == "txtPax") {
+            QCOMPARE(env.prompts().texts(), QStringList{message});
+            QCOMPARE(form.txtPax->text(), typed);
+            QCOMPARE(form.focusWidget(), form.txtPax);
+            QCOMPARE(form.grid->rows()->rowCount(), 0);
+            return;
+        }
+        QCOMPARE(form.grid->rows()->rowCount(), 1);
+        if (box == "txtDay") {
+            form.txtDay->setFocus();
+            form.txtDay->setText(typed);
+            form.txtGroupName->setFocus(); // leaving the box keeps the text and the departure
+            QCOMPARE(form.txtDay->text(), typed);
+            QCOMPARE(form.dateDeparture->date(), QDate(2026, 12, 13));
+        } else {
+            form.dateDeparture->setDate(QDate::fromString(typed, "yyyy/MM/dd"));
+        }
+        env.prompts().answers.push_back(Prompts::Yes);
+        form.post();
+        QCOMPARE(env.prompts().texts(), QStringList{message}); // no question asked
+        QCOMPARE(writtenRows(), before);
+        QCOMPARE(form.grid->rows()->rowCount(), 1); // the line stays for correction
     }
 
     // ---------------------------------------------------------------- business date outside the fiscal period

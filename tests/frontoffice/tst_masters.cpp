@@ -593,8 +593,7 @@ private slots:
         QTest::keyClicks(dialog.txtParticular, "masala tea");
         dialog.txtRate->setFocus();
         dialog.txtRate->clear();
-        QTest::keyClicks(dialog.txtRate, "12a5-.5");
-        QCOMPARE(dialog.txtRate->text(), QString("125.5"));
+        QTest::keyClicks(dialog.txtRate, "125.5");
         whenModal([](QWidget *seek) {
             typeInto(seek, "txtSearch", "soft");
             QTest::keyClick(seek, Qt::Key_Escape); // closing with Esc takes the current row
@@ -615,7 +614,7 @@ private slots:
         QCOMPARE(q.number("vat"), 13.0);
     }
 
-    // The key filter keeps out a minus sign or letters typed, but not a paste.
+    // What is typed or pasted stays as it is unless it is a number the box takes.
     void itemNumbersOutOfRangeAreRefused_data()
     {
         QTest::addColumn<QString>("box");
@@ -627,13 +626,13 @@ private slots:
         const QString service = "Enter a service charge percent from 0 to 100.";
         QTest::newRow("negative rate") << "txtRate"
                                        << "-50"
-                                       << "-50.00" << rate;
+                                       << "-50" << rate;
         QTest::newRow("huge rate") << "txtRate"
                                    << "1e20"
-                                   << "100000000000000000000.00" << rate;
+                                   << "1e20" << rate;
         QTest::newRow("rate past the limit") << "txtRate"
                                              << "10000000"
-                                             << "10000000.00" << rate;
+                                             << "10000000" << rate;
         QTest::newRow("rate that is no number") << "txtRate"
                                                 << "abc"
                                                 << "abc" << rate;
@@ -642,10 +641,10 @@ private slots:
                                          << "0.00" << QString();
         QTest::newRow("VAT above 100") << "txtVat"
                                        << "250"
-                                       << "250.00" << vat;
+                                       << "250" << vat;
         QTest::newRow("VAT below 0") << "txtVat"
                                      << "-1"
-                                     << "-1.00" << vat;
+                                     << "-1" << vat;
         QTest::newRow("VAT that is no number") << "txtVat"
                                                << "13 %"
                                                << "13 %" << vat;

@@ -403,11 +403,11 @@ private slots:
         form.txtKot->setText("1 OR 1=1");
         form.txtKot->setFocus();
         QTest::keyClick(form.txtKot, Qt::Key_Return);
-        QCOMPARE(env.prompts().texts(), QStringList{"The KOT/BOT number must be a whole number"});
+        QCOMPARE(env.prompts().texts(), QStringList{"Enter a KOT/BOT number of one to eight digits."});
         QCOMPARE(form.check().lines().size(), 2);
         form.txtKot->clear();
         QTest::keyClicks(form.txtKot, "a1b");
-        QCOMPARE(form.txtKot->text(), QString("1")); // letters are not typed in
+        QCOMPARE(form.txtKot->text(), QString("a1b")); // kept as typed, refused as above
 
         // F2 on a line of a loaded check and Enter with its number unchanged: refused.
         form.cboTableRoom->setFocus();
@@ -434,6 +434,74 @@ private slots:
     }
 
     // "MISC." items take a name and a rate; RATEEDIT "YES" opens the rate of every item.
+    // A number a box cannot hold is kept as typed and refused with the box's range: the
+    // quantity and the rate when the line is written, the covers and the discount percents
+    // before the save's question. Nothing is written in its place.
+    void numberBoxesRefuseWhatTheyCannotHold_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString quantity = "Enter a quantity from 1 to 9999.";
+        const QString rate = "Enter a rate from 0.00 to 9,999,999.99.";
+        const QString percent = "Enter a discount percent from 0 to 100.";
+        QTest::newRow("quantity past six digits") << "txtQty"
+                                                  << "9999999" << quantity;
+        QTest::newRow("no quantity") << "txtQty"
+                                     << "0" << quantity;
+        QTest::newRow("rate as an exponent") << "txtRate"
+                                             << "1e20" << rate;
+        QTest::newRow("rate past its limit") << "txtRate"
+                                             << "379999620" << rate;
+        QTest::newRow("covers with letters") << "txtCovers"
+                                             << "abc9999"
+                                             << "Enter a number of covers from 0 to 999.";
+        QTest::newRow("category percent above 100") << "txtFoodPercent"
+                                                    << "150" << percent;
+        QTest::newRow("overall percent below 0") << "txtTotalPercent"
+                                                 << "-5" << percent;
+    }
+    void numberBoxesRefuseWhatTheyCannotHold()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        TestEnv env;
+        seed();
+        Answers answers;
+        CheckEntryDialog form(CheckEntryDialog::Mode::Entry);
+        form.dialogs = answers.dialogs();
+        showActive(&form);
+        startTable(form, "5");
+        auto *number = form.findChild<QLineEdit *>(box);
+        if (box == "txtQty" || box == "txtRate") {
+            answers.items = {Misc};
+            form.txtItemNo->setFocus(Qt::TabFocusReason);
+            form.txtParticular->setText("CAKE");
+            form.txtQty->setText(box == "txtQty" ? typed : "1");
+            form.txtRate->setText(box == "txtRate" ? typed : "50");
+            form.cboKotType->setCurrentIndex(0);
+            form.txtKot->setText("7");
+            form.txtKot->setFocus();
+            QTest::keyClick(form.txtKot, Qt::Key_Return);
+            QCOMPARE(env.prompts().texts(), QStringList{message});
+            QVERIFY(form.check().lines().isEmpty());
+        } else {
+            typeLine(form, answers, Soup, 1, 0, "7");
+            number->setFocus();
+            number->setText(typed);
+            form.btnSave->setFocus(); // leaving the box keeps the text and applies nothing
+            env.prompts().answers.push_back(Prompts::Yes);
+            form.btnSave->click();
+            QCOMPARE(env.prompts().texts(), QStringList{message}); // no question asked
+            QCOMPARE(form.check().lines().size(), 1);
+            QCOMPARE(form.categoryBoxes[0].discount->text(), QString("0.00"));
+        }
+        QCOMPARE(number->text(), typed);
+        QCOMPARE(focused(), number);
+        QCOMPARE(countRows("select count(*) from posbook") + countRows("select count(*) from pdetail"), 0);
+    }
+
     void miscItemsAndRateEdit_data()
     {
         QTest::addColumn<int>("item");

@@ -3,8 +3,8 @@
 #include "TestEnv.h"
 
 #include "frame/CutoffDateDialog.h"
-#include "frame/Session.h"
 #include "frame/MasterGrid.h"
+#include "frame/Session.h"
 #include "platform/Database.h"
 #include "platform/report/ReportLayout.h"
 #include "pos/DisplayCheckDialog.h"
@@ -120,7 +120,8 @@ private slots:
     }
 
     // Under the day each number lists that day's lines of its own type only: another
-    // day's KOT 1 and the BOT 1 of the same day stay apart.
+    // day's KOT 1 and the BOT 1 of the same day stay apart. A number is its value, as check
+    // entry compares it: "010" and "10" are one KOT.
     void kotReportOfOneDay()
     {
         TestEnv env;
@@ -128,7 +129,9 @@ private slots:
         const QDate today = Session::current().loginDate;
         const QString bill = saveCheck("1", today, {{101, "SOUP", "1", "KOT"}, {102, "MILK TEA", "1", "BOT"}}, true);
         execSql("update posbook set settled=1 where inv_no='" + bill + "'");
-        saveCheck("2", today, {{101, "SOUP", "10", "KOT"}, {101, "NOODLES", "2", "KOT"}}, false);
+        saveCheck("2", today,
+                  {{101, "SOUP", "10", "KOT"}, {101, "NOODLES", "2", "KOT"}, {101, "FRIED RICE", "010", "KOT"}},
+                  false);
         saveCheck("3", today.addDays(-1), {{101, "YESTERDAY SOUP", "3", "KOT"}}, false);
         Session::current().cutoffDate = today;
 
@@ -152,7 +155,9 @@ private slots:
         QCOMPARE(rows[bot1 + 1].simplified(), QString("1 MILK TEA Yes"));
         QCOMPARE(rows[kot2 + 1].simplified(), QString("1 NOODLES No"));
         QCOMPARE(rows[kot10 + 1].simplified(), QString("1 SOUP No"));
+        QCOMPARE(rows[kot10 + 2].simplified(), QString("1 FRIED RICE No"));
         QCOMPARE(report.count("SOUP"), 2);
+        QCOMPARE(rowOf("010 KOT"), -1);
 
         // A day without lines: the header alone, through the cut-off date dialog.
         CutoffDateDialog cutoff;

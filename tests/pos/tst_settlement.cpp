@@ -192,8 +192,9 @@ private slots:
         SettleDialog dialog(no);
         showActive(&dialog);
         dialog.cboSettleFrom->setCurrentIndex(int(SettlementKind::Inhouse));
-        dialog.btnSettle->click(); // no room: nothing, not even a question
-        QVERIFY(env.prompts().shown.empty());
+        dialog.btnSettle->click(); // no room: no question
+        QCOMPARE(env.prompts().texts(), QStringList({"Enter a room number from 1 to 99999999."}));
+        env.prompts().reset();
         chooseRoom(dialog, "202"); // a vacant room has nobody to charge
         QVERIFY(dialog.txtGuestName->text().isEmpty());
         dialog.btnSettle->click();
@@ -328,8 +329,13 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("No of Copies"));
         QCOMPARE(dialog.txtCopies->text(), QString("2"));
         showActive(&dialog);
-        QTest::keyClicks(dialog.txtCopies, "a1b");
-        QCOMPARE(dialog.txtCopies->text(), QString("21"));
+        QTest::keyClicks(dialog.txtCopies, "a1b"); // kept as typed, and refused
+        QCOMPARE(dialog.txtCopies->text(), QString("2a1b"));
+        QTest::keyClick(dialog.txtCopies, Qt::Key_Return);
+        QCOMPARE(env.prompts().texts(), QStringList({"Enter a number of copies from 0 to 99."}));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.copies(), 0);
+        dialog.txtCopies->setText("21");
         QTest::keyClick(dialog.txtCopies, Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.copies(), 21);
