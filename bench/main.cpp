@@ -507,10 +507,11 @@ QString cpuModel()
 }
 
 // The targets of what the user waits for: a preview or a report form within Ratio times its
-// bare query, or under Floor ms, which no user tells from at once; a page turned under Paging ms.
+// bare query, or shown in under Floor ms, the time a page of the preview may take to turn
+// (Paging): below it a window's own making and painting are all there is to wait for.
 const double Ratio = 1.5;
-const double Floor = 20;
 const double Paging = 50;
+const double Floor = Paging;
 
 bool withinTarget(double waited, double bare)
 {

@@ -15,9 +15,9 @@ void PrepareReadOnlyGrid(QTableView *view)
     view->verticalHeader()->hide();
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setStretchLastSection(true);
-    // Columns take the width of the first rows, not of a thousand: a list of a year's rows is
-    // sized in the time of a screenful.
-    view->horizontalHeader()->setResizeContentsPrecision(100);
+    // Columns take the width of the first rows, two screens of them, not of a thousand: a
+    // list of a year's rows is sized in the time of a screenful.
+    view->horizontalHeader()->setResizeContentsPrecision(50);
 }
 
 void ArrangeGrid(QTableView *view, GridModel *model, const QList<GridColumn> &columns, const QString &fillField)

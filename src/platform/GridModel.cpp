@@ -23,6 +23,7 @@ void GridModel::load(const QString &connectionName, const QString &sql, const Bi
             yesNoFields << q.columnName(i);
     }
     std::vector<QVariant> values;
+    values.reserve(m_values.size()); // a list read again is mostly as long as before
     for (; !q.eof(); q.next())
         q.moveRowInto(values);
     setValues(fields, std::move(values), yesNoFields);
