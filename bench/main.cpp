@@ -386,6 +386,10 @@ void measureReports(Bench &b)
     }
 }
 
+// Runs of what takes well under a second, whatever --repeat says: their medians stand above
+// the moments the machine is busy with something else.
+const int QuickRepeats = 9;
+
 // Each report form is made and loaded once untimed, as the user has it open; then its
 // period is set again: the grid and the totals read and the form painted.
 void measureForms(Bench &b)
@@ -397,7 +401,7 @@ void measureForms(Bench &b)
         form->show();
         form->reload();
         std::vector<double> bare, load;
-        for (int r = 0; r < b.repeats; ++r) {
+        for (int r = 0; r < QuickRepeats; ++r) {
             QElapsedTimer t;
             t.start();
             f.rows = bench.bareQuery();
@@ -419,7 +423,7 @@ void measureForms(Bench &b)
 void measureGuestList(Bench &b)
 {
     std::vector<double> open, key;
-    for (int r = 0; r < b.repeats; ++r) {
+    for (int r = 0; r < QuickRepeats; ++r) {
         QElapsedTimer t;
         t.start();
         GuestList list;
@@ -533,7 +537,8 @@ QString table(const Bench &b)
       << QSysInfo::prettyProductName() << "\n";
     s << "- SQLite " << sqlite3_libversion() << ", Qt " << qVersion() << "\n";
     s << "- Database: " << b.database << "\n";
-    s << "- Medians of " << b.repeats << " runs (reports), 10 (checks), 5 (front desk, start), 3 (creation)\n\n";
+    s << "- Medians of " << b.repeats << " runs (reports), " << QuickRepeats
+      << " (report forms, guest list), 10 (checks), 5 (front desk, start), 3 (creation)\n\n";
 
     s << "## Reports against their bare query\n\n";
     s << "Bare query: the report's statement with its parameters, every column of every row read. Prepared: the "

@@ -217,8 +217,13 @@ void DateRangeReportForm::loadIfNeverLoaded()
 void DateRangeReportForm::loadGrid(const QString &sql, const GridModel::Binder &bind, const QString &connectionName)
 {
     m_model->load(connectionName, sql, bind);
+    QStringList columns;
     for (const Total &total : std::as_const(m_totals))
-        total.box->setText(Money::masked(m_model->sum(total.column)));
+        columns << total.column;
+    const std::vector<double> sums = m_model->sums(columns);
+    size_t i = 0;
+    for (const Total &total : std::as_const(m_totals))
+        total.box->setText(Money::masked(sums[i++]));
 }
 
 void DateRangeReportForm::arrange()

@@ -120,22 +120,28 @@ QVariant GridModel::valueAt(int row, const QString &field) const
     return cell(m_order[row], col);
 }
 
-double GridModel::sum(const QString &field) const
+std::vector<double> GridModel::sums(const QStringList &fields) const
 {
-    const int col = fieldIndex(field);
-    if (col < 0)
-        return 0;
-    // Compensated, so that the order of the rows does not change the cents of a long column.
-    double sum = 0, lost = 0;
-    for (int row : m_order) {
-        const QVariant &value = cell(row, col);
-        const double v =
-            value.typeId() == QMetaType::Double ? *static_cast<const double *>(value.constData()) : value.toDouble();
-        const double t = sum + v;
-        lost += std::abs(sum) >= std::abs(v) ? (sum - t) + v : (v - t) + sum;
-        sum = t;
-    }
-    return sum + lost;
+    std::vector<int> columns;
+    for (const QString &field : fields)
+        columns.push_back(fieldIndex(field));
+    // Compensated, so that the order of the rows does not change the cents of a long column;
+    // row after row, as the values are kept.
+    std::vector<double> sum(columns.size()), lost(columns.size());
+    for (size_t row = 0; row < m_order.size(); ++row)
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i] < 0)
+                continue;
+            const QVariant &value = cell(int(row), columns[i]);
+            const double v = value.typeId() == QMetaType::Double ? *static_cast<const double *>(value.constData())
+                                                                 : value.toDouble();
+            const double t = sum[i] + v;
+            lost[i] += std::abs(sum[i]) >= std::abs(v) ? (sum[i] - t) + v : (v - t) + sum[i];
+            sum[i] = t;
+        }
+    for (size_t i = 0; i < sum.size(); ++i)
+        sum[i] += lost[i];
+    return sum;
 }
 
 int GridModel::rowCount(const QModelIndex &parent) const

@@ -36,8 +36,8 @@ public:
     QString fieldName(int column) const { return m_fields.value(column); }
     int fieldIndex(const QString &field) const; // ignoring case; -1 when absent
     QVariant valueAt(int row, const QString &field) const;
-    // The sum of a column over every row, NULL counting 0; 0 when there is no such column.
-    double sum(const QString &field) const;
+    // The sum of each column over every row, NULL counting 0; 0 for a field that is no column.
+    std::vector<double> sums(const QStringList &fields) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
