@@ -80,6 +80,11 @@ MenuControlDialog::MenuControlDialog(QWidget *parent) : QDialog(parent)
     m_clockTimer = new QTimer(this);
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, [this] { lblClock->setText(TimeWithAmPm(Clock::now().time())); });
+
+    // Reaching the bottom of the screen; the fitting every window gets keeps its frame on it.
+    resize(1024, 768);
+    if (QScreen *desktop = screen())
+        move(x(), desktop->geometry().height() - 768);
 }
 
 void MenuControlDialog::buildMenu()
@@ -119,11 +124,6 @@ void MenuControlDialog::buildMenu()
 void MenuControlDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Reaching the bottom of the screen.
-    if (QScreen *desktop = screen())
-        setGeometry(x(), desktop->geometry().height() - 768, 1024, 768);
-    else
-        resize(1024, 768);
     showLabels();
     m_clockTimer->start();
     if (m_modeChosen)

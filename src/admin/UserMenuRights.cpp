@@ -35,7 +35,7 @@ UserMenuRights::UserMenuRights(int userId, const QString &userName, QWidget *par
 {
     txtUser = new QLineEdit(QString::number(userId) + QLatin1Char(' ') + userName, this);
     txtUser->setObjectName(QStringLiteral("txtUser"));
-    txtUser->setReadOnly(true);
+    FormHelper::makeReadOnly(txtUser);
     topRow()->addWidget(txtUser);
 
     btnAdd = addButton(QStringLiteral("btnAdd"), QStringLiteral("&Add"));

@@ -55,7 +55,7 @@ UserSetup::UserSetup(UserRecord::Mode mode, QWidget *parent) : QDialog(parent), 
     FormHelper::addExitItem(menu, this, QStringLiteral("E&xit"));
 
     txtUserId = lineEdit(QStringLiteral("txtUserId"));
-    txtUserId->setEnabled(false);
+    FormHelper::makeReadOnly(txtUserId);
     txtLoginId = lineEdit(QStringLiteral("txtLoginId"));
     txtLoginId->setMaxLength(50);
     FormHelper::keepUpperCase(txtLoginId);
@@ -165,8 +165,8 @@ void UserSetup::showEvent(QShowEvent *event)
         txtLoginId->setFocus();
         return;
     }
-    txtLoginId->setReadOnly(true);
-    txtUserName->setReadOnly(m_editUserId == 1);
+    FormHelper::makeReadOnly(txtLoginId);
+    FormHelper::makeReadOnly(txtUserName, m_editUserId == 1);
     // A deactivated user cannot log in: the super user stays active, or nobody could
     // administer the users any more.
     cboStatus->setEnabled(m_editUserId != 1);
@@ -176,8 +176,8 @@ void UserSetup::showEvent(QShowEvent *event)
 
 void UserSetup::allowPasswordEntry(bool allowed)
 {
-    txtPassword->setReadOnly(!allowed);
-    txtVerify->setReadOnly(!allowed);
+    FormHelper::makeReadOnly(txtPassword, !allowed);
+    FormHelper::makeReadOnly(txtVerify, !allowed);
 }
 
 void UserSetup::loadUser(int userId)

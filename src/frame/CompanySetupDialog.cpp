@@ -199,13 +199,13 @@ void CompanySetupDialog::load()
     for (int n = 1; n <= FirmCount; ++n) {
         FirmBoxes &f = m_firms[n - 1];
         f.chkActive->setChecked(FirmActive(n));
-        f.chkActive->setEnabled(false);
-        f.txtName->setReadOnly(true);
+        FormHelper::makeReadOnly(f.chkActive);
+        FormHelper::makeReadOnly(f.txtName);
         f.txtRegNo->setText(GetFirmRegNo(n));
         f.txtName->setText(LookupFirmName(n));
         f.txtShortName->setText(FirmShortName(n));
     }
-    txtAddress->setReadOnly(true);
+    FormHelper::makeReadOnly(txtAddress);
     txtAddress->setText(Session::current().companyAddress);
     txtTelephone->setText(GetConfigValue(QStringLiteral("TELEPHONE1")));
     txtEmail->setText(GetConfigValue(QStringLiteral("EMAIL")));
@@ -228,13 +228,13 @@ void CompanySetupDialog::unlockFirmNames()
 {
     if (!m_askMasterPassword || !m_askMasterPassword(this))
         return;
-    m_firms[0].txtName->setReadOnly(false);
+    FormHelper::makeReadOnly(m_firms[0].txtName, false);
     // Firms 2 and 3 can be switched on or off; a name opens only where its firm is on now.
     for (int n = 2; n <= 3; ++n) {
         FirmBoxes &f = m_firms[n - 1];
-        f.chkActive->setEnabled(true);
+        FormHelper::makeReadOnly(f.chkActive, false);
         if (f.chkActive->isChecked())
-            f.txtName->setReadOnly(false);
+            FormHelper::makeReadOnly(f.txtName, false);
     }
 }
 

@@ -41,7 +41,7 @@ ConfigItemEditor::ConfigItemEditor(QWidget *parent) : QGroupBox(QStringLiteral("
     btnUpdateValue->setAutoDefault(false);
     txtDescription = new QPlainTextEdit;
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
-    txtDescription->setReadOnly(true);
+    FormHelper::makeReadOnly(txtDescription);
     txtDescription->setMaximumHeight(60);
 
     auto *description = new QGroupBox(QStringLiteral("Description"));

@@ -25,8 +25,7 @@ QLineEdit *readOnlyBox(const QString &name, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::ClickFocus);
+    FormHelper::makeReadOnly(box);
     return box;
 }
 

@@ -292,6 +292,24 @@ void keepUpperCase(QLineEdit *box)
     });
 }
 
+void makeReadOnly(QWidget *box, bool readOnly)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->setReadOnly(readOnly);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+        memo->setReadOnly(readOnly);
+    else if (auto *text = qobject_cast<QTextEdit *>(box))
+        text->setReadOnly(readOnly);
+    // Grey as a disabled control, with its text as legible as that of any other box.
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Base, colours.color(QPalette::Active, QPalette::Window));
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+        colours.setColor(QPalette::Disabled, role, colours.color(QPalette::Active, role));
+    box->setPalette(colours);
+    box->setEnabled(!readOnly);
+    box->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+}
+
 bool confirm(const QString &text, const QString &caption)
 {
     return Prompts::current().confirm(text, caption);

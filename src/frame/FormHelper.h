@@ -33,6 +33,11 @@ void lookupOnEntry(QWidget *box, std::function<void()> open);
 // What the user types into box turns to capitals as it is typed.
 void keepUpperCase(QLineEdit *box);
 
+// A box the user cannot type in looks it (grey, as a disabled control, its text still
+// legible) and takes no focus, so a click on it never leaves the typing in another box;
+// makeReadOnly(box, false) opens it again. For edits, memos, lists and check boxes alike.
+void makeReadOnly(QWidget *box, bool readOnly = true);
+
 // A dialog without the close box of its title bar. With answerOnly, Esc does not close it
 // either: it has no cancel, and its own button or key is the only way out.
 void removeCloseBox(QDialog *dialog, bool answerOnly);

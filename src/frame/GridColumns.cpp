@@ -17,7 +17,7 @@ void PrepareReadOnlyGrid(QTableView *view)
     view->horizontalHeader()->setStretchLastSection(true);
 }
 
-void ArrangeGrid(QTableView *view, GridModel *model, const QList<GridColumn> &columns)
+void ArrangeGrid(QTableView *view, GridModel *model, const QList<GridColumn> &columns, const QString &fillField)
 {
     QHeaderView *header = view->horizontalHeader();
     if (!columns.isEmpty()) {
@@ -37,10 +37,17 @@ void ArrangeGrid(QTableView *view, GridModel *model, const QList<GridColumn> &co
         }
         model->setTitles(titles);
     }
-    view->resizeColumnsToContents();
-    // Sizing to the new rows leaves the last column at its content width: stretch it again.
-    header->setStretchLastSection(false);
-    header->setStretchLastSection(true);
+    const int fill = model->fieldIndex(fillField);
+    if (fill >= 0) {
+        header->setStretchLastSection(false);
+        view->resizeColumnsToContents();
+        header->setSectionResizeMode(fill, QHeaderView::Stretch);
+    } else {
+        view->resizeColumnsToContents();
+        // Sizing to the new rows leaves the last column at its content width: stretch it again.
+        header->setStretchLastSection(false);
+        header->setStretchLastSection(true);
+    }
     if (model->rowCount() > 0)
         view->setCurrentIndex(model->index(0, header->logicalIndex(0)));
 }

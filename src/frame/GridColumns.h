@@ -18,4 +18,6 @@ void PrepareReadOnlyGrid(QTableView *view);
 
 // After the model was loaded: only the listed fields, in their order and under their titles
 // (with no columns every field under its own name), sized to the new rows, the first row current.
-void ArrangeGrid(QTableView *view, GridModel *model, const QList<GridColumn> &columns);
+// The column of fillField (the last column when none is named) takes the width left over.
+void ArrangeGrid(QTableView *view, GridModel *model, const QList<GridColumn> &columns,
+                 const QString &fillField = QString());

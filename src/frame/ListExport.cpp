@@ -171,8 +171,7 @@ Cell cellKind(const QString &declared, const QVariant &value)
             return Cell::Integer;
         return Cell::Text;
     }
-    // The schema keeps every yes/no column as SMALLINT 0/1.
-    if (t.contains(QLatin1String("SMALLINT")) || t.contains(QLatin1String("BIT")) || t.contains(QLatin1String("BOOL")))
+    if (Query::isYesNoType(t))
         return Cell::Boolean;
     if (t.contains(QLatin1String("INT")))
         return Cell::Integer;

@@ -10,6 +10,7 @@
 #include "platform/Database.h"
 #include "platform/Jpeg.h"
 #include "platform/Prompts.h"
+#include "platform/Shell.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,9 +24,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,18 +81,6 @@ QLabel *barLabel(const QString &name, Qt::Alignment alignment, QWidget *parent)
     font.setBold(true);
     label->setFont(font);
     return label;
-}
-
-// The desktop's calculator, when one is installed; like the shell's open, its outcome is ignored.
-void startCalculator()
-{
-    for (const char *program : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
-        if (!path.isEmpty()) {
-            QProcess::startDetached(path, {});
-            return;
-        }
-    }
 }
 
 bool isBuiltIn(const QString &name)
@@ -330,7 +317,7 @@ void MainWindow::runItem(const QString &name)
         return;
     }
     if (name == QLatin1String("_41")) {
-        startCalculator();
+        Shell::openCalculator(); // its outcome is ignored
         return;
     }
     if (isBuiltIn(name))

@@ -41,7 +41,7 @@ void MasterGrid::makeSortable()
 
 void MasterGrid::arrange()
 {
-    ArrangeGrid(this, m_model, m_columns);
+    ArrangeGrid(this, m_model, m_columns, m_fillField);
 }
 
 int MasterGrid::currentRowIndex() const

@@ -25,6 +25,8 @@ public:
     void load(const QString &connectionName, const QString &sql, const GridModel::Binder &bind = {});
     // A title click sorts by that column and turns the direction on the next click.
     void makeSortable();
+    // The column that takes the width the others leave (the last one unless named here).
+    void fillWith(const QString &field) { m_fillField = field; }
 
     int currentRowIndex() const; // -1 when the grid is empty
     QVariant current(const QString &field) const;
@@ -43,5 +45,6 @@ private:
     void arrange();
 
     QList<GridColumn> m_columns;
+    QString m_fillField;
     GridModel *m_model;
 };

@@ -5,7 +5,9 @@
 #include "frame/LoginDialog.h"
 #include "frame/MainWindow.h"
 #include "platform/Database.h"
+#include "platform/Fonts.h"
 #include "platform/Registry.h"
+#include "platform/WindowFit.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -41,12 +43,14 @@ bool ForceShortDateFormat()
 void InstallProgramStyle()
 {
     QApplication::setStyle(new ProgramStyle);
+    WindowFit::fitEveryWindow();
 }
 
 int RunProgram()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallProgramStyle();
+    Fonts::installApplicationFont();
     DateRangeDialog dateRange;
     CutoffDateDialog cutoffDate;
     MainWindow mainWindow(&dateRange, &cutoffDate);

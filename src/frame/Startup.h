@@ -6,7 +6,8 @@
 // counts) and broadcasts the change; returns true when it had to change it.
 bool ForceShortDateFormat();
 
-// The program's look that no desktop style may change: password boxes show "*".
+// The program's look that no desktop style may change: password boxes show "*", and every
+// window is as wide as its title and stays inside the screen.
 void InstallProgramStyle();
 
 // Creates the dialogs that live for the whole run (the two date dialogs, the main window

@@ -32,6 +32,8 @@ CheckInForm::CheckInForm(QWidget *parent) : StayForm(QStringLiteral("NEW CHECK I
                            {QStringLiteral("ToRoom"), QStringLiteral("To Room")}},
                           this);
     grid->setObjectName(QStringLiteral("grid"));
+    // Every column as wide as what it shows; the guest's name takes the width left over.
+    grid->fillWith(QStringLiteral("GuestName"));
     body()->addWidget(grid);
     resize(820, 560);
 

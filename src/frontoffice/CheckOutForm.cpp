@@ -44,6 +44,9 @@ CheckOutForm::CheckOutForm(QWidget *parent) : QDialog(parent)
     txtTender = box(this, QStringLiteral("txtTender"), false, true);
     txtChange = box(this, QStringLiteral("txtChange"), true, true);
     NumberBox::install(txtTender, NumberRule::amount(QStringLiteral("a tender")));
+    // The boxes that only show; the others take the Enter moves.
+    for (QLineEdit *shown : {txtGuestName, txtAmount, txtChange})
+        FormHelper::makeReadOnly(shown);
     lblChange = new QLabel(QStringLiteral("Change"), this);
     lblChange->setObjectName(QStringLiteral("lblChange"));
     lblChange->setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,6 @@
 #include "frontoffice/GuestSetup.h"
 
+#include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frontoffice/NationalitySeek.h"
 #include "frontoffice/SaveRoutines.h"
@@ -15,15 +16,14 @@ GuestSetup::GuestSetup(QWidget *parent)
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
     txtGuestId = addLineEdit(QStringLiteral("txtGuestId"), QStringLiteral("Guest Id"));
-    makeKeyReadOnly(txtGuestId);
+    FormHelper::makeReadOnly(txtGuestId);
     txtGuestName = addLineEdit(QStringLiteral("txtGuestName"), QStringLiteral("Guest Name"), true);
     txtGuestName->setMaxLength(60);
     txtGuestName->setMinimumWidth(320);
     txtNatId = addLineEdit(QStringLiteral("txtNatId"), QStringLiteral("Nationality"));
     txtNatId->setReadOnly(true);
     txtNationality = addLineEdit(QStringLiteral("txtNationality"), QString());
-    txtNationality->setReadOnly(true);
-    txtNationality->setFocusPolicy(Qt::NoFocus);
+    FormHelper::makeReadOnly(txtNationality);
     cboClass = new QComboBox(this);
     cboClass->setObjectName(QStringLiteral("cboClass"));
     cboClass->addItems({QStringLiteral("(None)"), QStringLiteral("VIP"), QStringLiteral("CIP")});

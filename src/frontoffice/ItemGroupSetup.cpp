@@ -1,7 +1,8 @@
 #include "frontoffice/ItemGroupSetup.h"
 
-#include "frame/SqlRoutines.h"
+#include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
+#include "frame/SqlRoutines.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
@@ -22,7 +23,7 @@ ItemGroupSetup::ItemGroupSetup(QWidget *parent)
                   QStringLiteral("&Save"), QStringLiteral("&Close"))
 {
     txtGroupId = addLineEdit(QStringLiteral("txtGroupId"), QStringLiteral("Group Id"));
-    makeKeyReadOnly(txtGroupId);
+    FormHelper::makeReadOnly(txtGroupId);
     txtGroupName = addLineEdit(QStringLiteral("txtGroupName"), QStringLiteral("Group Name"), true);
     txtGroupName->setMaxLength(100);
     txtGroupName->setMinimumWidth(300);

@@ -1,5 +1,6 @@
 #include "frontoffice/ItemSetup.h"
 
+#include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
@@ -34,7 +35,7 @@ ItemSetup::ItemSetup(QWidget *parent)
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
     txtItemId = addLineEdit(QStringLiteral("txtItemId"), QStringLiteral("Item Id"));
-    makeKeyReadOnly(txtItemId);
+    FormHelper::makeReadOnly(txtItemId);
     cboCategory = new QComboBox(this);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     cboCategory->addItems({QStringLiteral("FOOD"), QStringLiteral("BEVERAGE"), QStringLiteral("TOBACCO"),

@@ -47,13 +47,6 @@ QLineEdit *MasterSetup::addLineEdit(const QString &name, const QString &label, b
     return box;
 }
 
-void MasterSetup::makeKeyReadOnly(QLineEdit *box)
-{
-    box->setReadOnly(true);
-    box->setEnabled(false);
-    box->setFocusPolicy(Qt::NoFocus);
-}
-
 int MasterSetup::nextMasterKey(const QString &table, const QString &column)
 {
     const int next = NextCode(ConnectionName::Main, table, column, QString());

@@ -49,9 +49,6 @@ protected:
     QString modeText() const { return mode == Mode::Edit ? QStringLiteral("Edit") : QStringLiteral("Insert"); }
     QFormLayout *fields() const { return m_fields; }
     QLineEdit *addLineEdit(const QString &name, const QString &label, bool upperCase = false);
-    // A key box that cannot be typed in looks read-only and takes no focus, so a click on it
-    // never leaves the typing in another box.
-    static void makeKeyReadOnly(QLineEdit *box);
 
     // `box` must not be empty when saving: its text is trimmed, and an empty box is refused
     // with `message` before the save question. A box that cannot be typed in is not checked.

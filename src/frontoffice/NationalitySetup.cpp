@@ -1,7 +1,8 @@
 #include "frontoffice/NationalitySetup.h"
 
-#include "frame/SqlRoutines.h"
+#include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
+#include "frame/SqlRoutines.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
@@ -24,7 +25,7 @@ void NationalitySetup::loadRow(const MasterGrid &grid)
 {
     m_storedNatId = grid.current(QStringLiteral("natid")).toString();
     txtNatId->setText(m_storedNatId);
-    makeKeyReadOnly(txtNatId);
+    FormHelper::makeReadOnly(txtNatId);
     txtNationality->setText(grid.current(QStringLiteral("nationality")).toString());
 }
 

@@ -19,8 +19,7 @@ QLineEdit *shownOnly(QWidget *parent, const QString &name)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    FormHelper::makeReadOnly(box);
     return box;
 }
 

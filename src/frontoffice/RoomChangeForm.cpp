@@ -32,6 +32,9 @@ RoomChangeForm::RoomChangeForm(QWidget *parent) : QDialog(parent)
     txtRoomNo = box(QStringLiteral("txtRoomNo"));
     txtType = box(QStringLiteral("txtType"));
     txtRmGroup = box(QStringLiteral("txtRmGroup"));
+    // The boxes that only show what the lookups chose; the others take the Enter moves.
+    for (QLineEdit *shown : {txtRmGroupOld, txtGuestId, txtGuestName, txtType, txtRmGroup})
+        FormHelper::makeReadOnly(shown);
     btnChange = new QPushButton(QStringLiteral("&Room Change"), this);
     btnChange->setObjectName(QStringLiteral("btnChange"));
     btnClose = new QPushButton(QStringLiteral("&Close"), this);

@@ -1,5 +1,6 @@
 #include "frontoffice/RoomGroupSetup.h"
 
+#include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
@@ -11,7 +12,7 @@ RoomGroupSetup::RoomGroupSetup(QWidget *parent)
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
     txtRmGrp = addLineEdit(QStringLiteral("txtRmGrp"), QStringLiteral("Room Id"));
-    makeKeyReadOnly(txtRmGrp);
+    FormHelper::makeReadOnly(txtRmGrp);
     txtDescription = addLineEdit(QStringLiteral("txtDescription"), QStringLiteral("Description"), true);
     txtDescription->setMaxLength(50);
     txtDescription->setMinimumWidth(320);

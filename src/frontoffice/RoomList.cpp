@@ -6,7 +6,17 @@
 #include "layouts/RackListLayout.h"
 #include "platform/Prompts.h"
 
-RoomList::RoomList(QWidget *parent) : MasterList(QStringLiteral("Room Rack"), {}, QStringLiteral("roomno"), parent)
+// Every column of the query, titled in words as the rack lists title them.
+RoomList::RoomList(QWidget *parent)
+    : MasterList(QStringLiteral("Room Rack"),
+                 {{QStringLiteral("roomno"), QStringLiteral("Room No.")},
+                  {QStringLiteral("rmtype"), QStringLiteral("Type")},
+                  {QStringLiteral("rmgrp"), QStringLiteral("Group")},
+                  {QStringLiteral("description"), QStringLiteral("Group Name")},
+                  {QStringLiteral("rmstatus"), QStringLiteral("Status")},
+                  {QStringLiteral("remarks"), QStringLiteral("Remarks")},
+                  {QStringLiteral("guestid"), QStringLiteral("Guest Id")}},
+                 QStringLiteral("roomno"), parent)
 {
     reload(QString());
 }

@@ -1,5 +1,6 @@
 #include "frontoffice/RoomSetup.h"
 
+#include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
 #include "frame/SqlRoutines.h"
@@ -43,8 +44,7 @@ RoomSetup::RoomSetup(QWidget *parent)
     txtRmGroup = addLineEdit(QStringLiteral("txtRmGroup"), QStringLiteral("Group"));
     txtRmGroup->setReadOnly(true);
     txtDetail = addLineEdit(QStringLiteral("txtDetail"), QStringLiteral("Description"));
-    txtDetail->setReadOnly(true);
-    txtDetail->setFocusPolicy(Qt::NoFocus);
+    FormHelper::makeReadOnly(txtDetail);
     cboStatus = addList(this, fields(), QStringLiteral("cboStatus"), QStringLiteral("Status"),
                         {QStringLiteral("VC"), QStringLiteral("BL"), QStringLiteral("VD")});
     txtRemarks = addLineEdit(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), true);
@@ -64,7 +64,7 @@ RoomSetup::RoomSetup(QWidget *parent)
 void RoomSetup::loadRow(const MasterGrid &grid)
 {
     txtRoomNo->setText(grid.current(QStringLiteral("roomno")).toString());
-    makeKeyReadOnly(txtRoomNo);
+    FormHelper::makeReadOnly(txtRoomNo);
     txtRmGroup->setText(grid.current(QStringLiteral("rmgrp")).toString());
     txtDetail->setText(grid.current(QStringLiteral("description")).toString());
     selectEntry(cboRmType, grid.current(QStringLiteral("rmtype")).toString());

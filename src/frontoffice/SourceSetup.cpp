@@ -1,5 +1,6 @@
 #include "frontoffice/SourceSetup.h"
 
+#include "frame/FormHelper.h"
 #include "platform/Database.h"
 
 #include "frame/MasterGrid.h"
@@ -12,7 +13,7 @@ SourceSetup::SourceSetup(QWidget *parent)
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
     txtSourceId = addLineEdit(QStringLiteral("txtSourceId"), QStringLiteral("Source Id"));
-    makeKeyReadOnly(txtSourceId);
+    FormHelper::makeReadOnly(txtSourceId);
     txtSourceName = addLineEdit(QStringLiteral("txtSourceName"), QStringLiteral("Source Name"), true);
     txtSourceName->setMaxLength(50);
     txtSourceName->setMinimumWidth(320);

@@ -53,8 +53,7 @@ StayForm::StayForm(const QString &heading, QWidget *parent) : QDialog(parent), m
     dateRes = FormHelper::datePicker(QStringLiteral("dateRes"));
     txtSourceId = lineEdit(this, QStringLiteral("txtSourceId"));
     txtSourceName = lineEdit(this, QStringLiteral("txtSourceName"));
-    txtSourceName->setReadOnly(true);
-    txtSourceName->setFocusPolicy(Qt::NoFocus);
+    FormHelper::makeReadOnly(txtSourceName);
     txtDay = lineEdit(this, QStringLiteral("txtDay"));
     cboMeal = fixedList(this, QStringLiteral("cboMeal"),
                         {QStringLiteral("None"), QStringLiteral("EP"), QStringLiteral("BB"), QStringLiteral("MAP"),

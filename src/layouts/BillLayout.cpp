@@ -120,7 +120,7 @@ BillLayout::BillLayout()
     sum.addLine({0, 1, Width, 1});
     double y = 2;
     for (const auto &[caption, field] : totalRows()) {
-        sum.addLabel(QString(), caption, {115, y, 40, Row});
+        sum.addLabel(QString(), caption, {115, y, 34, Row});
         sum.addField(field, {150, y, 40, Row}, Money, Qt::AlignRight);
         y += Row;
     }

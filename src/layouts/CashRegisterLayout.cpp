@@ -8,12 +8,12 @@ CashRegisterLayout::CashRegisterLayout()
     const std::vector<ListColumn> columns = {
         {QStringLiteral("Date"), QStringLiteral("bs_date"), 22},
         {QStringLiteral("R No"), QStringLiteral("r_no"), 26},
-        {QStringLiteral("Room No"), QStringLiteral("roomno"), 16, QString(), Qt::AlignRight},
+        {QStringLiteral("Room No"), QStringLiteral("roomno"), 17, QString(), Qt::AlignRight},
         {QStringLiteral("Id"), QStringLiteral("guestid"), 14, QString(), Qt::AlignRight},
-        {QStringLiteral("Amount"), QStringLiteral("amount"), 26, QStringLiteral("###,##0.00"), Qt::AlignRight},
-        {QStringLiteral("Inv No."), QStringLiteral("inv_no"), 26},
-        {QStringLiteral("R Type"), QStringLiteral("r_type"), 18},
-        {QStringLiteral("User Name"), QStringLiteral("username"), 35}};
+        {QStringLiteral("Amount"), QStringLiteral("amount"), 24, QStringLiteral("###,##0.00"), Qt::AlignRight},
+        {QStringLiteral("Inv No."), QStringLiteral("inv_no"), 24},
+        {QStringLiteral("R Type"), QStringLiteral("r_type"), 17},
+        {QStringLiteral("User Name"), QStringLiteral("username"), 30}};
     const std::vector<QRectF> places = ListHeader::addColumns(report, columns);
     ListHeader::addTotals(report, columns, places, {QStringLiteral("amount")});
 }

@@ -4,16 +4,18 @@
 
 CheckInRegisterLayout::CheckInRegisterLayout()
 {
+    // Across the page: the guest's and the source's names take most of a line.
+    ListHeader::setLandscape(report);
     ListHeader::build(report, QStringLiteral("CheckIn Register"));
     ListHeader::addColumns(report,
-                           {{QStringLiteral("Arr Date"), QStringLiteral("arrdate"), 20},
-                            {QStringLiteral("Chk Id"), QStringLiteral("chkinid"), 12, QString(), Qt::AlignRight},
-                            {QStringLiteral("G Id"), QStringLiteral("guestid"), 12, QString(), Qt::AlignRight},
-                            {QStringLiteral("Guest Name"), QStringLiteral("guestname"), 44},
-                            {QStringLiteral("Pay"), QStringLiteral("paymode"), 14},
-                            {QStringLiteral("Pax"), QStringLiteral("nop"), 9, QString(), Qt::AlignRight},
-                            {QStringLiteral("Dep Date"), QStringLiteral("depdate"), 20},
-                            {QStringLiteral("Out"), QStringLiteral("checkout"), 8, QString(), Qt::AlignRight},
-                            {QStringLiteral("Source "), QStringLiteral("sourcenm"), 30},
-                            {QStringLiteral("Room"), QStringLiteral("roomno"), 12, QString(), Qt::AlignRight}});
+                           {{QStringLiteral("Arr Date"), QStringLiteral("arrdate"), 22},
+                            {QStringLiteral("Chk Id"), QStringLiteral("chkinid"), 14, QString(), Qt::AlignRight},
+                            {QStringLiteral("G Id"), QStringLiteral("guestid"), 14, QString(), Qt::AlignRight},
+                            {QStringLiteral("Guest Name"), QStringLiteral("guestname"), 73},
+                            {QStringLiteral("Pay"), QStringLiteral("paymode"), 16},
+                            {QStringLiteral("Pax"), QStringLiteral("nop"), 10, QString(), Qt::AlignRight},
+                            {QStringLiteral("Dep Date"), QStringLiteral("depdate"), 22},
+                            {QStringLiteral("Out"), QStringLiteral("checkout"), 10, QString(), Qt::AlignRight},
+                            {QStringLiteral("Source "), QStringLiteral("sourcenm"), 58},
+                            {QStringLiteral("Room"), QStringLiteral("roomno"), 14, QString(), Qt::AlignRight}});
 }

@@ -4,16 +4,18 @@
 
 InhouseLayout::InhouseLayout()
 {
+    // Across the page: the guest's and the source's names take most of a line.
+    ListHeader::setLandscape(report);
     ListHeader::build(report, QStringLiteral("Inhouse List"));
     const std::vector<QRectF> places = ListHeader::addColumns(
         report, {{QStringLiteral("Rm No."), QStringLiteral("roomno"), 14},
-                 {QStringLiteral("Type"), QStringLiteral("rmtype"), 16},
-                 {QStringLiteral("Arr Date"), QStringLiteral("arrdate"), 20},
-                 {QStringLiteral("Id"), QStringLiteral("guestid"), 12, QString(), Qt::AlignRight},
-                 {QStringLiteral("Guest Name"), QStringLiteral("guestname"), 44},
-                 {QStringLiteral("Source"), QStringLiteral("sourcenm"), 30},
-                 {QStringLiteral("Dep Date"), QStringLiteral("depdate"), 20},
-                 {QStringLiteral("Status"), QStringLiteral("rmstatus"), 12},
+                 {QStringLiteral("Type"), QStringLiteral("rmtype"), 18},
+                 {QStringLiteral("Arr Date"), QStringLiteral("arrdate"), 22},
+                 {QStringLiteral("Id"), QStringLiteral("guestid"), 14, QString(), Qt::AlignRight},
+                 {QStringLiteral("Guest Name"), QStringLiteral("guestname"), 78},
+                 {QStringLiteral("Source"), QStringLiteral("sourcenm"), 64},
+                 {QStringLiteral("Dep Date"), QStringLiteral("depdate"), 22},
+                 {QStringLiteral("Status"), QStringLiteral("rmstatus"), 14},
                  {QStringLiteral("Pax"), QStringLiteral("pax"), 10, QString(), Qt::AlignRight}});
     // A vacant room has guest 0, which the list leaves blank.
     for (const auto &element : report.detail().elements())

@@ -10,15 +10,15 @@ InvoiceDetailLayout::InvoiceDetailLayout()
     report.detail().font.setPointSize(8);
     report.summary.font.setPointSize(8);
     const QString money = QStringLiteral("###,##0.00");
-    std::vector<ListColumn> columns = {{QStringLiteral("Date"), QStringLiteral("ddate"), 19},
-                                       {QStringLiteral("Inv No"), QStringLiteral("inv_no"), 22}};
+    std::vector<ListColumn> columns = {{QStringLiteral("Date"), QStringLiteral("ddate"), 17},
+                                       {QStringLiteral("Inv No"), QStringLiteral("inv_no"), 21}};
     const std::pair<const char *, const char *> amounts[] = {
         {"Food", "food"},      {"Beverage", "beverage"}, {"Tobacco", "tobacco"}, {"Laundry", "laundry"},
         {"Tele", "telephone"}, {"Other", "other"},       {"Amount", "amount"},   {"Disc.", "discount"},
         {"Total", "total"},    {"Scharge", "scharge"},   {"Vat", "vat"},         {"Net", "net"}};
     QStringList sums;
     for (const auto &[title, field] : amounts) {
-        columns.push_back({QString::fromLatin1(title), QString::fromLatin1(field), 18.5, money, Qt::AlignRight});
+        columns.push_back({QString::fromLatin1(title), QString::fromLatin1(field), 17.75, money, Qt::AlignRight});
         sums << QString::fromLatin1(field);
     }
     const std::vector<QRectF> places = ListHeader::addColumns(report, columns);

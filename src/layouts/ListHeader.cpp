@@ -7,6 +7,9 @@
 
 namespace {
 const double RowHeight = 5;
+// Between two columns; twice that after a column set right that is followed by one set
+// left, whose texts would otherwise read as one ("Pax Dep Date").
+const double ColumnGap = 2;
 
 double contentWidth(const Report &report)
 {
@@ -61,12 +64,15 @@ std::vector<QRectF> addColumns(Report &report, ReportBand &band, const std::vect
     const double top = titlesTop(report);
     band.height = RowHeight;
     double x = 0;
-    for (const ListColumn &c : columns) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const ListColumn &c = columns[i];
         const QRectF place(x, 0, c.width, RowHeight);
         report.columnHeader.addLabel(c.titleName, c.title, place.translated(0, top), c.alignment)->setBold();
         band.addField(c.field, place, c.mask, c.alignment);
         places.push_back(place);
-        x += c.width + 1;
+        const bool rightThenLeft =
+            (c.alignment & Qt::AlignRight) && i + 1 < columns.size() && (columns[i + 1].alignment & Qt::AlignLeft);
+        x += c.width + (rightThenLeft ? 2 * ColumnGap : ColumnGap);
     }
     return places;
 }
@@ -88,7 +94,8 @@ void addTotals(Report &report, ReportBand &band, const QString &caption, const s
             continue;
         const QRectF place = places[i].translated(0, 1);
         if (first)
-            band.addLabel(QStringLiteral("total"), caption, {0, 1, place.left() - 1, RowHeight}, Qt::AlignRight);
+            band.addLabel(QStringLiteral("total"), caption, {0, 1, place.left() - ColumnGap, RowHeight},
+                          Qt::AlignRight);
         first = false;
         band.addSum(columns[i].field, place, columns[i].mask, source);
     }

@@ -16,7 +16,7 @@ SourceSalesBookLayout::SourceSalesBookLayout() : checks(ConnectionName::Main)
         {QStringLiteral("Date"), QStringLiteral("bs_date"), 22},
         {QStringLiteral("Invoice No."), QStringLiteral("inv_no"), 26},
         {QStringLiteral("Rm No"), QStringLiteral("Roomno"), 14, QString(), Qt::AlignRight},
-        {QStringLiteral("Guest Name"), QStringLiteral("Guestname"), 60}};
+        {QStringLiteral("Guest Name"), QStringLiteral("Guestname"), 50}};
     QStringList sums;
     for (const ListColumn &amount : ListHeader::amountColumns(24)) {
         columns.push_back(amount);

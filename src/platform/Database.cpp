@@ -597,6 +597,13 @@ QString Query::declaredType(int i) const
     return t ? QString::fromUtf8(t) : QString();
 }
 
+bool Query::isYesNoType(const QString &declaredType)
+{
+    const QString t = declaredType.toUpper();
+    return t.contains(QLatin1String("SMALLINT")) || t.contains(QLatin1String("BIT")) ||
+           t.contains(QLatin1String("BOOL"));
+}
+
 int Query::columnIndex(const QString &name) const
 {
     for (int i = 0; i < m_columns.size(); ++i)

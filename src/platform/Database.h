@@ -194,6 +194,8 @@ public:
     int columnCount() const;
     QString columnName(int i) const;
     QString declaredType(int i) const; // the column's declared type, "" for expressions
+    // The schema keeps every yes/no column as SMALLINT 0/1 (a server's BIT or BOOLEAN alike).
+    static bool isYesNoType(const QString &declaredType);
     bool hasColumn(const QString &name) const;
     QVariant value(const QString &name) const; // null when NULL
     QVariant value(int i) const;

@@ -15,8 +15,12 @@ void GridModel::load(const QString &connectionName, const QString &sql, const Bi
         bind(q);
     q.open();
     QStringList fields;
-    for (int i = 0; i < q.columnCount(); ++i)
+    QStringList yesNoFields;
+    for (int i = 0; i < q.columnCount(); ++i) {
         fields << q.columnName(i);
+        if (Query::isYesNoType(q.declaredType(i)))
+            yesNoFields << q.columnName(i);
+    }
     std::vector<QVariantList> rows;
     for (; !q.eof(); q.next()) {
         QVariantList row;
@@ -25,13 +29,17 @@ void GridModel::load(const QString &connectionName, const QString &sql, const Bi
             row << q.value(i);
         rows.push_back(std::move(row));
     }
-    setRows(fields, std::move(rows));
+    setRows(fields, std::move(rows), yesNoFields);
 }
 
-void GridModel::setRows(const QStringList &fields, std::vector<QVariantList> rows)
+void GridModel::setRows(const QStringList &fields, std::vector<QVariantList> rows, const QStringList &yesNoFields)
 {
     beginResetModel();
     m_fields = fields;
+    m_yesNo.assign(size_t(fields.size()), false);
+    for (const QString &field : yesNoFields)
+        if (const int column = fieldIndex(field); column >= 0)
+            m_yesNo[size_t(column)] = true;
     m_loaded = std::move(rows);
     applySort();
     endResetModel();
@@ -119,6 +127,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const QVariant &v = m_loaded[m_order[index.row()]][index.column()];
     const bool money = m_moneyFields.contains(m_fields[index.column()], Qt::CaseInsensitive);
+    if (role == Qt::DisplayRole && m_yesNo[size_t(index.column())] && !v.isNull())
+        return v.toInt() != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
     if (role == Qt::DisplayRole)
         return money && !v.isNull() ? QVariant(Money::masked(v.toDouble())) : v;
     if (role == Qt::TextAlignmentRole && money)

@@ -1,6 +1,7 @@
 #pragma once
 // The read-only data set behind a list grid: the rows of one query, loaded at once,
-// with a sort text ("FIELD ASC" / "FIELD DESC") applied in memory.
+// with a sort text ("FIELD ASC" / "FIELD DESC") applied in memory. Its yes/no columns
+// show "Yes" and "No".
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -19,8 +20,9 @@ public:
     // Runs the statement on the named connection and keeps its rows; titles default to
     // the column names. A statement error propagates as DbError and keeps the old rows.
     void load(const QString &connectionName, const QString &sql, const Binder &bind = {});
-    // Rows that come from elsewhere than one statement (a stored procedure's result).
-    void setRows(const QStringList &fields, std::vector<QVariantList> rows);
+    // Rows that come from elsewhere than one statement (a stored procedure's result);
+    // yesNoFields are shown "Yes"/"No".
+    void setRows(const QStringList &fields, std::vector<QVariantList> rows, const QStringList &yesNoFields = {});
     void setTitles(const QStringList &titles) { m_titles = titles; }
     void setMoneyColumns(const QStringList &fields) { m_moneyFields = fields; } // shown "###,##0.00"
 
@@ -46,6 +48,7 @@ private:
     QStringList m_fields;
     QStringList m_titles;
     QStringList m_moneyFields;
+    std::vector<bool> m_yesNo;          // per column
     std::vector<QVariantList> m_loaded; // in query order
     std::vector<int> m_order;           // row indexes in display order
     QString m_sort;

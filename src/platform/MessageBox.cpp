@@ -1,21 +1,20 @@
 #include "platform/MessageBox.h"
 
-#include <QScreen>
+#include "platform/WindowFit.h"
 
-int MessageBox::captionWidth() const
-{
-    // Window managers draw the caption in a bold face; eight line heights leave room for
-    // the window's icon, its buttons and the frame's margins.
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    const QFontMetrics metrics(titleFont);
-    const int width = metrics.horizontalAdvance(windowTitle()) + 8 * metrics.height();
-    return qMin(width, screen()->availableGeometry().width());
-}
+#include <QDialogButtonBox>
+#include <QLayout>
 
 void MessageBox::showEvent(QShowEvent *event)
 {
-    QMessageBox::showEvent(event); // fixes the size to the text and the buttons
-    if (width() < captionWidth())
-        setFixedWidth(captionWidth());
+    // The row of buttons spans the box: widened until the box's least width is the caption's.
+    auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("qt_msgbox_buttonbox"));
+    for (int pass = 0; buttons && layout() && pass < 3; ++pass) {
+        layout()->activate();
+        const int missing = WindowFit::titleWidth(this) - layout()->totalMinimumSize().width();
+        if (missing <= 0)
+            break;
+        buttons->setMinimumWidth(qMax(buttons->minimumWidth(), buttons->minimumSizeHint().width()) + missing);
+    }
+    QMessageBox::showEvent(event);
 }

@@ -41,8 +41,7 @@ QLineEdit *lineEdit(const QString &name, int maxLength = 0)
 QLineEdit *figureBox(const QString &name)
 {
     QLineEdit *box = lineEdit(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    FormHelper::makeReadOnly(box);
     box->setAlignment(Qt::AlignRight);
     box->setMinimumWidth(80);
     return box;
@@ -193,8 +192,7 @@ void CheckEntryDialog::buildHeader(QGridLayout *grid)
     cboTableRoom->addItems({QStringLiteral("Table"), QStringLiteral("Room")});
     txtTableNo = lineEdit(QStringLiteral("txtTableNo"), 8);
     txtGuestName = lineEdit(QStringLiteral("txtGuestName"));
-    txtGuestName->setReadOnly(true);
-    txtGuestName->setFocusPolicy(Qt::NoFocus);
+    FormHelper::makeReadOnly(txtGuestName);
     txtServer = lineEdit(QStringLiteral("txtServer"), 10);
     txtCovers = lineEdit(QStringLiteral("txtCovers"));
     NumberBox::install(txtCovers,
@@ -270,8 +268,7 @@ void CheckEntryDialog::buildCategoryPanel()
         for (int c = 0; c < parts.size(); ++c)
             *boxes[c] = figureBox(QStringLiteral("txt") + name + parts[c]);
         // The percent is the one box of a row that is typed in.
-        row.percent->setReadOnly(false);
-        row.percent->setFocusPolicy(Qt::StrongFocus);
+        FormHelper::makeReadOnly(row.percent, false);
         NumberBox::install(row.percent, NumberRule::percent(QStringLiteral("a discount percent")));
         return row;
     };

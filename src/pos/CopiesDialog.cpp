@@ -4,8 +4,8 @@
 #include "frame/Lookups.h"
 #include "frame/NumberBox.h"
 
+#include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CopiesDialog::CopiesDialog(QWidget *parent) : QDialog(parent)
 {
@@ -16,8 +16,9 @@ CopiesDialog::CopiesDialog(QWidget *parent) : QDialog(parent)
     NumberBox::install(txtCopies, NumberRule::whole(0, 99, QStringLiteral("a number of copies")));
     // The configured value is shown as stored, even when it is no whole number.
     txtCopies->setText(GetConfigValue(QStringLiteral("INVCOPY")));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(txtCopies);
+    // The box says what it asks: the caption stands beside it.
+    auto *layout = new QFormLayout(this);
+    layout->addRow(windowTitle(), txtCopies);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     FormHelper::install(this);
     FormHelper::onEnter(txtCopies, [this] {

@@ -3,8 +3,8 @@
 #include "frame/CutoffDateDialog.h"
 #include "frame/FormHelper.h"
 #include "frame/Lookups.h"
-#include "frame/Session.h"
 #include "frame/MasterGrid.h"
+#include "frame/Session.h"
 #include "layouts/KotReportLayout.h"
 #include "layouts/ListHeader.h"
 #include "platform/Database.h"
@@ -71,16 +71,16 @@ DisplayCheckDialog::DisplayCheckDialog(CutoffDateDialog *cutoffDate, QWidget *pa
     gridChecks->setObjectName(QStringLiteral("gridChecks"));
     gridChecks->rows()->setMoneyColumns({QStringLiteral("net")});
     gridChecks->setItemDelegate(new UnprintedRows(gridChecks));
-    gridLines = new MasterGrid({{QStringLiteral("orddate"), QStringLiteral("orddate")},
-                                {QStringLiteral("tblno"), QStringLiteral("tblno")},
-                                {QStringLiteral("kot"), QStringLiteral("kot")},
-                                {QStringLiteral("itemid"), QStringLiteral("itemid")},
-                                {QStringLiteral("particular"), QStringLiteral("particular")},
-                                {QStringLiteral("qty"), QStringLiteral("qty")},
-                                {QStringLiteral("rate"), QStringLiteral("rate")},
-                                {QStringLiteral("discount"), QStringLiteral("discount")},
-                                {QStringLiteral("scharge"), QStringLiteral("scharge")},
-                                {QStringLiteral("vat"), QStringLiteral("vat")}},
+    gridLines = new MasterGrid({{QStringLiteral("orddate"), QStringLiteral("Date")},
+                                {QStringLiteral("tblno"), QStringLiteral("Table No")},
+                                {QStringLiteral("kot"), QStringLiteral("KOT")},
+                                {QStringLiteral("itemid"), QStringLiteral("Item Id")},
+                                {QStringLiteral("particular"), QStringLiteral("Particular")},
+                                {QStringLiteral("qty"), QStringLiteral("Qty")},
+                                {QStringLiteral("rate"), QStringLiteral("Rate")},
+                                {QStringLiteral("discount"), QStringLiteral("Discount")},
+                                {QStringLiteral("scharge"), QStringLiteral("S.Charge")},
+                                {QStringLiteral("vat"), QStringLiteral("VAT")}},
                                this);
     gridLines->setObjectName(QStringLiteral("gridLines"));
     gridLines->rows()->setMoneyColumns({QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("discount"),

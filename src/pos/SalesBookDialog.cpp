@@ -44,8 +44,7 @@ SalesBookDialog::SalesBookDialog(DateRangeDialog *dateRange, QWidget *parent)
     txtGuestId->setMaximumWidth(80);
     txtGuestName = new QLineEdit(this);
     txtGuestName->setObjectName(QStringLiteral("txtGuestName"));
-    txtGuestName->setReadOnly(true);
-    txtGuestName->setFocusPolicy(Qt::ClickFocus);
+    FormHelper::makeReadOnly(txtGuestName);
     controlLine()->addWidget(new QLabel(QStringLiteral("Guest Name"), this));
     controlLine()->addWidget(txtGuestId);
     controlLine()->addWidget(txtGuestName, 1);

@@ -135,15 +135,31 @@ private slots:
         QVERIFY(p.form.txtAddress->isReadOnly());
     }
 
-    // Enter walks names, registrations and the address block, and rests on "&Save" unpressed.
+    // Enter walks names, registrations and the address block, and rests on "&Save" unpressed;
+    // a box that cannot be typed in (a locked name, the address) is passed over.
+    void enterOrder_data()
+    {
+        QTest::addColumn<bool>("unlocked");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("locked") << false << QStringList{"txtRegNo1",    "txtRegNo2", "txtRegNo3",  "txtSupervisor",
+                                                        "txtTelephone", "txtEmail",  "txtWebSite", "btnSave"};
+        QTest::newRow("names unlocked") << true
+                                        << QStringList{"txtName1",  "txtName2",   "txtName3",      "txtRegNo1",
+                                                       "txtRegNo2", "txtRegNo3",  "txtSupervisor", "txtTelephone",
+                                                       "txtEmail",  "txtWebSite", "btnSave"};
+    }
     void enterOrder()
     {
+        QFETCH(bool, unlocked);
+        QFETCH(QStringList, order);
         TestEnv env;
+        seedFirms();
         Profile p;
+        if (unlocked)
+            p.form.actChangeFirmName->trigger();
         QApplication::setActiveWindow(&p.form);
-        const QStringList order{"txtName1",      "txtName2",   "txtName3",     "txtRegNo1", "txtRegNo2",  "txtRegNo3",
-                                "txtSupervisor", "txtAddress", "txtTelephone", "txtEmail",  "txtWebSite", "btnSave"};
-        p.name(1)->setFocus();
+        QVERIFY(p.name(1)->focusPolicy() == (unlocked ? Qt::StrongFocus : Qt::NoFocus));
+        p.form.findChild<QWidget *>(order.first())->setFocus();
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
@@ -350,6 +366,8 @@ private slots:
     {
         TestEnv env;
         Profile p;
+        QTest::keyClicks(p.form.txtAddress, QStringLiteral("typed")); // the box itself cannot be typed in
+        QVERIFY(p.form.txtAddress->text().isEmpty());
         ConfigItemEditor *editor = p.form.itemEditor;
         editor->cboItem->setCurrentIndex(editor->cboItem->findText("ADDRESS"));
         editor->txtValue->setText(QStringLiteral("THAMEL, KATHMANDU "));

@@ -1,6 +1,7 @@
-// A writing command while another workstation saves: the wait cursor while the command
-// runs and waits for the lock, then a plain message, nothing saved, and a repeat that saves.
-// A lookup that opens as the user enters its box, and only then.
+// The form helper: a writing command while another workstation saves (the wait cursor while
+// the command runs and waits for the lock, then a plain message, nothing saved, and a
+// repeat that saves), the boxes that cannot be typed in, and a lookup that opens as the
+// user enters its box, and only then.
 
 #include "ModalDriver.h"
 #include "TestEnv.h"
@@ -8,9 +9,11 @@
 #include "frame/FormHelper.h"
 #include "platform/Database.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <sqlite3.h>
@@ -123,6 +126,55 @@ private slots:
         QCOMPARE(overrideCursor(), NoCursor);
         QCOMPARE(nations(), before + 1);
         QCOMPARE(prompts.shown.size(), size_t(1));
+    }
+
+    // A locked box is grey with its text as legible as in an open one, takes no focus and no
+    // typing; opened again it is an ordinary box.
+    void readOnlyBoxes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("edit") << "edit";
+        QTest::newRow("memo") << "memo";
+        QTest::newRow("check box") << "check";
+    }
+    void readOnlyBoxes()
+    {
+        QFETCH(QString, kind);
+        QWidget form;
+        auto *other = new QLineEdit(&form);
+        QWidget *box = nullptr;
+        if (kind == "edit")
+            box = new QLineEdit(QStringLiteral("old"), &form);
+        else if (kind == "memo")
+            box = new QPlainTextEdit(QStringLiteral("old"), &form);
+        else
+            box = new QCheckBox(QStringLiteral("old"), &form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const auto text = [box] {
+            if (auto *edit = qobject_cast<QLineEdit *>(box))
+                return edit->text();
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+                return memo->toPlainText();
+            return QString::number(static_cast<QCheckBox *>(box)->isChecked());
+        };
+        const QString before = text();
+
+        FormHelper::makeReadOnly(box);
+        const QPalette colours = box->palette();
+        QCOMPARE(colours.color(QPalette::Disabled, QPalette::Base), colours.color(QPalette::Active, QPalette::Window));
+        QCOMPARE(colours.color(QPalette::Disabled, QPalette::Text), colours.color(QPalette::Active, QPalette::Text));
+        other->setFocus();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClicks(box, QStringLiteral("x "));
+        QCOMPARE(QApplication::focusWidget(), other);
+        QCOMPARE(text(), before);
+
+        FormHelper::makeReadOnly(box, false);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, QStringLiteral("x"));
+        QVERIFY(text() != before);
     }
 
     // Tab, Enter moves, a click or a shortcut enter the box; the window coming back to the

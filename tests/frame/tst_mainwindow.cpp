@@ -410,6 +410,49 @@ private slots:
         QCOMPARE(Session::current().currentFirm, 1);
     }
 
+    // F8 starts the desktop's own calculator before the plain X one, and does nothing, with
+    // no message, where none is installed.
+    void calculator_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("started");
+        QTest::newRow("two installed") << QStringList{"xcalc", "kcalc"} << "kcalc";
+        QTest::newRow("only one") << QStringList{"galculator"} << "galculator";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void calculator()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, started);
+        TestEnv env;
+        QTemporaryDir bin;
+        const QString marker = bin.filePath(QStringLiteral("started"));
+        for (const QString &name : installed) {
+            QFile program(bin.filePath(name));
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            program.write(QStringLiteral("#!/bin/sh\necho %1 > %2\n").arg(name, marker).toUtf8());
+            program.close();
+            program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F8);
+        qputenv("PATH", path);
+        if (started.isEmpty()) {
+            QTest::qWait(200);
+            QVERIFY(!QFile::exists(marker));
+        } else {
+            QTRY_VERIFY(QFile::exists(marker));
+            QFile written(marker);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(written.readAll()).trimmed(), started);
+        }
+        QVERIFY(env.prompts().texts().isEmpty());
+    }
+
     void closing()
     {
         TestEnv env;

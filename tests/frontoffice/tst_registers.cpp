@@ -19,6 +19,7 @@
 #include "frontoffice/FrontOfficeCommands.h"
 #include "frontoffice/InhouseList.h"
 #include "frontoffice/RegisterReports.h"
+#include "layouts/CheckInRegisterLayout.h"
 #include "platform/report/ReportLayout.h"
 
 #include <QAction>
@@ -143,7 +144,7 @@ private slots:
         QCOMPARE(form.txtFrom->text(), QString("2083/08/01"));
         QCOMPARE(column(form.grid, "Checkin Id"), QStringList({"1", "2", "3", "4", "5"}));
         QCOMPARE(column(form.grid, "Guest Name"), QStringList({"RAM", "MAYA", "SITA", "GITA", "JOHN"}));
-        QCOMPARE(column(form.grid, "Check Out"), QStringList({"0", "1", "0", "0", "1"}));
+        QCOMPARE(column(form.grid, "Check Out"), QStringList({"No", "Yes", "No", "No", "Yes"}));
         QCOMPARE(column(form.grid, "Arr Date"),
                  QStringList({"2083/08/15", "2083/08/16", "", "2083/08/18", "2083/08/19"}));
         QCOMPARE(column(form.grid, "Dep Date")[2], QString("2083/08/26"));
@@ -291,6 +292,79 @@ private slots:
              {"Check Out Register", "Chk Out Id", "AHCO0000002", "JOHN", "11:30:00 AM", "2026/12/08"})
             QVERIFY2(pages[0].contains(text), text);
         QVERIFY(!pages[0].contains("Source"));
+    }
+
+    // Read back from the printed file, every value of the check-in register stands in its
+    // own column: a source beside the room, a name too long for its column cut at its edge,
+    // the headings apart, and a guest's name in Devanagari as typed.
+    void printedCheckInRegisterKeepsEachValueInItsColumn()
+    {
+        Registers r;
+        execSql("insert into bsource values (102, 'HIMALAYAN ADVENTURE TREKS AND EXPEDITIONS PVT LTD'), "
+                "(103, 'EVEREST TOURS & TRAVELS')");
+        execSql("update inhouse set sourceid=103 where chkinid=1");
+        execSql("update inhouse set sourceid=102 where chkinid=4");
+        execSql(QString::fromUtf8("update register set guestname='राम शर्मा' where guestid=1"));
+        std::vector<PdfWord> words;
+        ReportOutput::setSink([&](Report &report, const QString &) { words = reportWords(report); });
+        CheckInRegister checkIns(&r.range);
+        checkIns.show();
+        refresh(checkIns);
+        checkIns.actPreview->trigger();
+
+        CheckInRegisterLayout layout;
+        const double margin = layout.report.pageLayout().paintRect(QPageLayout::Millimeter).left();
+        const QStringList fields = {"arrdate", "chkinid", "guestid",  "guestname", "paymode",
+                                    "nop",     "depdate", "checkout", "sourcenm",  "roomno"};
+        const auto inColumn = [&](const PdfWord &w, const QString &field) {
+            const QRectF place = layout.report.element(field)->rect.translated(margin, 0);
+            return w.box.left() >= place.left() - 0.3 && w.box.right() <= place.right() + 0.3;
+        };
+        // The words of a column on the line of a word, after checking that every word of
+        // that line stands inside one column.
+        const auto columnText = [&](const QString &on, const QString &field) {
+            const auto found = std::find_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == on; });
+            if (found == words.end())
+                return "no " + on;
+            QStringList texts;
+            for (const PdfWord &w : lineOf(words, *found)) {
+                if (std::none_of(fields.begin(), fields.end(), [&](const QString &f) { return inColumn(w, f); }))
+                    return w.text + " is outside every column";
+                if (inColumn(w, field))
+                    texts << w.text;
+            }
+            return texts.join(' ');
+        };
+        QCOMPARE(columnText("TRAVELS", "sourcenm"), QString("EVEREST TOURS & TRAVELS"));
+        QCOMPARE(columnText("TRAVELS", "roomno"), QString("101"));
+        QCOMPARE(columnText("TRAVELS", "guestname"), QString::fromUtf8("राम शर्मा"));
+        const QString cut = columnText("HIMALAYAN", "sourcenm");
+        QVERIFY2(cut.size() > 20 && QString("HIMALAYAN ADVENTURE TREKS AND EXPEDITIONS PVT LTD").startsWith(cut) &&
+                     !cut.endsWith("LTD"),
+                 qPrintable(cut));
+        QCOMPARE(columnText("HIMALAYAN", "roomno"), QString("210"));
+        QCOMPARE(columnText("Pax", "nop"), QString("Pax"));
+        QCOMPARE(columnText("Pax", "depdate"), QString("Dep Date"));
+        QCOMPARE(columnText("Pax", "checkout"), QString("Out"));
+        QCOMPARE(columnText("Pax", "sourcenm"), QString("Source"));
+    }
+
+    // The export keeps a name in Devanagari as typed.
+    void exportedDevanagariName()
+    {
+        Registers r;
+        execSql(QString::fromUtf8("update register set guestname='राम शर्मा' where guestid=1"));
+        CheckInRegister checkIns(&r.range);
+        checkIns.show();
+        refresh(checkIns);
+        const QString file = dir.filePath("devanagari.xls");
+        ExportDialog::setChooser([=] { return ExportDialog::Choice{file, ExportDialog::Excel}; });
+        checkIns.actExport->trigger();
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QTextDocument page;
+        page.setHtml(QString::fromLatin1(f.readAll()));
+        QVERIFY(page.toPlainText().contains(QString::fromUtf8("राम शर्मा")));
     }
 
     // A failing print is shown, not dropped.

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -174,6 +175,20 @@ private slots:
         again.btnSave->click();
         QCOMPARE(env.prompts().texts(), QStringList{"Choose the room group."});
         QCOMPARE(countRows("select count(*) from roomrack"), 10);
+    }
+
+    // Every column of the room list, titled in words as the rack lists are.
+    void roomListTitles()
+    {
+        TestEnv env(true);
+        RoomList list;
+        list.show();
+        QHeaderView *header = list.grid->horizontalHeader();
+        QStringList titles;
+        for (int visual = 0; visual < header->count(); ++visual)
+            if (const int logical = header->logicalIndex(visual); !header->isSectionHidden(logical))
+                titles << list.grid->model()->headerData(logical, Qt::Horizontal).toString();
+        QCOMPARE(titles, QStringList({"Room No.", "Type", "Group", "Group Name", "Status", "Remarks", "Guest Id"}));
     }
 
     void editChangesAFreeRoomOnly()

@@ -178,6 +178,58 @@ private slots:
         QVERIFY(page.contains("1,233,333.00")); // the sum, NULL counting 0
     }
 
+    // A text wider than its field is cut at the field's edge and a figure is set narrower
+    // so that it shows whole; neither runs into the field beside it. A name in Devanagari
+    // reads back from the file as typed, though its letters are joined when printed.
+    void fieldsKeepToTheirPlace_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QString>("read"); // empty: a shorter start of the value
+        QTest::newRow("long text") << "EVEREST TOURS AND TRAVELS" << 25.0 << "";
+        QTest::newRow("wide figure") << "12,345,678.90" << 12.0 << "12,345,678.90";
+        QTest::newRow("wide date") << "2083/08/26" << 10.0 << "2083/08/26";
+        QTest::newRow("devanagari") << QString::fromUtf8("राम शर्मा") << 40.0 << QString::fromUtf8("राम शर्मा");
+        QTest::newRow("devanagari cut") << QString::fromUtf8("राम बहादुर शर्मा") << 10.0 << "";
+    }
+    void fieldsKeepToTheirPlace()
+    {
+        QFETCH(QString, value);
+        QFETCH(double, width);
+        QFETCH(QString, read);
+        TestEnv env;
+        ReportLayout layout;
+        layout.query.setText("select :value as value, 101 as room");
+        layout.query.bindValue("value", value);
+        ReportBand &line = layout.report.detail();
+        line.height = 6;
+        line.addField("value", {0, 0, width, 6}, QString(), Qt::AlignRight);
+        line.addField("room", {width + 2, 0, 15, 6});
+        layout.query.open();
+        layout.report.prepare();
+
+        const double left = layout.report.pageLayout().paintRect(QPageLayout::Millimeter).left();
+        QStringList valueWords;
+        bool room = false;
+        for (const PdfWord &w : reportWords(layout.report)) {
+            if (w.box.left() >= left + width + 2 - 0.3) {
+                QCOMPARE(w.text, QString("101"));
+                room = true;
+            } else {
+                QVERIFY2(w.box.left() >= left - 0.3 && w.box.right() <= left + width + 0.3,
+                         qPrintable(w.text + " runs over"));
+                valueWords << w.text;
+            }
+        }
+        QVERIFY(room);
+        const QString shown = valueWords.join(' ');
+        if (read.isEmpty()) {
+            QVERIFY2(!shown.isEmpty() && shown.size() < value.size() && value.startsWith(shown), qPrintable(shown));
+        } else {
+            QCOMPARE(shown, read);
+        }
+    }
+
     void maskFormats_data()
     {
         QTest::addColumn<QVariant>("value");

@@ -163,6 +163,24 @@ private slots:
         QVERIFY(full.split('\n').filter("Vat").first().simplified().endsWith("Vat 0.00"));
     }
 
+    // A guest's name in Devanagari prints, and reads back from the file, as typed.
+    void devanagariName_data()
+    {
+        QTest::addColumn<QString>("paperSize");
+        QTest::newRow("full") << "";
+        QTest::newRow("small") << "SMALL";
+    }
+    void devanagariName()
+    {
+        QFETCH(QString, paperSize);
+        TestEnv env;
+        const Bills bills = saveBills();
+        execSql(QString::fromUtf8("update register set guestname='राम शर्मा' where guestid=7"));
+        Session::current().paperSize = paperSize;
+        const QString bill = printed(bills.room, "YES");
+        QVERIFY2(bill.contains(QString::fromUtf8(": राम शर्मा")), qPrintable(bill));
+    }
+
     void anUnknownNumberPrintsNothing()
     {
         TestEnv env;

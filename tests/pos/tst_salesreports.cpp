@@ -171,7 +171,7 @@ private slots:
                  QStringList({"2083/08/01", "2083/08/15", "2083/08/16", "2083/08/17", "2083/08/19", "2083/08/20"}));
         QCOMPARE(column(form.grid, "Guest Name"), QStringList({"", "", "", "RAM", "JOHN", ""}));
         QCOMPARE(column(form.grid, "Net"), QStringList({"248.60", "497.20", "1,006.83", "1,491.60", "248.60", "0.00"}));
-        QCOMPARE(column(form.grid, "settled"), QStringList({"0", "0", "1", "1", "1", "1"}));
+        QCOMPARE(column(form.grid, "settled"), QStringList({"No", "No", "Yes", "Yes", "Yes", "Yes"}));
         QCOMPARE(totals(form), PeriodTotals);
 
         refresh(form, range, true);

@@ -199,11 +199,16 @@ void HotelGenerator::loadItems()
 
 HotelGenerator::Totals HotelGenerator::run()
 {
-    Query used;
-    used.add(QStringLiteral("select (select count(*) from inhouse)+(select count(*) from posbook) as n"));
-    used.open();
-    if (used.integer(QStringLiteral("n")) > 0)
-        throw DbError(QStringLiteral("The database holds stays or checks already: the generator fills a new one."));
+    {
+        // Finished before the first day is written: a statement left open would keep its
+        // read snapshot of the empty database, and no checkpoint could move the year's
+        // pages from the write-ahead log into the file until the end.
+        Query used;
+        used.add(QStringLiteral("select (select count(*) from inhouse)+(select count(*) from posbook) as n"));
+        used.open();
+        if (used.integer(QStringLiteral("n")) > 0)
+            throw DbError(QStringLiteral("The database holds stays or checks already: the generator fills a new one."));
+    }
     loadItems();
     m_check = std::make_unique<PosCheck>();
 

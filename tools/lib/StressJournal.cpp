@@ -55,8 +55,10 @@ struct Rule {
 const Rule refusalRules[] = {
     {"check", "the table has an open check already",
      R"(^Table \S+ has the open check \S+ already, saved at another workstation\b)"},
+    {"check", "the KOT number was saved meanwhile", R"(^KOT/BOT Already Exists\b)"},
     {"print", "the check was changed after it was loaded",
      R"(^Check \S+ was changed at another workstation after it was loaded\b)"},
+    {"print", "the KOT number was saved meanwhile", R"(^KOT/BOT Already Exists\b)"},
     {"settle", "the check is no longer waiting for settlement", R"(^Check \S+ is not waiting for settlement\b)"},
     {"settle", "the check was paid at the guest's check-out", R"(^Check \S+ was paid at the guest's check-out\b)"},
     {"settle", "the room has no guest", R"(^Room \d+ has no guest staying in it\.$)"},

@@ -95,12 +95,24 @@ bool StressWorker::command(const QString &kind, const QString &subject, const st
     return ok;
 }
 
-void StressWorker::addLines(int count)
+void StressWorker::addLines(int count, const QString &kot)
 {
     for (int i = 0; i < count; ++i) {
         const Item &item = m_items[pick(int(m_items.size()))];
-        m_check->addLine(item.itemId, 1 + pick(2), item.rate, item.particular, QString(), QString());
+        m_check->addLine(item.itemId, 1 + pick(2), item.rate, item.particular, kot,
+                         kot.isEmpty() ? QString() : QStringLiteral("KOT"));
     }
+}
+
+QString StressWorker::freeKot()
+{
+    // The waiter types one of the next numbers after the highest saved, free as the line is
+    // written; another workstation may save it first, and the save is then refused.
+    const int highest =
+        column(QStringLiteral("select ifnull(max(cast(kot as integer)),0) from pdetail where type='KOT'"))
+            .value(0)
+            .toInt();
+    return QString::number(highest + 1 + pick(3));
 }
 
 int StressWorker::run(int commands)
@@ -134,7 +146,7 @@ void StressWorker::saveCheck(int index)
     m_check->cvr = id;
     m_check->server = QStringLiteral("W%1").arg(m_workerNo);
     const int lines = 1 + pick(8);
-    addLines(lines);
+    addLines(lines, freeKot());
     const QString amount = m_check->totals().amount;
     command(QStringLiteral("check"), id, [&] {
         return m_check->post(printed) + QLatin1Char(' ') + QString::number(lines) + QLatin1Char(' ') + amount;
@@ -154,7 +166,8 @@ void StressWorker::printCheck()
     // A room check may belong to a guest who has left: its lines were in the check-out's
     // balance, so it is printed as it stands.
     const int lines = m_check->room ? 0 : 1 + pick(3);
-    addLines(lines);
+    if (lines > 0)
+        addLines(lines, freeKot());
     command(QStringLiteral("print"), id, [&] {
         return number + QLatin1Char(' ') + m_check->post(true) + QLatin1Char(' ') + QString::number(lines);
     });
@@ -243,7 +256,7 @@ void StressWorker::saveUntilKilled()
         m_check->clear();
         m_check->tableNo = QString::number(1 + pick(Tables));
         m_check->cvr = id;
-        addLines(20);
+        addLines(20, QString());
         QString number;
         {
             Transaction tx;

@@ -43,7 +43,9 @@ private:
     void checkIn(int index);
     void checkOut();
     void cleanRoom();
-    void addLines(int count);
+    // Lines of one order, under its KOT number (none when empty).
+    void addLines(int count, const QString &kot);
+    QString freeKot();
     QString marker(int index) const;
     int pick(int n) { return int(m_rng() % quint64(n)); }
 

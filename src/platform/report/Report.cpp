@@ -1,7 +1,9 @@
 #include "platform/report/Report.h"
 
 #include "platform/Database.h"
+#include "platform/Fonts.h"
 #include "platform/Money.h"
+#include "platform/report/FieldPainter.h"
 #include "platform/report/ReportPreview.h"
 
 #include <QPainter>
@@ -345,7 +347,7 @@ private:
 Report::Report()
     : m_pageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)
 {
-    const QFont base(QStringLiteral("DejaVu Sans"), 9);
+    const QFont base = Fonts::withFallback(QFont(QStringLiteral("DejaVu Sans"), 9));
     for (ReportBand *band : allBands())
         band->font = base;
 }
@@ -505,8 +507,7 @@ void Report::paintPage(QPainter &painter, int page) const
                 continue;
             painter.setFont(e.font);
             painter.setPen(Qt::black);
-            painter.drawText(toDevice(e.rect, placed.y), int(e.alignment) | Qt::TextDontClip | Qt::TextSingleLine,
-                             text);
+            FieldPainter::paint(painter, toDevice(e.rect, placed.y), e.alignment, text);
         }
     }
     painter.restore();

@@ -194,6 +194,7 @@ public:
     QPageLayout pageLayout() const { return m_pageLayout; }
     void setPageLayout(const QPageLayout &layout); // lays the prepared report out again
 
+    std::vector<ReportBand *> allBands();              // every band of the layout, sub-details' too
     ReportElement *element(const QString &name) const; // by name ignoring case; null when none
     ReportElement &label(const QString &name) const;   // throws when the layout has no such element
 
@@ -214,7 +215,6 @@ private:
     struct Placed;
     struct Page;
     void paginate();
-    std::vector<ReportBand *> allBands();
 
     ReportSubDetail m_rows{nullptr, {}, ReportBand::Detail};
     QPageLayout m_pageLayout;
