@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -57,14 +56,6 @@ void disable(std::initializer_list<QWidget *> widgets)
 QLabel *label(const QString &caption)
 {
     return new QLabel(caption);
-}
-
-// A focus that the user (or the Enter chain) moved, not the window coming back to the
-// front after a lookup closed.
-bool movedByUser(QEvent *event)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 const QStringList GridFields = {QStringLiteral("sn"),   QStringLiteral("ref_code"), QStringLiteral("itemno"),
@@ -153,11 +144,13 @@ CheckEntryDialog::CheckEntryDialog(Mode mode, QWidget *parent)
     setTabOrder(totalBoxes.percent, btnSave);
     setTabOrder(btnSave, btnSavePrint);
     setTabOrder(btnSavePrint, btnClose);
-    // The lookups open after the box has taken the focus colour (later filters run first).
-    txtTableNo->installEventFilter(this);
-    txtItemNo->installEventFilter(this);
     gridLines->installEventFilter(this);
     FormHelper::install(this);
+    FormHelper::lookupOnEntry(txtTableNo, [this] {
+        if (isRoom() && txtTableNo->isEnabled())
+            chooseRoom();
+    });
+    FormHelper::lookupOnEntry(txtItemNo, [this] { chooseItem(); });
 
     const auto focusSave = [this] { (btnSave->isEnabled() ? btnSave : btnSavePrint)->setFocus(); };
     FormHelper::onEnter(txtTableNo, [this] { tableEntered(); });
@@ -534,7 +527,8 @@ void CheckEntryDialog::writeLine()
     clearLine();
     gridLines->setEnabled(true);
     gridLines->locate(QStringLiteral("sn"), m_lineSn);
-    txtItemNo->setFocus();
+    // On to the next line as Enter moves on: the item box asks for the next item.
+    txtItemNo->setFocus(Qt::TabFocusReason);
 }
 
 void CheckEntryDialog::editLine()
@@ -699,13 +693,8 @@ void CheckEntryDialog::reject()
 
 bool CheckEntryDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && movedByUser(event)) {
-        if (watched == txtTableNo && isRoom() && txtTableNo->isEnabled())
-            chooseRoom();
-        else if (watched == txtItemNo)
-            chooseItem();
-    } else if (watched == gridLines && event->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+    if (watched == gridLines && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
         deleteLine();
         return true;
     }

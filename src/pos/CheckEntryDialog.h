@@ -95,7 +95,6 @@ private:
     void deleteLine();
     void tableRoomChanged();
     void loadByNumber();
-    void focusAfterLookup();
     void unsettle();
     bool readyToSave(); // a table or room, lines, and the room's guest
     void takeHeader();

@@ -1,16 +1,20 @@
 // The form helper: a writing command while another workstation saves (the wait cursor while
 // the command runs and waits for the lock, then a plain message, nothing saved, and a
-// repeat that saves), and the boxes that cannot be typed in.
+// repeat that saves), the boxes that cannot be typed in, and a lookup that opens as the
+// user enters its box, and only then.
 
+#include "ModalDriver.h"
 #include "TestEnv.h"
 
 #include "frame/FormHelper.h"
 #include "platform/Database.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <sqlite3.h>
 
@@ -48,6 +52,40 @@ int nations()
 {
     return countRows(QStringLiteral("select count(*) from nation"));
 }
+
+// The reasons of the focus a widget is given.
+class FocusReasons : public QObject {
+public:
+    explicit FocusReasons(QWidget *widget) { widget->installEventFilter(this); }
+    QList<Qt::FocusReason> reasons;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            reasons << static_cast<QFocusEvent *>(event)->reason();
+        return false;
+    }
+};
+
+// A form with a box before the lookup box, the lookup box and a box after it.
+struct LookupForm {
+    QDialog form;
+    QLineEdit *before = new QLineEdit;
+    QLineEdit *box = new QLineEdit;
+    QLineEdit *after = new QLineEdit;
+
+    LookupForm()
+    {
+        auto *layout = new QVBoxLayout(&form);
+        for (QLineEdit *edit : {before, box, after})
+            layout->addWidget(edit);
+        FormHelper::install(&form);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        before->setFocus();
+    }
+};
 
 } // namespace
 
@@ -137,6 +175,59 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box);
         QTest::keyClicks(box, QStringLiteral("x"));
         QVERIFY(text() != before);
+    }
+
+    // Tab, Enter moves, a click or a shortcut enter the box; the window coming back to the
+    // front, a closed popup or the program moving the focus only return to it.
+    void lookupOpensWhenTheUserEntersTheBox_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Tab or Enter") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("click") << int(Qt::MouseFocusReason) << true;
+        QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason) << true;
+        QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("popup closed") << int(Qt::PopupFocusReason) << false;
+        QTest::newRow("moved by the program") << int(Qt::OtherFocusReason) << false;
+    }
+    void lookupOpensWhenTheUserEntersTheBox()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, opens);
+        TestEnv env;
+        LookupForm f;
+        int opened = 0;
+        FormHelper::lookupOnEntry(f.box, [&] { ++opened; });
+        f.box->setFocus(Qt::FocusReason(reason));
+        QCOMPARE(opened, 0); // the focus change completes first
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, opens ? 1 : 0);
+    }
+
+    // Esc closes the lookup with nothing chosen and the focus stays in the box; the window
+    // is then activated again, as a window manager does, which gives the focus back to the
+    // box: the lookup does not open again.
+    void lookupClosedWithEscIsNotOpenedAgainByTheWindowComingBack()
+    {
+        TestEnv env;
+        LookupForm f;
+        int opened = 0;
+        FormHelper::lookupOnEntry(f.box, [&] {
+            ++opened;
+            QDialog lookup(&f.form);
+            whenModal([](QWidget *shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+            QCOMPARE(lookup.exec(), int(QDialog::Rejected));
+        });
+        f.box->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(opened, 1);
+        QCOMPARE(f.form.focusWidget(), f.box);
+        FocusReasons given(f.box);
+        f.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        QTest::qWait(50);
+        QCOMPARE(given.reasons, QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
+        QCOMPARE(opened, 1);
     }
 };
 

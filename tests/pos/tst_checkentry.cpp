@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QtTest>
 #include <deque>
 
@@ -99,25 +100,55 @@ QWidget *focused()
     return QApplication::focusWidget();
 }
 
+// A box entered as Tab or an Enter move enters it; the lookup that opens on entering it
+// has answered when this returns.
+void enter(QWidget *box)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
+// Enter in a box; a lookup that opens where Enter moves the focus has answered when this
+// returns.
+void pressEnter(QWidget *box)
+{
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// Counts the repaints of a widget, as a caret blinking in it causes them.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 // One line along the Enter chain: the item box opens the lookup, then quantity, rate,
 // particular and the KOT box, where Enter writes the line.
 void typeLine(CheckEntryDialog &form, Answers &answers, const ItemChoice &item, int qty, int type, const QString &kot)
 {
     answers.items.push_back(item);
-    form.txtItemNo->setFocus(Qt::TabFocusReason);
+    enter(form.txtItemNo);
     QCOMPARE(focused(), form.txtQty);
     form.txtQty->selectAll();
     QTest::keyClicks(form.txtQty, QString::number(qty));
-    QTest::keyClick(form.txtQty, Qt::Key_Return);
+    pressEnter(form.txtQty);
     QCOMPARE(focused(), form.txtRate);
-    QTest::keyClick(form.txtRate, Qt::Key_Return);
+    pressEnter(form.txtRate);
     QCOMPARE(focused(), form.txtParticular);
-    QTest::keyClick(form.txtParticular, Qt::Key_Return);
+    pressEnter(form.txtParticular);
     QCOMPARE(focused(), form.txtKot);
     form.cboKotType->setCurrentIndex(type);
     form.txtKot->selectAll();
     QTest::keyClicks(form.txtKot, kot);
-    QTest::keyClick(form.txtKot, Qt::Key_Return);
+    pressEnter(form.txtKot);
 }
 
 // A table number typed and entered: a new check goes on to the server.
@@ -202,7 +233,7 @@ private slots:
             QTest::keyClicks(form.txtServer, "HARI");
             QTest::keyClick(form.txtServer, Qt::Key_Return);
             QTest::keyClicks(form.txtCovers, "2");
-            QTest::keyClick(form.txtCovers, Qt::Key_Return);
+            pressEnter(form.txtCovers);
             // The chain goes on to the item lookup; with nothing left to take it ends on Save.
             QCOMPARE(focused(), form.btnSave);
             typeLine(form, answers, Soup, 1, 0, "11");
@@ -286,7 +317,7 @@ private slots:
         showActive(&form);
         QCOMPARE(form.cboTableRoom->currentText(), QString("Room"));
         form.cboTableRoom->setFocus();
-        QTest::keyClick(form.cboTableRoom, Qt::Key_Return);
+        pressEnter(form.cboTableRoom);
         QCOMPARE(form.txtTableNo->text(), QString("201"));
         QCOMPARE(form.txtGuestName->text(), QString("7 RAM BAHADUR"));
         QCOMPARE(focused(), form.txtServer);
@@ -326,7 +357,7 @@ private slots:
         CheckEntryDialog form(CheckEntryDialog::Mode::Entry);
         form.dialogs = answers.dialogs();
         showActive(&form);
-        form.txtTableNo->setFocus(Qt::TabFocusReason);
+        enter(form.txtTableNo);
         QCOMPARE(form.check().guestId, 7);
         typeLine(form, answers, Soup, 1, 0, "3");
 
@@ -354,7 +385,7 @@ private slots:
         form.cboTableRoom->setCurrentIndex(1);
         answers.stays = {Ram};
         answers.staysAsked = 0;
-        form.txtTableNo->setFocus(Qt::TabFocusReason);
+        enter(form.txtTableNo);
         QCOMPARE(form.checkNo(), QString("AXPS0000009"));
         QCOMPARE(form.check().guestId, 0);
         env.prompts().answers = {Prompts::Yes};
@@ -399,7 +430,7 @@ private slots:
 
         env.prompts().reset();
         answers.items = {Tea};
-        form.txtItemNo->setFocus(Qt::TabFocusReason);
+        enter(form.txtItemNo);
         form.txtKot->setText("1 OR 1=1");
         form.txtKot->setFocus();
         QTest::keyClick(form.txtKot, Qt::Key_Return);
@@ -476,7 +507,7 @@ private slots:
         auto *number = form.findChild<QLineEdit *>(box);
         if (box == "txtQty" || box == "txtRate") {
             answers.items = {Misc};
-            form.txtItemNo->setFocus(Qt::TabFocusReason);
+            enter(form.txtItemNo);
             form.txtParticular->setText("CAKE");
             form.txtQty->setText(box == "txtQty" ? typed : "1");
             form.txtRate->setText(box == "txtRate" ? typed : "50");
@@ -526,10 +557,42 @@ private slots:
         CheckEntryDialog form(CheckEntryDialog::Mode::Entry);
         form.dialogs = answers.dialogs();
         showActive(&form);
-        form.txtItemNo->setFocus(Qt::TabFocusReason);
+        enter(form.txtItemNo);
         QCOMPARE(form.txtItemNo->text(), QString::number(item));
         QCOMPARE(!form.txtParticular->isReadOnly(), nameOpen);
         QCOMPARE(!form.txtRate->isReadOnly(), rateOpen);
+    }
+
+    // A box whose lookup opens as the user enters it is left behind like any other box
+    // once the lookup has answered and moved the focus on: no selection in it and no
+    // caret blinking in it beside the caret of the box that has the focus.
+    void lookupBoxIsLeftBehindCleanly_data()
+    {
+        QTest::addColumn<bool>("room");
+        QTest::newRow("item box") << false;
+        QTest::newRow("room box") << true;
+    }
+    void lookupBoxIsLeftBehindCleanly()
+    {
+        QFETCH(bool, room);
+        TestEnv env;
+        seed();
+        Session::current().basedOn = room ? "ROOM" : "TABLE";
+        QGuiApplication::styleHints()->setCursorFlashTime(200); // a caret left on repaints soon
+        Answers answers;
+        answers.items = {Soup};
+        answers.stays = {Ram};
+        CheckEntryDialog form(CheckEntryDialog::Mode::Entry);
+        form.dialogs = answers.dialogs();
+        showActive(&form);
+        QLineEdit *box = room ? form.txtTableNo : form.txtItemNo;
+        enter(box);
+        QCOMPARE(focused(), room ? form.txtServer : form.txtQty);
+        QCOMPARE(box->text(), QString(room ? "201" : "101"));
+        QVERIFY(!box->hasSelectedText());
+        PaintCounter paints(box);
+        QTest::qWait(2 * QGuiApplication::styleHints()->cursorFlashTime());
+        QCOMPARE(paints.count, 0);
     }
 
     // The bill is found by its number, a line deleted and the bill printed again under

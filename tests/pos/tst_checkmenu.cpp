@@ -7,9 +7,9 @@
 #include "TestEnv.h"
 
 #include "frame/MainWindow.h"
+#include "frame/MasterGrid.h"
 #include "frame/Session.h"
 #include "frontoffice/ItemSeek.h"
-#include "frame/MasterGrid.h"
 #include "platform/Database.h"
 #include "platform/report/ReportLayout.h"
 #include "pos/CheckEntryDialog.h"
@@ -62,9 +62,11 @@ void nextItem(const QString &search)
 }
 
 // The offscreen screen gives no window the activation back when a dialog over it closes;
-// a desktop hands it back to the form, whose focus is where the form put it.
+// a desktop hands it back to the form, whose focus is where the form put it. A lookup that
+// opens on entering a box opens once the focus is there: it has answered first.
 void backTo(QWidget *form)
 {
+    QCoreApplication::processEvents();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
