@@ -343,6 +343,9 @@ private slots:
                      !cut.endsWith("LTD"),
                  qPrintable(cut));
         QCOMPARE(columnText("HIMALAYAN", "roomno"), QString("210"));
+        // The stay's flag reads as the grid shows it.
+        QCOMPARE(columnText("TRAVELS", "checkout"), QString("No"));
+        QCOMPARE(columnText("MAYA", "checkout"), QString("Yes"));
         QCOMPARE(columnText("Pax", "nop"), QString("Pax"));
         QCOMPARE(columnText("Pax", "depdate"), QString("Dep Date"));
         QCOMPARE(columnText("Pax", "checkout"), QString("Out"));

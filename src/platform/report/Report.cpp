@@ -35,6 +35,21 @@ double ReportRow::number(const QString &field) const
     return value(field).toDouble();
 }
 
+QString ReportRow::shown(const QString &field) const
+{
+    const QString key = field.toLower();
+    for (const ReportRow *row = this; row; row = row->m_master.get()) {
+        const qsizetype i = row->m_columns ? row->m_columns->indexOf(key) : -1;
+        if (i < 0)
+            continue;
+        const QVariant &v = row->m_values[size_t(i)];
+        if (!v.isNull() && row->m_yesNo && (*row->m_yesNo)[size_t(i)])
+            return v.toInt() != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
+        return ReportFormat::text(v);
+    }
+    return QString();
+}
+
 namespace ReportFormat {
 
 QString text(const QVariant &value)
@@ -204,7 +219,7 @@ std::vector<QString> resolveTexts(const ReportBand &band, const ReportRow *row,
         switch (e.kind) {
         case ReportElement::Field:
             if (row)
-                texts[i] = ReportFormat::apply(row->value(e.field), e.mask);
+                texts[i] = e.mask.isEmpty() ? row->shown(e.field) : ReportFormat::apply(row->value(e.field), e.mask);
             break;
         case ReportElement::Expression:
             if (row && e.expression)
@@ -260,8 +275,11 @@ public:
             m_report.m_hasRows = true;
 
         auto columns = std::make_shared<QStringList>();
-        for (int i = 0; i < query.columnCount(); ++i)
+        auto yesNo = std::make_shared<std::vector<bool>>();
+        for (int i = 0; i < query.columnCount(); ++i) {
             *columns << query.columnName(i).toLower();
+            yesNo->push_back(Query::isYesNoType(query.declaredType(i)));
+        }
         const auto &groups = rows.groups();
         const auto sumsIt = m_sums.find(&query);
         const std::vector<ReportElement *> sums =
@@ -281,6 +299,7 @@ public:
         for (; !query.eof(); query.next()) {
             auto row = std::make_shared<ReportRow>();
             row->m_columns = columns;
+            row->m_yesNo = yesNo;
             row->m_values.reserve(size_t(columns->size()));
             query.moveRowInto(row->m_values);
             row->m_master = master;

@@ -30,11 +30,15 @@ public:
     QVariant value(const QString &field) const; // own columns first, then the master's; null when absent
     QString str(const QString &field) const;    // as the report shows a value without a mask
     double number(const QString &field) const;  // NULL and text that is no number give 0
-    int lineNumber() const { return m_line; }   // 1 for the first row of its query
+    // What a field without a mask shows: a yes/no column (a 0/1 flag) as "Yes" or "No",
+    // as the grids and the exports show it; anything else as str() does.
+    QString shown(const QString &field) const;
+    int lineNumber() const { return m_line; } // 1 for the first row of its query
 
 private:
     friend class ReportWalker;
-    std::shared_ptr<const QStringList> m_columns; // lower case
+    std::shared_ptr<const QStringList> m_columns;     // lower case
+    std::shared_ptr<const std::vector<bool>> m_yesNo; // per column
     std::vector<QVariant> m_values;
     std::shared_ptr<const ReportRow> m_master;
     int m_line = 0;
