@@ -5,8 +5,8 @@
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "platform/Database.h"
-#include "platform/Jpeg.h"
 #include "platform/Prompts.h"
+#include "platform/drawing/Jpeg.h"
 
 #include <QCheckBox>
 #include <QComboBox>

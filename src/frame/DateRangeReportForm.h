@@ -14,7 +14,7 @@
 #include "frame/GridColumns.h"
 #include "frame/MenuCommands.h"
 #include "platform/Database.h"
-#include "platform/GridModel.h"
+#include "platform/drawing/GridModel.h"
 
 #include <QDialog>
 #include <QHash>

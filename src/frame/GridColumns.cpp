@@ -1,6 +1,6 @@
 #include "frame/GridColumns.h"
 
-#include "platform/GridModel.h"
+#include "platform/drawing/GridModel.h"
 
 #include <QHeaderView>
 #include <QTableView>

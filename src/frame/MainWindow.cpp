@@ -8,9 +8,9 @@
 #include "frame/SqlRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
-#include "platform/Jpeg.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "platform/drawing/Jpeg.h"
 
 #include <QAction>
 #include <QCloseEvent>

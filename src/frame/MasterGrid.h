@@ -4,7 +4,7 @@
 // titles, and the current row that the buttons and the lookups' result fields read.
 
 #include "frame/GridColumns.h"
-#include "platform/GridModel.h"
+#include "platform/drawing/GridModel.h"
 
 #include <QList>
 #include <QTableView>

@@ -3,7 +3,7 @@
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
 #include "platform/Database.h"
-#include "platform/GridModel.h"
+#include "platform/drawing/GridModel.h"
 
 #include <QStringList>
 #include <QTableView>

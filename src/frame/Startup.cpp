@@ -5,9 +5,10 @@
 #include "frame/LoginDialog.h"
 #include "frame/MainWindow.h"
 #include "platform/Database.h"
-#include "platform/Fonts.h"
 #include "platform/Registry.h"
-#include "platform/WindowFit.h"
+#include "platform/drawing/Fonts.h"
+#include "platform/drawing/QtPrompts.h"
+#include "platform/drawing/WindowFit.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -49,6 +50,7 @@ void InstallProgramStyle()
 int RunProgram()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    Prompts::install(std::make_unique<QtPrompts>());
     InstallProgramStyle();
     Fonts::installApplicationFont();
     DateRangeDialog dateRange;

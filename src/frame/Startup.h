@@ -10,6 +10,7 @@ bool ForceShortDateFormat();
 // window is as wide as its title and stays inside the screen.
 void InstallProgramStyle();
 
-// Creates the dialogs that live for the whole run (the two date dialogs, the main window
-// and the login dialog), shows the login dialog and runs the event loop until it closes.
+// Installs the message boxes and creates the dialogs that live for the whole run (the two
+// date dialogs, the main window and the login dialog), shows the login dialog and runs the
+// event loop until it closes.
 int RunProgram();

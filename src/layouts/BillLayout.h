@@ -5,7 +5,7 @@
 // words. Its labels company1, address, phone, email, website, pan, inwords and invoice
 // (the title) are set by the print routine; the query takes :inv_no.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 #include <utility>
 #include <vector>

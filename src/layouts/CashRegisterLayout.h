@@ -2,7 +2,7 @@
 // The printed "Cash Register": the receipts of a period, those of check-outs and those of
 // cash settlements, with the user who took each and their total.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class CashRegisterLayout : public ReportLayout {
 public:

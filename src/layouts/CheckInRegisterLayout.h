@@ -3,7 +3,7 @@
 // numbers, guest, payment mode, persons, departure, check-out flag, source and room. The
 // caller gives the statement (the list on screen) and the title line under the header.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class CheckInRegisterLayout : public ReportLayout {
 public:

@@ -3,7 +3,7 @@
 // room, guest, the stay it closed and its time. The caller gives the statement (the list
 // on screen) and the title line under the header.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class CheckOutRegisterLayout : public ReportLayout {
 public:

@@ -3,7 +3,7 @@
 // day, one line per check with its net amount, and their total. It reads through the
 // grids' read-only connection.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class GuestTrailLayout : public ReportLayout {
 public:

@@ -4,7 +4,7 @@
 // Summary"), reporton and dateon (what the lines are and which date they count by), id and
 // particular (the first two column titles) are set by the print routine.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class IncomeSummaryLayout : public ReportLayout {
 public:

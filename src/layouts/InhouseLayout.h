@@ -3,7 +3,7 @@
 // blank for a vacant room), the number of rooms and the sum of persons at the end. The
 // caller gives the statement (the list on screen) and the title.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class InhouseLayout : public ReportLayout {
 public:

@@ -3,7 +3,7 @@
 // category, the check's amount, discount, total, service charge, VAT and net, and the sums
 // of every column. Its dates are always AD.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class InvoiceDetailLayout : public ReportLayout {
 public:

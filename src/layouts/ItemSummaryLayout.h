@@ -2,7 +2,7 @@
 // "Item Detail Summary": the quantity of each item ordered in a period, with its category.
 // The header prints also when no item was ordered.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class ItemSummaryLayout : public ReportLayout {
 public:

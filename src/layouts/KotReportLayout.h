@@ -6,7 +6,7 @@
 // is listed under the day, number and type it was ordered with, never under another
 // day's or type's number.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 #include <QDate>
 

@@ -4,7 +4,7 @@
 // line's KOT, quantity, rate, item, amount and table or room. The title (label caption)
 // names which checks are listed.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class LineDetailLayout : public ReportLayout {
 public:

@@ -4,7 +4,7 @@
 // Its labels are company1, address, caption, init (the period), adate, bdate and page;
 // a report may add a line of its own labels under the title.
 
-#include "platform/report/Report.h"
+#include "platform/drawing/report/Report.h"
 
 #include <QRectF>
 #include <QString>

@@ -3,7 +3,7 @@
 // statement, and the header also when the table has no rows.
 
 #include "layouts/ListHeader.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class MasterListLayout : public ReportLayout {
 protected:

@@ -2,7 +2,7 @@
 // "Nationality Report": the stays that arrived in a period counted by the guest's
 // nationality.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class NationalityReportLayout : public ReportLayout {
 public:

@@ -2,7 +2,7 @@
 // The printed rack, "Rack List": one band per room group with its description, and under
 // it one line per room of the group.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class RackListLayout : public ReportLayout {
 public:

@@ -3,7 +3,7 @@
 // in date and number order, and their totals. Its label sourcename names the business
 // source when the book is printed for one.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class SalesBookLayout : public ReportLayout {
 public:

@@ -4,7 +4,7 @@
 // discount, and the stored header's figures. Its labels company1, address, phone, pan and
 // invoice (the title) are set by the print routine; the VAT line can be left out.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class SmallBillLayout : public ReportLayout {
 public:

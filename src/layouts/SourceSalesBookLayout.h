@@ -4,7 +4,7 @@
 // report runs over the sources (query); checks holds the checks of one source and takes
 // its :sourceid from the source's row.
 
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 class SourceSalesBookLayout : public ReportLayout {
 public:

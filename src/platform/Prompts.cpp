@@ -1,30 +1,13 @@
 #include "platform/Prompts.h"
 
-#include "platform/MessageBox.h"
-
-#include <QApplication>
-
 namespace {
+
 std::unique_ptr<Prompts> &installed()
 {
-    static std::unique_ptr<Prompts> prompts = std::make_unique<QtPrompts>();
+    static std::unique_ptr<Prompts> prompts = std::make_unique<RecordingPrompts>();
     return prompts;
 }
 
-QMessageBox::Icon iconOf(QtPrompts::Kind kind)
-{
-    switch (kind) {
-    case QtPrompts::Kind::Warn:
-        return QMessageBox::Warning;
-    case QtPrompts::Kind::Error:
-        return QMessageBox::Critical;
-    case QtPrompts::Kind::Ask:
-        return QMessageBox::Question;
-    case QtPrompts::Kind::Inform:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
 } // namespace
 
 Prompts &Prompts::current()
@@ -35,38 +18,6 @@ Prompts &Prompts::current()
 void Prompts::install(std::unique_ptr<Prompts> prompts)
 {
     installed() = std::move(prompts);
-}
-
-std::unique_ptr<QMessageBox> QtPrompts::createBox(Kind kind, const QString &text, const QString &caption,
-                                                  Answer defaultAnswer)
-{
-    const bool question = kind == Kind::Ask;
-    auto box = std::make_unique<MessageBox>(
-        iconOf(kind), caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text,
-        question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
-    if (question)
-        box->setDefaultButton(defaultAnswer == Yes ? QMessageBox::Yes : QMessageBox::No);
-    return box;
-}
-
-void QtPrompts::inform(const QString &text, const QString &caption)
-{
-    createBox(Kind::Inform, text, caption)->exec();
-}
-
-void QtPrompts::warn(const QString &text, const QString &caption)
-{
-    createBox(Kind::Warn, text, caption)->exec();
-}
-
-void QtPrompts::error(const QString &text, const QString &caption)
-{
-    createBox(Kind::Error, text, caption)->exec();
-}
-
-Prompts::Answer QtPrompts::ask(const QString &text, const QString &caption, Answer defaultAnswer)
-{
-    return createBox(Kind::Ask, text, caption, defaultAnswer)->exec() == QMessageBox::Yes ? Yes : No;
 }
 
 Prompts::Answer RecordingPrompts::ask(const QString &text, const QString &caption, Answer defaultAnswer)

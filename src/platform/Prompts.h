@@ -7,8 +7,6 @@
 #include <deque>
 #include <memory>
 
-class QMessageBox;
-
 class Prompts {
 public:
     enum Answer { Yes, No };
@@ -22,24 +20,10 @@ public:
 
     bool confirm(const QString &text, const QString &caption) { return ask(text, caption, No) == Yes; }
 
+    // Until a program installs its boxes (the screens install QtPrompts as they start), the
+    // texts are recorded and every question gets its default answer.
     static Prompts &current();
-    static void install(std::unique_ptr<Prompts> prompts); // the program installs the Qt boxes
-};
-
-// Real message boxes, parented to the active window.
-class QtPrompts : public Prompts {
-public:
-    enum class Kind { Inform, Warn, Error, Ask };
-
-    void inform(const QString &text, const QString &caption) override;
-    void warn(const QString &text, const QString &caption) override;
-    void error(const QString &text, const QString &caption) override;
-    Answer ask(const QString &text, const QString &caption, Answer defaultAnswer) override;
-
-    // The box each of them shows, built and not yet shown; an empty caption shows the
-    // program's name.
-    static std::unique_ptr<QMessageBox> createBox(Kind kind, const QString &text, const QString &caption,
-                                                  Answer defaultAnswer = No);
+    static void install(std::unique_ptr<Prompts> prompts);
 };
 
 // The test double: records every text and answers from a queue (the default answer when empty).

@@ -1,6 +1,6 @@
 #include "ReportText.h"
 
-#include "platform/report/Report.h"
+#include "platform/drawing/report/Report.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

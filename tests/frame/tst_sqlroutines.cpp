@@ -4,7 +4,7 @@
 #include "frame/Session.h"
 #include "frame/SqlRoutines.h"
 #include "platform/Database.h"
-#include "platform/GridModel.h"
+#include "platform/drawing/GridModel.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -6,7 +6,7 @@
 #include "frontoffice/GuestList.h"
 #include "frontoffice/GuestSetup.h"
 #include "platform/Database.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -20,7 +20,7 @@
 #include "frontoffice/SourceSetup.h"
 #include "platform/Database.h"
 #include "platform/Shell.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 #include <QAction>
 #include <QApplication>

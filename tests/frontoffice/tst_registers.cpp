@@ -20,7 +20,7 @@
 #include "frontoffice/InhouseList.h"
 #include "frontoffice/RegisterReports.h"
 #include "layouts/CheckInRegisterLayout.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 #include <QAction>
 #include <QApplication>

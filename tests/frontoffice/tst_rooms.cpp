@@ -11,7 +11,7 @@
 #include "frontoffice/RoomSetup.h"
 #include "frontoffice/RoomStatusList.h"
 #include "platform/Database.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "frame/Lookups.h"
 #include "frame/Session.h"
 #include "layouts/ListHeader.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 #include <QtTest>
 

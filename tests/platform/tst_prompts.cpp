@@ -1,7 +1,7 @@
 // The real message boxes: their kind, buttons and caption, and a width that shows the
 // caption whole.
 
-#include "platform/Prompts.h"
+#include "platform/drawing/QtPrompts.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,9 +2,9 @@
 #include "TestEnv.h"
 
 #include "platform/Database.h"
-#include "platform/report/ReportLayout.h"
-#include "platform/report/ReportPageView.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/drawing/report/ReportLayout.h"
+#include "platform/drawing/report/ReportPageView.h"
+#include "platform/drawing/report/ReportPreview.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "frame/SqlRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 #include "pos/InvoicePrinting.h"
 #include "pos/PosCheck.h"
 

@@ -5,7 +5,7 @@
 #include "ReportText.h"
 
 #include "frame/Session.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 #include "pos/CashRegisterDialog.h"
 
 #include <QAction>

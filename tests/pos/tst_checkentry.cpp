@@ -4,7 +4,7 @@
 #include "frame/MasterGrid.h"
 #include "frame/Session.h"
 #include "platform/Database.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 #include "pos/CheckEntryDialog.h"
 #include "pos/DisplayCheckDialog.h"
 #include "pos/PosCheck.h"

@@ -11,7 +11,7 @@
 #include "frame/Session.h"
 #include "frontoffice/ItemSeek.h"
 #include "platform/Database.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 #include "pos/CheckEntryDialog.h"
 #include "pos/CopiesDialog.h"
 #include "pos/DisplayCheckDialog.h"

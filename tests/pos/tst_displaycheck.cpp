@@ -6,7 +6,7 @@
 #include "frame/MasterGrid.h"
 #include "frame/Session.h"
 #include "platform/Database.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 #include "pos/DisplayCheckDialog.h"
 #include "pos/PosCheck.h"
 
@@ -130,8 +130,7 @@ private slots:
         const QString bill = saveCheck("1", today, {{101, "SOUP", "1", "KOT"}, {102, "MILK TEA", "1", "BOT"}}, true);
         execSql("update posbook set settled=1 where inv_no='" + bill + "'");
         saveCheck("2", today,
-                  {{101, "SOUP", "10", "KOT"}, {101, "NOODLES", "2", "KOT"}, {101, "FRIED RICE", "010", "KOT"}},
-                  false);
+                  {{101, "SOUP", "10", "KOT"}, {101, "NOODLES", "2", "KOT"}, {101, "FRIED RICE", "010", "KOT"}}, false);
         saveCheck("3", today.addDays(-1), {{101, "YESTERDAY SOUP", "3", "KOT"}}, false);
         Session::current().cutoffDate = today;
 

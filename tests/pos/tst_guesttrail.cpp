@@ -11,7 +11,7 @@
 #include "frame/MenuCommands.h"
 #include "frame/Session.h"
 #include "frontoffice/SaveRoutines.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 #include "pos/GuestTrailDialog.h"
 #include "pos/PosCommands.h"
 #include "pos/SalesBookDialog.h"

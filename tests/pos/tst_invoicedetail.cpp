@@ -6,7 +6,7 @@
 #include "ReportText.h"
 
 #include "frame/Session.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 #include "pos/InvoiceDetailDialog.h"
 #include "pos/InvoiceDetailReports.h"
 

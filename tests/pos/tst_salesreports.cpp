@@ -12,7 +12,7 @@
 #include "frame/Session.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 #include "pos/IncomeSummaryDialog.h"
 #include "pos/SalesBookDialog.h"
 #include "pos/SalesReports.h"

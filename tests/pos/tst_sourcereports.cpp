@@ -9,7 +9,7 @@
 #include "frame/MenuCommands.h"
 #include "frame/Session.h"
 #include "frontoffice/SourceSeek.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 #include "pos/PosCommands.h"
 #include "pos/SalesBookDialog.h"
 #include "pos/SourceDetailDialog.h"

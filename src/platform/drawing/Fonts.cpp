@@ -1,4 +1,4 @@
-#include "platform/Fonts.h"
+#include "platform/drawing/Fonts.h"
 
 #include <QGuiApplication>
 

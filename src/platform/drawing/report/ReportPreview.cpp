@@ -1,8 +1,8 @@
-#include "platform/report/ReportPreview.h"
+#include "platform/drawing/report/ReportPreview.h"
 
 #include "platform/Prompts.h"
-#include "platform/report/Report.h"
-#include "platform/report/ReportPageView.h"
+#include "platform/drawing/report/Report.h"
+#include "platform/drawing/report/ReportPageView.h"
 
 #include <QAction>
 #include <QLabel>

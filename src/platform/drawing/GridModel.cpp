@@ -1,4 +1,4 @@
-#include "platform/GridModel.h"
+#include "platform/drawing/GridModel.h"
 
 #include "platform/Database.h"
 #include "platform/Money.h"

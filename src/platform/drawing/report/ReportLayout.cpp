@@ -1,4 +1,4 @@
-#include "platform/report/ReportLayout.h"
+#include "platform/drawing/report/ReportLayout.h"
 
 #include "platform/Prompts.h"
 

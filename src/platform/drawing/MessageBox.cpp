@@ -1,6 +1,6 @@
-#include "platform/MessageBox.h"
+#include "platform/drawing/MessageBox.h"
 
-#include "platform/WindowFit.h"
+#include "platform/drawing/WindowFit.h"
 
 #include <QDialogButtonBox>
 #include <QLayout>

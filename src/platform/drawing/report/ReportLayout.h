@@ -6,7 +6,7 @@
 // captions, prepare (which writes the page count), preview or print, release.
 
 #include "platform/Database.h"
-#include "platform/report/Report.h"
+#include "platform/drawing/report/Report.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "platform/report/FieldPainter.h"
+#include "platform/drawing/report/FieldPainter.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "platform/report/ReportPageView.h"
+#include "platform/drawing/report/ReportPageView.h"
 
-#include "platform/report/Report.h"
+#include "platform/drawing/report/Report.h"
 
 #include <QPainter>
 #include <QScrollBar>

@@ -1,10 +1,10 @@
-#include "platform/report/Report.h"
+#include "platform/drawing/report/Report.h"
 
 #include "platform/Database.h"
-#include "platform/Fonts.h"
 #include "platform/Money.h"
-#include "platform/report/FieldPainter.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/drawing/Fonts.h"
+#include "platform/drawing/report/FieldPainter.h"
+#include "platform/drawing/report/ReportPreview.h"
 
 #include <QPainter>
 #include <QPdfWriter>

@@ -1,4 +1,4 @@
-#include "platform/WindowFit.h"
+#include "platform/drawing/WindowFit.h"
 
 #include <QApplication>
 #include <QEvent>

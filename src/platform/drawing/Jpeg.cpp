@@ -1,4 +1,4 @@
-#include "platform/Jpeg.h"
+#include "platform/drawing/Jpeg.h"
 
 #include <QFile>
 
