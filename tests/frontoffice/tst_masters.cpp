@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "ModalDriver.h"
 #include "RacingPrompts.h"
 #include "ReportText.h"
@@ -34,15 +35,6 @@
 
 namespace {
 
-// Runs `act` on the next modal dialog as soon as it is shown.
-template <class T> T *child(QWidget *form, const char *name)
-{
-    T *w = form->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
 void typeInto(QWidget *form, const char *box, const QString &text)
 {
     auto *edit = child<QLineEdit>(form, box);
@@ -57,7 +49,7 @@ void showActive(QWidget *form)
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
-// The recording double that lets another workstation act while a question is open.
+// The list form of a master, as the data rows name it.
 std::unique_ptr<MasterList> openList(const QString &master)
 {
     if (master == "sources")

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "ModalDriver.h"
 #include "ReportText.h"
 #include "TestEnv.h"
@@ -22,15 +23,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `act` on the next modal dialog (one opened over `over`) as soon as it is shown.
-template <class T> T *child(QWidget *form, const char *name)
-{
-    T *w = form->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
 
 void showActive(QWidget *form)
 {
