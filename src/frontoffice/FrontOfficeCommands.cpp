@@ -6,18 +6,16 @@
 #include "frontoffice/CheckInRegister.h"
 #include "frontoffice/CheckOutForm.h"
 #include "frontoffice/CheckOutRegister.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/ExpectedCheckOutList.h"
 #include "frontoffice/GuestList.h"
 #include "frontoffice/InhouseList.h"
 #include "frontoffice/ItemGroupList.h"
 #include "frontoffice/ItemList.h"
-#include "frontoffice/NationalityList.h"
 #include "frontoffice/RoomChangeForm.h"
-#include "frontoffice/RoomGroupList.h"
 #include "frontoffice/RoomList.h"
 #include "frontoffice/RoomRackList.h"
 #include "frontoffice/RoomStatusList.h"
-#include "frontoffice/SourceList.h"
 
 namespace {
 
@@ -26,6 +24,15 @@ template <class List> MenuCommands::Command showRoomList(const QString &caption,
 {
     return [=](const CommandContext &context) {
         List form(caption, status, context.owner);
+        form.exec();
+    };
+}
+
+// The list form of a master of a code and a name.
+MenuCommands::Command showList(const CodeNameList::Description &description)
+{
+    return [&description](const CommandContext &context) {
+        CodeNameList form(description, context.owner);
         form.exec();
     };
 }
@@ -42,7 +49,7 @@ void RegisterFrontOfficeCommands()
                       showRoomList<RoomRackList>(QStringLiteral("Available Room "), QStringLiteral("VC")));
     MenuCommands::add(QStringLiteral("_18"),
                       showRoomList<RoomRackList>(QStringLiteral("Room Rack List (VD)"), QStringLiteral("VD")));
-    MenuCommands::add(QStringLiteral("_30"), MenuCommands::showForm<RoomGroupList>());
+    MenuCommands::add(QStringLiteral("_30"), showList(RoomGroups::list()));
     MenuCommands::add(QStringLiteral("_31"), MenuCommands::showForm<RoomList>());
     MenuCommands::add(QStringLiteral("_3"), MenuCommands::showForm<CheckInForm>());
     MenuCommands::add(QStringLiteral("_4"), MenuCommands::showForm<CheckOutForm>());
@@ -53,8 +60,8 @@ void RegisterFrontOfficeCommands()
     MenuCommands::add(QStringLiteral("_17"), showRoomList<InhouseList>(QStringLiteral("Rack List"), QString()));
     MenuCommands::add(QStringLiteral("_19"),
                       showRoomList<InhouseList>(QStringLiteral("Inhouse List"), QStringLiteral("OC")));
-    MenuCommands::add(QStringLiteral("_32"), MenuCommands::showForm<SourceList>());
-    MenuCommands::add(QStringLiteral("_33"), MenuCommands::showForm<NationalityList>());
+    MenuCommands::add(QStringLiteral("_32"), showList(Sources::list()));
+    MenuCommands::add(QStringLiteral("_33"), showList(Nationalities::list()));
     MenuCommands::add(QStringLiteral("_34"), MenuCommands::showForm<ItemList>());
     MenuCommands::add(QStringLiteral("_35"), MenuCommands::showForm<GuestList>());
     MenuCommands::add(QStringLiteral("itemGroupMaster"), MenuCommands::showForm<ItemGroupList>());

@@ -1,6 +1,6 @@
 #include "frontoffice/ItemGroupList.h"
 
-#include "frontoffice/ItemGroupSetup.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "platform/Database.h"
 
 #include <QLineEdit>
@@ -40,5 +40,5 @@ QString ItemGroupList::reloadTextAfterSave() const
 
 MasterSetup *ItemGroupList::createSetup()
 {
-    return new ItemGroupSetup(this);
+    return new CodeNameSetup(ItemGroups::setup(), this);
 }

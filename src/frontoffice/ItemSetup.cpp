@@ -5,7 +5,7 @@
 #include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
-#include "frontoffice/ItemGroupSeek.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "platform/Money.h"
@@ -107,10 +107,10 @@ void ItemSetup::prepare()
 
 void ItemSetup::chooseGroup()
 {
-    ItemGroupSeek seek(this);
+    CodeNameSeek seek(ItemGroups::seek(), this);
     seek.exec();
-    txtGroupId->setText(QString::number(seek.groupId));
-    txtGroupName->setText(seek.groupName);
+    txtGroupId->setText(QString::number(seek.code));
+    txtGroupName->setText(seek.name);
 }
 
 bool ItemSetup::canSave()

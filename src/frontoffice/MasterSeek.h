@@ -22,13 +22,14 @@ public:
 
     void done(int result) override;
 
-protected:
     struct Behaviour {
         QString nameField;              // copied into the search box on a double-click (and as below)
         bool escapeSwitches = false;    // Esc moves between box and grid instead of closing
         bool copyOnMove = true;         // moving in the grid copies nameField too
         bool enterInGridCopies = false; // Enter in the grid copies nameField too
     };
+
+protected:
     MasterSeek(const QString &caption, const QList<GridColumn> &columns, const Behaviour &behaviour, QWidget *parent);
 
     // Loads the grid for the search text.

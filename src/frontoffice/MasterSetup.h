@@ -36,17 +36,24 @@ public:
     // The 101 rule of the drawn keys: the highest stored key + 1, and 101 for the first.
     static int nextMasterKey(const QString &table, const QString &column);
 
-protected:
+    // The save question, asked with No as the default.
     struct Question {
         QString text;
         QString caption;
     };
+
+    // The mode as the save routines take it: "Insert" or "Edit".
+    static QString modeText(Mode mode)
+    {
+        return mode == Mode::Edit ? QStringLiteral("Edit") : QStringLiteral("Insert");
+    }
+
+protected:
     MasterSetup(const QString &caption, const Question &question, QWidget *parent,
                 const QString &saveText = QStringLiteral("&Save && Exit"),
                 const QString &cancelText = QStringLiteral("&Cancel &&Exit"));
 
-    // The mode as the save routines take it: "Insert" or "Edit".
-    QString modeText() const { return mode == Mode::Edit ? QStringLiteral("Edit") : QStringLiteral("Insert"); }
+    QString modeText() const { return modeText(mode); }
     QFormLayout *fields() const { return m_fields; }
     QLineEdit *addLineEdit(const QString &name, const QString &label, bool upperCase = false);
 

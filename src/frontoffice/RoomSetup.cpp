@@ -4,7 +4,7 @@
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
 #include "frame/SqlRoutines.h"
-#include "frontoffice/RoomGroupSeek.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
@@ -90,10 +90,10 @@ void RoomSetup::prepare()
 
 void RoomSetup::chooseGroup()
 {
-    RoomGroupSeek seek(this);
+    CodeNameSeek seek(RoomGroups::seek(), this);
     seek.exec();
-    txtRmGroup->setText(QString::number(seek.rmGrp));
-    txtDetail->setText(seek.description);
+    txtRmGroup->setText(QString::number(seek.code));
+    txtDetail->setText(seek.name);
 }
 
 bool RoomSetup::canSave()

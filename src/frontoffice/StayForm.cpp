@@ -5,7 +5,7 @@
 #include "frame/NumberRoutines.h"
 #include "frontoffice/MasterSetup.h"
 #include "frontoffice/NationalitySeek.h"
-#include "frontoffice/SourceSeek.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "platform/Prompts.h"
 
 #include <QComboBox>
@@ -151,10 +151,10 @@ void StayForm::enterMoves(QWidget *from, QWidget *to)
 
 void StayForm::chooseSource()
 {
-    SourceSeek seek(this);
+    CodeNameSeek seek(Sources::seek(), this);
     seek.exec();
-    txtSourceId->setText(QString::number(seek.sourceId));
-    txtSourceName->setText(seek.sourceName);
+    txtSourceId->setText(QString::number(seek.code));
+    txtSourceName->setText(seek.name);
     txtDay->setFocus(Qt::OtherFocusReason);
 }
 

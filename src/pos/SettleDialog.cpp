@@ -5,7 +5,7 @@
 #include "frame/NumberBox.h"
 #include "frame/NumberRoutines.h"
 #include "frame/Session.h"
-#include "frontoffice/SourceSeek.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/VacantRoomSeek.h"
 #include "platform/Prompts.h"
 #include "pos/Settlement.h"
@@ -163,10 +163,10 @@ void SettleDialog::chooseRoom()
 
 void SettleDialog::chooseSource()
 {
-    SourceSeek lookup(this);
+    CodeNameSeek lookup(Sources::seek(), this);
     lookup.exec();
-    txtSourceId->setText(lookup.sourceId ? QString::number(lookup.sourceId) : QString());
-    txtSourceName->setText(lookup.sourceName);
+    txtSourceId->setText(lookup.code ? QString::number(lookup.code) : QString());
+    txtSourceName->setText(lookup.name);
     btnSettle->setFocus(Qt::OtherFocusReason);
 }
 

@@ -3,7 +3,7 @@
 #include "frame/FormHelper.h"
 #include "frame/NumberRoutines.h"
 #include "frame/ReportPeriod.h"
-#include "frontoffice/SourceSeek.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "pos/SalesReports.h"
 #include "pos/SourceReports.h"
 
@@ -66,12 +66,12 @@ int SourceChecksForm::sourceId() const
 
 void SourceChecksForm::chooseSource()
 {
-    SourceSeek lookup(this);
+    CodeNameSeek lookup(Sources::seek(), this);
     const bool taken = lookup.exec() == QDialog::Accepted;
     // A lookup closed without taking a row, or with no source to take, keeps the choice there was.
-    if (!taken || lookup.sourceId <= 0)
+    if (!taken || lookup.code <= 0)
         return;
-    setSource(lookup.sourceId, lookup.sourceName);
+    setSource(lookup.code, lookup.name);
     askPeriodAndRefresh();
     grid->setFocus(Qt::OtherFocusReason);
 }

@@ -9,8 +9,8 @@
 #include "frame/FrameCommands.h"
 #include "frame/MainWindow.h"
 #include "frame/Startup.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/FrontOfficeCommands.h"
-#include "frontoffice/SourceSetup.h"
 #include "frontoffice/VacantRoomSeek.h"
 #include "platform/drawing/QtPrompts.h"
 #include "platform/drawing/WindowFit.h"
@@ -132,7 +132,7 @@ private slots:
             [] { return new DateRangeDialog; },
             [] { return new CutoffDateDialog; },
             [] { return new VacantRoomSeek; },
-            [] { return new SourceSetup; },
+            [] { return new CodeNameSetup(Sources::setup()); },
             [] { return new CopiesDialog; },
             [] { return new SettleDialog(QStringLiteral("A123")); },
             [] {

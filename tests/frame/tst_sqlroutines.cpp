@@ -6,8 +6,11 @@
 #include "platform/Database.h"
 #include "platform/drawing/GridModel.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
 
@@ -538,8 +541,31 @@ private slots:
 
     void sortGridLeavesOtherModelsAlone()
     {
+        // A grid over a model the query layer did not load keeps its order, its titles and
+        // its header: clicking a title there sorts nothing.
+        QStandardItemModel model;
+        for (const char *value : {"b", "c", "a"})
+            model.appendRow(new QStandardItem(QString::fromLatin1(value)));
+        model.setHorizontalHeaderLabels({"v"});
         QTableView grid;
+        grid.setModel(&model);
+        const QSignalSpy reordered(&model, &QAbstractItemModel::layoutChanged);
+        const QSignalSpy retitled(&model, &QAbstractItemModel::headerDataChanged);
+        const QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
         SortGridByTitle(&grid, 0);
+        SortGridByTitle(&grid, 0);
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(); ++row)
+            shown << model.item(row)->text();
+        QCOMPARE(shown, (QStringList{"b", "c", "a"}));
+        QCOMPARE(reordered.count() + retitled.count() + changed.count(), 0);
+        QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::FontRole).isValid());
+        QVERIFY(!grid.horizontalHeader()->isSortIndicatorShown());
+
+        // A grid without a model, and no grid at all, are passed over.
+        QTableView bare;
+        SortGridByTitle(&bare, 0);
         SortGridByTitle(nullptr, 0);
     }
 

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "ModalDriver.h"
 #include "RacingPrompts.h"
 #include "ReportText.h"
@@ -6,18 +7,14 @@
 #include "frame/Lookups.h"
 #include "frame/MenuCommands.h"
 #include "frame/Session.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/FrontOfficeCommands.h"
 #include "frontoffice/ItemGroupList.h"
-#include "frontoffice/ItemGroupSetup.h"
 #include "frontoffice/ItemList.h"
 #include "frontoffice/ItemSeek.h"
 #include "frontoffice/ItemSetup.h"
-#include "frontoffice/NationalityList.h"
 #include "frontoffice/NationalitySeek.h"
 #include "frontoffice/NationalitySetup.h"
-#include "frontoffice/SourceList.h"
-#include "frontoffice/SourceSeek.h"
-#include "frontoffice/SourceSetup.h"
 #include "platform/Database.h"
 #include "platform/Shell.h"
 #include "platform/drawing/report/ReportLayout.h"
@@ -34,15 +31,6 @@
 
 namespace {
 
-// Runs `act` on the next modal dialog as soon as it is shown.
-template <class T> T *child(QWidget *form, const char *name)
-{
-    T *w = form->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
 void typeInto(QWidget *form, const char *box, const QString &text)
 {
     auto *edit = child<QLineEdit>(form, box);
@@ -57,13 +45,13 @@ void showActive(QWidget *form)
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
-// The recording double that lets another workstation act while a question is open.
+// The list form of a master, as the data rows name it.
 std::unique_ptr<MasterList> openList(const QString &master)
 {
     if (master == "sources")
-        return std::make_unique<SourceList>();
+        return std::make_unique<CodeNameList>(Sources::list());
     if (master == "nationalities")
-        return std::make_unique<NationalityList>();
+        return std::make_unique<CodeNameList>(Nationalities::list());
     if (master == "items")
         return std::make_unique<ItemList>();
     return std::make_unique<ItemGroupList>();
@@ -96,12 +84,12 @@ private slots:
         TestEnv env;
         for (int key : stored)
             execSql(QString("insert into bsource values (%1, 'S%1')").arg(key));
-        SourceSetup dialog;
+        CodeNameSetup dialog(Sources::setup());
         dialog.show();
-        QCOMPARE(dialog.txtSourceId->text(), QString::number(expected));
-        QVERIFY(!dialog.txtSourceId->isEnabled());
-        QTest::keyClicks(dialog.txtSourceName, "new agent");
-        QCOMPARE(dialog.txtSourceName->text(), QString("NEW AGENT"));
+        QCOMPARE(dialog.txtCode->text(), QString::number(expected));
+        QVERIFY(!dialog.txtCode->isEnabled());
+        QTest::keyClicks(dialog.txtName, "new agent");
+        QCOMPARE(dialog.txtName->text(), QString("NEW AGENT"));
         saveWithYes(env, &dialog);
         QCOMPARE(env.prompts().shown.back().text, QString("Are You Sure"));
         QCOMPARE(env.prompts().shown.back().caption, QString("All Information Correct"));
@@ -114,11 +102,11 @@ private slots:
     void keyIsDrawnAgainWhenSaving()
     {
         TestEnv env;
-        SourceSetup dialog;
+        CodeNameSetup dialog(Sources::setup());
         dialog.show();
-        QCOMPARE(dialog.txtSourceId->text(), QString("101"));
+        QCOMPARE(dialog.txtCode->text(), QString("101"));
         execSql("insert into bsource values (101, 'OTHER WORKSTATION')");
-        QTest::keyClicks(dialog.txtSourceName, "mine");
+        QTest::keyClicks(dialog.txtName, "mine");
         saveWithYes(env, &dialog);
         QCOMPARE(countRows("select sourceid from bsource where sourcenm='MINE'"), 102);
         QCOMPARE(countRows("select count(*) from bsource where sourceid=101 and sourcenm='OTHER WORKSTATION'"), 1);
@@ -127,9 +115,9 @@ private slots:
     void answeringNoWritesNothingAndKeepsTheDialog()
     {
         TestEnv env;
-        SourceSetup dialog;
+        CodeNameSetup dialog(Sources::setup());
         dialog.show();
-        QTest::keyClicks(dialog.txtSourceName, "maybe");
+        QTest::keyClicks(dialog.txtName, "maybe");
         env.prompts().answers.push_back(Prompts::No);
         dialog.btnSave->click();
         QVERIFY(dialog.isVisible());
@@ -139,7 +127,7 @@ private slots:
     void listAddsEditsAndMovesToTheSavedRow()
     {
         TestEnv env(true);
-        SourceList list;
+        CodeNameList list(Sources::list());
         list.show();
         whenModal([&](QWidget *dialog) {
             typeInto(dialog, "txtSourceName", "ANNAPURNA AGENCY");
@@ -175,11 +163,11 @@ private slots:
             QCOMPARE(grid->rows()->rowCount(), 1);
             QCOMPARE(grid->current(field).toString(), expected);
         };
-        SourceList sources;
+        CodeNameList sources(Sources::list());
         searchFinds(&sources, sources.txtSearch, sources.grid, "o'b", "sourcenm", "O'BRIEN TOURS");
-        SourceSeek sourceSeek;
+        CodeNameSeek sourceSeek(Sources::seek());
         searchFinds(&sourceSeek, sourceSeek.txtSearch, sourceSeek.grid, "o'b", "sourcenm", "O'BRIEN TOURS");
-        NationalityList nations;
+        CodeNameList nations(Nationalities::list());
         searchFinds(&nations, nations.txtSearch, nations.grid, "d'i", "natid", "CI");
         NationalitySeek nationSeek;
         searchFinds(&nationSeek, nationSeek.txtSearch, nationSeek.grid, "d'i", "natid", "CI");
@@ -207,7 +195,7 @@ private slots:
             QCOMPARE(env.prompts().last(), QString("Record Found"));
             env.prompts().reset();
         };
-        SourceList sources;
+        CodeNameList sources(Sources::list());
         for (int used : {101, 102}) {
             QVERIFY(sources.grid->locate("sourceid", used));
             env.prompts().answers.push_back(Prompts::Yes);
@@ -225,7 +213,7 @@ private slots:
         QCOMPARE(sources.grid->rows()->rowCount(), 2);
         env.prompts().reset();
 
-        NationalityList nations;
+        CodeNameList nations(Nationalities::list());
         QVERIFY(nations.grid->locate("natid", "NP")); // guest 101 is Nepalese
         env.prompts().answers.push_back(Prompts::Yes);
         nations.btnDelete->click();
@@ -360,7 +348,7 @@ private slots:
     void nationalityCodeCannotChangeInEdit()
     {
         TestEnv env(true);
-        NationalityList list;
+        CodeNameList list(Nationalities::list());
         list.show();
         QVERIFY(list.grid->locate("natid", "IN"));
         whenModal([&](QWidget *dialog) {
@@ -409,13 +397,13 @@ private slots:
         const int before = stored();
         std::unique_ptr<MasterSetup> setup;
         if (dialog == "source")
-            setup = std::make_unique<SourceSetup>();
+            setup = std::make_unique<CodeNameSetup>(Sources::setup());
         else if (dialog == "nationality")
             setup = std::make_unique<NationalitySetup>();
         else if (dialog == "item")
             setup = std::make_unique<ItemSetup>();
         else
-            setup = std::make_unique<ItemGroupSetup>();
+            setup = std::make_unique<CodeNameSetup>(ItemGroups::setup());
         showActive(setup.get());
         for (int i = 0; i < boxesAndTexts.size(); i += 2)
             typeInto(setup.get(), qPrintable(boxesAndTexts[i]), boxesAndTexts[i + 1]);
@@ -439,9 +427,9 @@ private slots:
         QCOMPARE(countRows("select count(*) from nation where natid='FR' and nationality='FRENCH'"), 1);
         QCOMPARE(countRows("select count(*) from nation"), 1);
 
-        SourceSetup source;
+        CodeNameSetup source(Sources::setup());
         showActive(&source);
-        QTest::keyClicks(source.txtSourceName, " new  agent ");
+        QTest::keyClicks(source.txtName, " new  agent ");
         saveWithYes(env, &source);
         QCOMPARE(countRows("select count(*) from bsource where sourcenm='NEW  AGENT'"), 1);
     }
@@ -449,17 +437,17 @@ private slots:
     void keyBoxesLookReadOnlyAndTakeNoFocus()
     {
         TestEnv env(true);
-        SourceSetup source;
+        CodeNameSetup source(Sources::setup());
         ItemSetup item;
-        ItemGroupSetup group;
-        NationalityList nations;
+        CodeNameSetup group(ItemGroups::setup());
+        CodeNameList nations(Nationalities::list());
         QVERIFY(nations.grid->locate("natid", "IN"));
         NationalitySetup nationEdit;
         nationEdit.mode = MasterSetup::Mode::Edit;
         nationEdit.loadRow(*nations.grid);
-        const std::vector<std::pair<QDialog *, QLineEdit *>> keys = {{&source, source.txtSourceId},
+        const std::vector<std::pair<QDialog *, QLineEdit *>> keys = {{&source, source.txtCode},
                                                                      {&item, item.txtItemId},
-                                                                     {&group, group.txtGroupId},
+                                                                     {&group, group.txtCode},
                                                                      {&nationEdit, nationEdit.txtNatId}};
         for (const auto &[dialog, key] : keys) {
             showActive(dialog);
@@ -518,7 +506,7 @@ private slots:
         QCOMPARE(seek.natId, QString("FR"));
         QCOMPARE(seek.nationality, QString("FRENCH"));
 
-        SourceSeek sources;
+        CodeNameSeek sources(Sources::seek());
         sources.show();
         whenModal([&](QWidget *dialog) { child<QPushButton>(dialog, "btnCancel")->click(); });
         QTest::keyClick(sources.txtSearch, Qt::Key_F6);
@@ -540,7 +528,7 @@ private slots:
         QCOMPARE(nations.nationality, QString("BRITISH"));
 
         // In the source lookup Esc moves between box and grid; Enter closes.
-        SourceSeek sources;
+        CodeNameSeek sources(Sources::seek());
         showActive(&sources);
         QTest::keyClick(sources.txtSearch, Qt::Key_Escape);
         QVERIFY(sources.grid->hasFocus());
@@ -549,15 +537,15 @@ private slots:
         QVERIFY(sources.isVisible());
         QTest::keyClicks(sources.txtSearch, "valley");
         sources.reject();
-        QCOMPARE(sources.sourceId, 102);
-        QCOMPARE(sources.sourceName, QString("VALLEY TRAVELS"));
+        QCOMPARE(sources.code, 102);
+        QCOMPARE(sources.name, QString("VALLEY TRAVELS"));
 
-        SourceSeek empty;
+        CodeNameSeek empty(Sources::seek());
         empty.show();
         QTest::keyClicks(empty.txtSearch, "no such source");
         QTest::keyClick(empty.txtSearch, Qt::Key_Return);
-        QCOMPARE(empty.sourceId, 0);
-        QCOMPARE(empty.sourceName, QString());
+        QCOMPARE(empty.code, 0);
+        QCOMPARE(empty.name, QString());
     }
 
     void itemLookupPricesWithTheConfiguredPercents()
@@ -739,9 +727,9 @@ private slots:
         QCOMPARE(countRows("select count(*) from itemgroup where grpid=1 and groupname='SWEETS'"), 1);
         QCOMPARE(countRows("select count(*) from itemgroup"), 1);
 
-        ItemGroupSetup second;
+        CodeNameSetup second(ItemGroups::setup());
         second.show();
-        QCOMPARE(second.txtGroupId->text(), QString("2"));
+        QCOMPARE(second.txtCode->text(), QString("2"));
     }
 
     void listReportsPrintEveryRowUnderTheCommonHeader_data()
@@ -809,7 +797,7 @@ private slots:
     void gridFillsItsWidthAfterEveryReload()
     {
         TestEnv env(true);
-        SourceList list;
+        CodeNameList list(Sources::list());
         list.resize(900, 500);
         showActive(&list);
         QHeaderView *header = list.grid->horizontalHeader();
@@ -828,7 +816,7 @@ private slots:
     void databaseErrorsAreShownAndTheFormStaysOpen()
     {
         TestEnv env(true);
-        SourceList sources;
+        CodeNameList sources(Sources::list());
         showActive(&sources);
         execSql("alter table inhouse rename to inhouse_gone");
         env.prompts().answers.push_back(Prompts::Yes);

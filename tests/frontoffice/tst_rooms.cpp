@@ -1,11 +1,11 @@
+#include "Controls.h"
 #include "ModalDriver.h"
 #include "ReportText.h"
 #include "TestEnv.h"
 #include "frame/MenuCommands.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/FrontOfficeCommands.h"
 #include "frontoffice/RoomBlockDialog.h"
-#include "frontoffice/RoomGroupList.h"
-#include "frontoffice/RoomGroupSetup.h"
 #include "frontoffice/RoomList.h"
 #include "frontoffice/RoomRackList.h"
 #include "frontoffice/RoomSetup.h"
@@ -22,15 +22,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `act` on the next modal dialog (one opened over `over`) as soon as it is shown.
-template <class T> T *child(QWidget *form, const char *name)
-{
-    T *w = form->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
 
 void showActive(QWidget *form)
 {
@@ -82,20 +73,20 @@ private slots:
     void roomGroupsKeysAndDeleteGuard()
     {
         TestEnv env;
-        RoomGroupSetup first;
+        CodeNameSetup first(RoomGroups::setup());
         first.show();
-        QCOMPARE(first.txtRmGrp->text(), QString("101"));
-        QTest::keyClicks(first.txtDescription, "standard");
+        QCOMPARE(first.txtCode->text(), QString("101"));
+        QTest::keyClicks(first.txtName, "standard");
         saveWithYes(env, &first);
         QCOMPARE(countRows("select count(*) from rmgroup where rmgrp=101 and description='STANDARD'"), 1);
-        RoomGroupSetup second;
+        CodeNameSetup second(RoomGroups::setup());
         second.show();
-        QCOMPARE(second.txtRmGrp->text(), QString("102"));
-        QTest::keyClicks(second.txtDescription, "suite");
+        QCOMPARE(second.txtCode->text(), QString("102"));
+        QTest::keyClicks(second.txtName, "suite");
         saveWithYes(env, &second);
 
         execSql("insert into roomrack (roomno, rmtype, rmgrp, rmstatus) values (1, 'TWIN', 101, 'VC')");
-        RoomGroupList list;
+        CodeNameList list(RoomGroups::list());
         env.prompts().reset();
         QVERIFY(list.grid->locate("rmgrp", 101));
         env.prompts().answers.push_back(Prompts::Yes);

@@ -2,12 +2,15 @@
 #include "TestEnv.h"
 
 #include "platform/Database.h"
+#include "platform/drawing/Fonts.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "platform/drawing/report/ReportPageView.h"
 #include "platform/drawing/report/ReportPreview.h"
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -184,6 +187,19 @@ private slots:
     // A text wider than its field is cut at the field's edge and a figure is set narrower
     // so that it shows whole; neither runs into the field beside it. A name in Devanagari
     // reads back from the file as typed, though its letters are joined when printed.
+    // The Devanagari face only fills in: the program's Latin texts keep the face they had,
+    // though the application's font is named by a generic family ("Sans Serif").
+    void devanagariFaceOnlyFillsIn()
+    {
+        const QFont before = QGuiApplication::font();
+        const QString face = QFontInfo(before).family();
+        Fonts::installApplicationFont();
+        const QFont after = QGuiApplication::font();
+        QGuiApplication::setFont(before);
+        QCOMPARE(QFontInfo(after).family(), face);
+        QCOMPARE(after.families().last(), QString(Fonts::Devanagari));
+    }
+
     void fieldsKeepToTheirPlace_data()
     {
         QTest::addColumn<QString>("value");

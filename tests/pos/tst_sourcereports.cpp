@@ -8,7 +8,7 @@
 
 #include "frame/MenuCommands.h"
 #include "frame/Session.h"
-#include "frontoffice/SourceSeek.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "pos/PosCommands.h"
 #include "pos/SalesBookDialog.h"
@@ -47,7 +47,7 @@ void setPeriodWhenAsked()
 // Looks the source up by (part of) its name when the lookup shows.
 void chooseSourceWhenAsked(const QString &name)
 {
-    whenModal<SourceSeek>([name](SourceSeek *seek) {
+    whenModal<CodeNameSeek>([name](CodeNameSeek *seek) {
         QTest::keyClicks(seek->txtSearch, name);
         QTest::keyClick(seek->txtSearch, Qt::Key_Return);
     });
@@ -201,14 +201,14 @@ private slots:
             unchosen.txtSourceId->setText(typed);
             Captured printed;
             int lookups = 0;
-            whenModal<SourceSeek>([&](SourceSeek *seek) {
+            whenModal<CodeNameSeek>([&](CodeNameSeek *seek) {
                 ++lookups;
                 seek->reject();
             });
             unchosen.actPrint->trigger();
             QCOMPARE(lookups, 1);
             QCOMPARE(printed.calls, 0);
-            whenModal<SourceSeek>([&](SourceSeek *seek) {
+            whenModal<CodeNameSeek>([&](CodeNameSeek *seek) {
                 ++lookups;
                 QTest::keyClicks(seek->txtSearch, "no such source");
                 QTest::keyClick(seek->txtSearch, Qt::Key_Return);

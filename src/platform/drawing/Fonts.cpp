@@ -1,14 +1,16 @@
 #include "platform/drawing/Fonts.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 
 namespace Fonts {
 
 QFont withFallback(QFont font)
 {
-    QStringList families = font.families();
-    if (families.isEmpty())
-        families << font.family();
+    // The face the font resolves to now, not its family name: a generic name such as
+    // "Sans Serif" is matched only on its own, so in a list it would give way to the
+    // Devanagari face, whose Latin letters would then set every text of the program.
+    QStringList families = {QFontInfo(font).family()};
     families.removeAll(QLatin1String(Devanagari));
     families << QLatin1String(Devanagari);
     font.setFamilies(families);

@@ -1,0 +1,47 @@
+#include "frontoffice/CodeNameSetup.h"
+
+#include "frame/FormHelper.h"
+#include "frame/MasterGrid.h"
+
+#include <QLineEdit>
+
+CodeNameSetup::CodeNameSetup(const Description &description, QWidget *parent)
+    : MasterSetup(description.caption, description.question, parent, description.saveText, description.cancelText),
+      m_description(description)
+{
+    txtCode = addLineEdit(description.codeBox, description.code.title);
+    FormHelper::makeReadOnly(txtCode);
+    txtName = addLineEdit(description.nameBox, description.name.title, true);
+    txtName->setMaxLength(description.nameLength);
+    txtName->setMinimumWidth(description.nameWidth);
+    requireText(txtName, description.nameMissing);
+}
+
+void CodeNameSetup::loadRow(const MasterGrid &grid)
+{
+    code = grid.current(m_description.code.field).toInt();
+    txtCode->setText(QString::number(code));
+    txtName->setText(grid.current(m_description.name.field).toString());
+}
+
+QString CodeNameSetup::nameText() const
+{
+    return txtName->text();
+}
+
+void CodeNameSetup::prepare()
+{
+    if (mode == Mode::Insert) {
+        code = m_description.drawCode();
+        txtCode->setText(QString::number(code));
+    }
+    txtName->setFocus();
+}
+
+void CodeNameSetup::saveRecord()
+{
+    // The number shown was a proposal; the one drawn under the write lock is stored.
+    if (mode == Mode::Insert)
+        code = m_description.drawCode();
+    m_description.write(mode, code, txtName->text());
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Finding a form's controls the way the tests drive them: by their object names.
+
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+
+// The control of class T named `name` inside `form`. A name the form lacks ends the test
+// program at once, naming the control, so no test goes on with a null pointer.
+template <class T> T *child(QWidget *form, const char *name)
+{
+    T *w = form->findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
