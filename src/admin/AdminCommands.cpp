@@ -7,11 +7,10 @@
 #include "admin/MenuControlDialog.h"
 #include "admin/UserList.h"
 #include "admin/YearClose.h"
+#include "core/Session.h"
 #include "frame/CompanySetupDialog.h"
 #include "frame/MainWindow.h"
 #include "frame/MenuCommands.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
 
 void RegisterAdminCommands()
 {
@@ -25,17 +24,13 @@ void RegisterAdminCommands()
         CompanySetupDialog form(context.owner, AskMasterPassword);
         form.exec();
     });
-    SetYearCloseFunction([](const QString &db, const QString &prefix, const QString &serverType, int copyStock) {
-        YearCloseRoutine(db, prefix, serverType, copyStock);
-    });
     MenuCommands::add(QStringLiteral("_38"), [](const CommandContext &context) {
         if (!AskMasterPassword(context.owner))
             return;
         const Session &session = Session::current();
         const QString prefix = session.fiscalPrefix;
-        YearCloseEntry(QStringLiteral("dcorvane"), prefix, session.serverType, 0);
         // A closed year ends the program without the question; the next login opens the new year.
-        if (session.fiscalPrefix != prefix)
+        if (YearCloseRoutine(QStringLiteral("dcorvane"), prefix, session.serverType, 0))
             if (auto *window = qobject_cast<MainWindow *>(context.owner))
                 window->closeWithoutAsking();
     });

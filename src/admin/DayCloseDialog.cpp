@@ -1,10 +1,10 @@
 #include "admin/DayCloseDialog.h"
 
+#include "core/Lookups.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
 #include "frame/MainWindow.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"

@@ -2,8 +2,8 @@
 
 #include "admin/RightsRoutines.h"
 #include "admin/UserMenuRights.h"
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/SqlRoutines.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 

@@ -3,8 +3,8 @@
 #include "admin/RightsRoutines.h"
 #include "admin/UserMenuPicker.h"
 #include "admin/UserSeek.h"
+#include "core/Lookups.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
 #include "platform/Database.h"
 
 #include <QAction>

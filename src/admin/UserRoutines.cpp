@@ -1,11 +1,11 @@
 #include "admin/UserRoutines.h"
 
-#include "frame/ConnectionRoutines.h"
-#include "frame/Lookups.h"
-#include "frame/NumberRoutines.h"
-#include "frame/Passwords.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/Lookups.h"
+#include "core/NumberRoutines.h"
+#include "core/Passwords.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
+#include "frame/LoginConnections.h"
 #include "platform/Database.h"
 #include "platform/SettingsFolder.h"
 

@@ -1,9 +1,9 @@
 #include "admin/UserSetup.h"
 
+#include "core/NumberRoutines.h"
+#include "core/Session.h"
 #include "frame/FormHelper.h"
 #include "frame/NumberBox.h"
-#include "frame/NumberRoutines.h"
-#include "frame/Session.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 #include "platform/drawing/Jpeg.h"

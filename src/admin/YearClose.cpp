@@ -1,9 +1,9 @@
 #include "admin/YearClose.h"
 
+#include "core/NumberRoutines.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/NumberRoutines.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"

@@ -1,9 +1,9 @@
 #include "frame/DateRangeDialog.h"
 
-#include "frame/ConnectionRoutines.h"
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
-#include "frame/Session.h"
+#include "frame/LoginConnections.h"
 #include "platform/Prompts.h"
 
 #include <QAction>
