@@ -1,10 +1,10 @@
 #include "admin/MenuControlDialog.h"
 
 #include "admin/MenuRightsDialog.h"
-#include "admin/RightsRoutines.h"
 #include "admin/UserSeek.h"
 #include "core/Lookups.h"
 #include "core/MainMenu.h"
+#include "core/RightsRoutines.h"
 #include "core/Session.h"
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"

@@ -1,7 +1,7 @@
 #include "admin/UserMenuPicker.h"
 
-#include "admin/RightsRoutines.h"
 #include "admin/UserMenuRights.h"
+#include "core/RightsRoutines.h"
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
 #include "platform/Database.h"

@@ -1,9 +1,9 @@
 #include "admin/UserMenuRights.h"
 
-#include "admin/RightsRoutines.h"
 #include "admin/UserMenuPicker.h"
 #include "admin/UserSeek.h"
 #include "core/Lookups.h"
+#include "core/RightsRoutines.h"
 #include "frame/FormHelper.h"
 #include "platform/Database.h"
 

@@ -6,11 +6,11 @@
 
 #include "admin/AdminCommands.h"
 #include "admin/UserList.h"
-#include "admin/UserRoutines.h"
 #include "admin/UserSeek.h"
 #include "admin/UserSetup.h"
 #include "core/Passwords.h"
 #include "core/Session.h"
+#include "core/UserRoutines.h"
 #include "frame/LoginDialog.h"
 #include "frame/MasterGrid.h"
 #include "frame/MenuCommands.h"

@@ -1,4 +1,4 @@
-#include "admin/RightsRoutines.h"
+#include "core/RightsRoutines.h"
 
 #include "core/SqlRoutines.h"
 #include "platform/Database.h"
