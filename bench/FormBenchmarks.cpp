@@ -1,6 +1,6 @@
 #include "FormBenchmarks.h"
 
-#include "frame/ReportPeriod.h"
+#include "core/ReportPeriod.h"
 #include "frontoffice/CheckInRegister.h"
 #include "frontoffice/CheckOutRegister.h"
 #include "frontoffice/RegisterReports.h"

@@ -1,8 +1,8 @@
 #include "ReportBenchmarks.h"
 
-#include "frame/ReportPeriod.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/ReportPeriod.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frontoffice/RegisterReports.h"
 #include "layouts/BillLayout.h"
 #include "layouts/MasterListLayout.h"

@@ -6,12 +6,45 @@
 #include "admin/MasterPasswordDialog.h"
 #include "admin/MenuControlDialog.h"
 #include "admin/UserList.h"
-#include "admin/YearClose.h"
+#include "core/Session.h"
+#include "core/YearClose.h"
 #include "frame/CompanySetupDialog.h"
+#include "frame/FormHelper.h"
 #include "frame/MainWindow.h"
 #include "frame/MenuCommands.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+// The year close as the menu runs it: its refusals, the question and the transaction. db is
+// the connection of the statements, prefix the current fiscal-year code, serverType the
+// dialect; copyStock changes nothing. True when the year was closed: the session then holds
+// the new prefix and the caller ends the program.
+bool YearCloseRoutine(const QString &db, const QString &prefix, const QString &serverType, int)
+{
+    if (!IsYearCloseDay()) {
+        Prompts::current().warn(QStringLiteral("Date is not the first day of the New Fiscal Year"));
+        return false;
+    }
+    const QString next = NextFiscalPrefix(prefix);
+    bool known = false;
+    if (!FormHelper::runGuarded([&] { known = !next.isEmpty() && FiscalYearExists(db, next); }))
+        return false;
+    if (!known) {
+        Prompts::current().inform(QStringLiteral("FiscalYr has no year with the prefix \"") + next +
+                                  QStringLiteral("\": add it before closing the year."));
+        return false;
+    }
+    if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Year Closing")))
+        return false;
+    if (!FormHelper::runTransaction([&] { CloseFiscalYear(db, next, serverType); }))
+        return false;
+    Prompts::current().inform(QStringLiteral("Year Closing Complete"));
+    Session::current().fiscalPrefix = next;
+    return true;
+}
+
+} // namespace
 
 void RegisterAdminCommands()
 {
@@ -25,17 +58,13 @@ void RegisterAdminCommands()
         CompanySetupDialog form(context.owner, AskMasterPassword);
         form.exec();
     });
-    SetYearCloseFunction([](const QString &db, const QString &prefix, const QString &serverType, int copyStock) {
-        YearCloseRoutine(db, prefix, serverType, copyStock);
-    });
     MenuCommands::add(QStringLiteral("_38"), [](const CommandContext &context) {
         if (!AskMasterPassword(context.owner))
             return;
         const Session &session = Session::current();
         const QString prefix = session.fiscalPrefix;
-        YearCloseEntry(QStringLiteral("dcorvane"), prefix, session.serverType, 0);
         // A closed year ends the program without the question; the next login opens the new year.
-        if (session.fiscalPrefix != prefix)
+        if (YearCloseRoutine(QStringLiteral("dcorvane"), prefix, session.serverType, 0))
             if (auto *window = qobject_cast<MainWindow *>(context.owner))
                 window->closeWithoutAsking();
     });

@@ -1,8 +1,8 @@
 #include "admin/BackupDialog.h"
 
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
-#include "frame/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"

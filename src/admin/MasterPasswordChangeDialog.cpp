@@ -1,10 +1,10 @@
 #include "admin/MasterPasswordChangeDialog.h"
 
 #include "admin/MasterPasswordDialog.h"
+#include "core/Passwords.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/Passwords.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 

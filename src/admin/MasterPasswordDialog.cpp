@@ -1,8 +1,8 @@
 #include "admin/MasterPasswordDialog.h"
 
+#include "core/Lookups.h"
+#include "core/Passwords.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
-#include "frame/Passwords.h"
 #include "platform/Prompts.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "admin/MenuRightsDialog.h"
 
-#include "admin/RightsRoutines.h"
+#include "core/RightsRoutines.h"
 #include "frame/FormHelper.h"
 #include "platform/Database.h"
 

@@ -1,7 +1,7 @@
 #include "admin/UserGroupsDialog.h"
 
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/SqlRoutines.h"
 #include "platform/Database.h"
 
 #include <QLineEdit>

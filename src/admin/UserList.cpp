@@ -3,9 +3,9 @@
 #include "admin/UserGroupsDialog.h"
 #include "admin/UserMenuRights.h"
 #include "admin/UserSetup.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
 #include "platform/Database.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "admin/UserMenuPicker.h"
 
-#include "admin/RightsRoutines.h"
 #include "admin/UserMenuRights.h"
+#include "core/RightsRoutines.h"
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/SqlRoutines.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 

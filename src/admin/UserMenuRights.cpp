@@ -1,10 +1,10 @@
 #include "admin/UserMenuRights.h"
 
-#include "admin/RightsRoutines.h"
 #include "admin/UserMenuPicker.h"
 #include "admin/UserSeek.h"
+#include "core/Lookups.h"
+#include "core/RightsRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
 #include "platform/Database.h"
 
 #include <QAction>

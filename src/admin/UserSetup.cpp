@@ -1,9 +1,10 @@
 #include "admin/UserSetup.h"
 
+#include "core/NumberRoutines.h"
+#include "core/Session.h"
 #include "frame/FormHelper.h"
+#include "frame/LoginConnections.h"
 #include "frame/NumberBox.h"
-#include "frame/NumberRoutines.h"
-#include "frame/Session.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 #include "platform/drawing/Jpeg.h"
@@ -292,7 +293,11 @@ void UserSetup::save()
         Prompts::Yes)
         return;
     int savedId = 0;
-    if (!FormHelper::runGuarded([&] { savedId = UserRoutines::save(user, m_mode, m_photoFile); }) || savedId == 0)
+    if (!FormHelper::runGuarded([&] {
+            if (ConnectBdeFromFile(ConnectionName::Users, Session::current().alias))
+                savedId = UserRoutines::save(user, m_mode, m_photoFile);
+        }) ||
+        savedId == 0)
         return;
     m_editUserId = savedId;
     txtUserId->setText(QString::number(savedId));

@@ -4,7 +4,7 @@
 // is answered Yes, and one save is one transaction. A photo chosen with "&Upload" is
 // copied to the saved user's photo path.
 
-#include "admin/UserRoutines.h"
+#include "core/UserRoutines.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,5 +1,5 @@
 #include "admin/AdminCommands.h"
-#include "frame/DatabaseSetup.h"
+#include "core/DatabaseSetup.h"
 #include "frame/FrameCommands.h"
 #include "frame/ProgramApplication.h"
 #include "frame/Startup.h"

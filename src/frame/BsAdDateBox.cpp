@@ -1,7 +1,7 @@
 #include "frame/BsAdDateBox.h"
 
+#include "core/Lookups.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,8 +1,8 @@
 #include "frame/ChangeDateDialog.h"
 
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
-#include "frame/Session.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

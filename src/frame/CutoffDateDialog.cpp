@@ -1,8 +1,8 @@
 #include "frame/CutoffDateDialog.h"
 
+#include "core/Session.h"
 #include "frame/BsAdDateBox.h"
 #include "frame/FormHelper.h"
-#include "frame/Session.h"
 #include "platform/Prompts.h"
 
 #include <QDateEdit>

@@ -1,8 +1,8 @@
 #include "frame/DateConverterDialog.h"
 
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
-#include "frame/Session.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,15 +1,15 @@
 #include "frame/DateRangeDialog.h"
 
+#include "core/Session.h"
 #include "frame/BsAdDateBox.h"
-#include "frame/ConnectionRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/Session.h"
+#include "frame/LoginConnections.h"
 #include "platform/Prompts.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QDateEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 

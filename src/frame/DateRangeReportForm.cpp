@@ -1,10 +1,10 @@
 #include "frame/DateRangeReportForm.h"
 
+#include "core/ReportPeriod.h"
+#include "core/Session.h"
 #include "frame/CutoffDateDialog.h"
 #include "frame/DateRangeDialog.h"
 #include "frame/FormHelper.h"
-#include "frame/ReportPeriod.h"
-#include "frame/Session.h"
 #include "platform/Money.h"
 
 #include <QAction>

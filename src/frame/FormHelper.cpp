@@ -1,8 +1,9 @@
 #include "frame/FormHelper.h"
 
-#include "frame/Session.h"
+#include "core/Lookups.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
+#include "platform/drawing/GridModel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,10 +19,22 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 
 namespace {
+
+// The focused edit turns yellow, and white again when left.
+const QColor FocusColour(255, 255, 0);
+const QColor NormalColour(255, 255, 255);
+
+bool warnUnless(bool inside, const QString &message)
+{
+    if (!inside)
+        Prompts::current().warn(message);
+    return inside;
+}
 
 bool isInput(QWidget *w)
 {
@@ -49,10 +62,10 @@ public:
             return false;
         switch (event->type()) {
         case QEvent::FocusIn:
-            paint(w, Session::current().focusColor);
+            paint(w, FocusColour);
             break;
         case QEvent::FocusOut:
-            paint(w, Session::current().normalColor);
+            paint(w, NormalColour);
             break;
         case QEvent::KeyPress: {
             auto *key = static_cast<QKeyEvent *>(event);
@@ -341,3 +354,36 @@ bool runGuarded(const std::function<void()> &work)
 }
 
 } // namespace FormHelper
+
+void SortGridByTitle(QTableView *grid, int column)
+{
+    auto *model = grid ? qobject_cast<GridModel *>(grid->model()) : nullptr;
+    if (!model || column < 0 || column >= model->columnCount())
+        return;
+    model->setBoldColumn(column);
+    const QString field = model->fieldName(column);
+    const QString sort = model->sortText();
+    const bool ascending =
+        sort.startsWith(field, Qt::CaseInsensitive) && !sort.contains(QLatin1String(" DESC"), Qt::CaseInsensitive);
+    model->setSortText(field + (ascending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+}
+
+bool CheckFiscalPeriod(const QDateTime &d)
+{
+    return warnUnless(InFiscalPeriod(d), QStringLiteral("The Date Is Beyond Fiscal Period"));
+}
+
+bool CheckFiscalPeriod(const QDate &d)
+{
+    return CheckFiscalPeriod(QDateTime(d, QTime(0, 0)));
+}
+
+bool CheckFiscalRange(const QDateTime &d)
+{
+    return warnUnless(InFiscalPeriod(d), QStringLiteral("The Date is beyond Fiscal Period"));
+}
+
+bool CheckDateInRange(const QDateTime &start, const QDateTime &finish, const QDateTime &d)
+{
+    return warnUnless(start <= d && d <= finish, QStringLiteral("The Date Is Beyond Fiscal Period"));
+}

@@ -12,7 +12,10 @@ class QAbstractButton;
 class QAction;
 class QDateEdit;
 class QDialog;
+class QDateTime;
+class QDate;
 class QLineEdit;
+class QTableView;
 class QWidget;
 
 namespace FormHelper {
@@ -67,3 +70,14 @@ bool runTransaction(const std::function<void()> &work);
 bool runGuarded(const std::function<void()> &work);
 
 } // namespace FormHelper
+
+// A title click on a grid of the query layer: sorts by the column, ascending first, then
+// the other way; its title turns bold. Another grid is left alone.
+void SortGridByTitle(QTableView *grid, int column);
+
+// The business dates of the session's fiscal period as the forms accept them: false after
+// the warning.
+bool CheckFiscalPeriod(const QDateTime &d); // "The Date Is Beyond Fiscal Period"
+bool CheckFiscalPeriod(const QDate &d);
+bool CheckFiscalRange(const QDateTime &d); // "The Date is beyond Fiscal Period"
+bool CheckDateInRange(const QDateTime &start, const QDateTime &finish, const QDateTime &d);

@@ -1,6 +1,6 @@
 #include "frame/ListExport.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 #include "platform/Database.h"
 #include "platform/Mail.h"
 #include "platform/Money.h"

@@ -4,7 +4,7 @@
 // form; the window applies the user's menu rights, offers the firms, shows the business
 // date in both calendars and stamps the end of the login on closing.
 
-#include "frame/MainMenu.h"
+#include "core/MainMenu.h"
 #include "frame/MenuCommands.h"
 
 #include <QHash>

@@ -1,6 +1,7 @@
 #include "frame/MasterGrid.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
+#include "frame/FormHelper.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,12 +1,14 @@
 #include "frame/NumberBox.h"
 
-#include "frame/NumberRoutines.h"
+#include "core/NumberRoutines.h"
 #include "platform/Money.h"
 #include "platform/Prompts.h"
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
+#include <climits>
 
 NumberRule::NumberRule(Kind kind, double low, double high, const QString &what, bool emptyAllowed)
     : m_kind(kind), m_low(low), m_high(high), m_what(what), m_emptyAllowed(emptyAllowed)
@@ -99,4 +101,23 @@ bool NumberBox::eventFilter(QObject *watched, QEvent *event)
                                                                               : QStringLiteral("Double"));
     }
     return false;
+}
+
+void NormalizeNumberEdit(QWidget *edit, const QString &kind)
+{
+    auto *line = qobject_cast<QLineEdit *>(edit);
+    auto *memo = qobject_cast<QPlainTextEdit *>(edit);
+    if (!line && !memo)
+        return;
+    const QString text = line ? line->text() : memo->toPlainText();
+    const bool real = kind == QLatin1String("Double");
+    const std::optional<double> value = text.trimmed().isEmpty() ? 0.0 : PlainNumber(text, !real);
+    // A whole number beyond an int is left as typed, never turned into 0.
+    if (!value || (!real && (*value < INT_MIN || *value > INT_MAX)))
+        return;
+    const QString normal = real ? FormatAmount(ParseAmount(text)) : SafeIntToStr(static_cast<int>(*value));
+    if (line)
+        line->setText(normal);
+    else
+        memo->setPlainText(normal);
 }

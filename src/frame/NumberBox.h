@@ -12,6 +12,7 @@
 #include <optional>
 
 class QLineEdit;
+class QWidget;
 
 class NumberRule {
 public:
@@ -70,3 +71,8 @@ private:
 
     NumberRule m_rule;
 };
+
+// A QLineEdit's or QPlainTextEdit's number in its normal form: kind "Double" with the
+// amount mask, any other kind as a whole number; empty reads as 0. A text that holds no
+// such number is left as typed.
+void NormalizeNumberEdit(QWidget *edit, const QString &kind);

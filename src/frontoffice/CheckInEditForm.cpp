@@ -1,9 +1,9 @@
 #include "frontoffice/CheckInEditForm.h"
 
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
 #include "frame/NumberBox.h"
-#include "frame/Session.h"
 #include "frontoffice/MasterRows.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"

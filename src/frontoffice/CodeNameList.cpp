@@ -1,6 +1,6 @@
 #include "frontoffice/CodeNameList.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 
 CodeNameList::CodeNameList(const Description &description, QWidget *parent)
     : MasterList(description.caption, {description.code, description.name}, description.code.field, parent),

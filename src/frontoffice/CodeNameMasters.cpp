@@ -1,7 +1,7 @@
 #include "frontoffice/CodeNameMasters.h"
 
+#include "core/SqlRoutines.h"
 #include "frame/MasterGrid.h"
-#include "frame/SqlRoutines.h"
 #include "frontoffice/ItemGroupList.h"
 #include "frontoffice/NationalitySetup.h"
 #include "frontoffice/SaveRoutines.h"

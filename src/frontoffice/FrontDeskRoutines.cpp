@@ -1,8 +1,8 @@
 #include "frontoffice/FrontDeskRoutines.h"
 
-#include "frame/NumberRoutines.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/NumberRoutines.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frontoffice/MasterRows.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"

@@ -1,6 +1,6 @@
 #include "frontoffice/GuestList.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 #include "frontoffice/GuestSetup.h"
 #include "layouts/GuestListLayout.h"
 

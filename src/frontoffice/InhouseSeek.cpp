@@ -1,6 +1,6 @@
 #include "frontoffice/InhouseSeek.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 #include "platform/Database.h"
 
 InhouseSeek::InhouseSeek(QWidget *parent)

@@ -1,9 +1,9 @@
 #include "frontoffice/ItemList.h"
 
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
 #include "frame/ListExport.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
 #include "frontoffice/ItemSetup.h"
 #include "platform/Database.h"
 

@@ -1,8 +1,8 @@
 #include "frontoffice/ItemSeek.h"
 
-#include "frame/NumberRoutines.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/NumberRoutines.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "platform/Database.h"
 
 ItemSeek::ItemSeek(QWidget *parent)

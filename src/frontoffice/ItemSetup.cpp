@@ -1,10 +1,10 @@
 #include "frontoffice/ItemSetup.h"
 
+#include "core/NumberRoutines.h"
+#include "core/Session.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
-#include "frame/NumberRoutines.h"
-#include "frame/Session.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"

@@ -1,7 +1,7 @@
 #include "frontoffice/MasterList.h"
 
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/SqlRoutines.h"
 #include "frontoffice/MasterSetup.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"

@@ -1,7 +1,7 @@
 #include "frontoffice/MasterSetup.h"
 
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/SqlRoutines.h"
 #include "frontoffice/MasterList.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"

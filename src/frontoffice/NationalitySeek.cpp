@@ -1,6 +1,6 @@
 #include "frontoffice/NationalitySeek.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 #include "frontoffice/NationalitySetup.h"
 #include "platform/Database.h"
 

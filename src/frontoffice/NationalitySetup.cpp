@@ -1,8 +1,8 @@
 #include "frontoffice/NationalitySetup.h"
 
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
-#include "frame/SqlRoutines.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 

@@ -1,6 +1,6 @@
 #include "frontoffice/OccupiedRoomSeek.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 #include "platform/Database.h"
 
 OccupiedRoomSeek::OccupiedRoomSeek(QWidget *parent)

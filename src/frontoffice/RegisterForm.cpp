@@ -1,9 +1,9 @@
 #include "frontoffice/RegisterForm.h"
 
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "frame/FormHelper.h"
 #include "frame/ListExport.h"
-#include "frame/Lookups.h"
-#include "frame/Session.h"
 #include "frontoffice/RegisterReports.h"
 #include "platform/Database.h"
 

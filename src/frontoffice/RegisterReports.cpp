@@ -1,8 +1,8 @@
 #include "frontoffice/RegisterReports.h"
 
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
 #include "layouts/CheckInRegisterLayout.h"
 #include "layouts/CheckOutRegisterLayout.h"
 #include "layouts/InhouseLayout.h"

@@ -1,8 +1,8 @@
 #include "frontoffice/RoomChangeForm.h"
 
+#include "core/NumberRoutines.h"
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/NumberRoutines.h"
-#include "frame/SqlRoutines.h"
 #include "frontoffice/FrontDeskRoutines.h"
 #include "frontoffice/InhouseSeek.h"
 #include "frontoffice/VacantRoomSeek.h"

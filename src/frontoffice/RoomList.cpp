@@ -1,6 +1,6 @@
 #include "frontoffice/RoomList.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 #include "frontoffice/RoomSetup.h"
 #include "layouts/ListHeader.h"
 #include "layouts/RackListLayout.h"

@@ -1,6 +1,6 @@
 #include "frontoffice/RoomRackList.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 #include "platform/Database.h"
 
 RoomRackList::RoomRackList(const QString &caption, const QString &status, QWidget *parent)

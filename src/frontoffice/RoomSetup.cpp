@@ -1,9 +1,9 @@
 #include "frontoffice/RoomSetup.h"
 
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
-#include "frame/SqlRoutines.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"

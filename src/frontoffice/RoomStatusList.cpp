@@ -1,7 +1,7 @@
 #include "frontoffice/RoomStatusList.h"
 
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/SqlRoutines.h"
 #include "frontoffice/RoomBlockDialog.h"
 #include "platform/Database.h"
 

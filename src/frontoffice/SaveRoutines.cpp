@@ -1,6 +1,6 @@
 #include "frontoffice/SaveRoutines.h"
 
-#include "frame/Session.h"
+#include "core/Session.h"
 #include "platform/Database.h"
 
 namespace {

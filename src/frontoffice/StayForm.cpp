@@ -1,11 +1,11 @@
 #include "frontoffice/StayForm.h"
 
+#include "core/NumberRoutines.h"
 #include "frame/FormHelper.h"
 #include "frame/NumberBox.h"
-#include "frame/NumberRoutines.h"
+#include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/MasterSetup.h"
 #include "frontoffice/NationalitySeek.h"
-#include "frontoffice/CodeNameMasters.h"
 #include "platform/Prompts.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "frontoffice/VacantRoomSeek.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 #include "frontoffice/FrontDeskRoutines.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"

@@ -1,6 +1,6 @@
 #include "layouts/KotReportLayout.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 #include "layouts/ListHeader.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "layouts/ListHeader.h"
 
-#include "frame/Lookups.h"
-#include "frame/ReportPeriod.h"
-#include "frame/Session.h"
+#include "core/Lookups.h"
+#include "core/ReportPeriod.h"
+#include "core/Session.h"
 #include "platform/Database.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "pos/CashRegisterDialog.h"
 
-#include "frame/ReportPeriod.h"
+#include "core/ReportPeriod.h"
 #include "layouts/CashRegisterLayout.h"
 #include "layouts/ListHeader.h"
 

@@ -1,7 +1,7 @@
 #include "pos/CopiesDialog.h"
 
+#include "core/Lookups.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
 #include "frame/NumberBox.h"
 
 #include <QFormLayout>

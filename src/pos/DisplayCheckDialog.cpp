@@ -1,10 +1,10 @@
 #include "pos/DisplayCheckDialog.h"
 
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "frame/CutoffDateDialog.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
 #include "frame/MasterGrid.h"
-#include "frame/Session.h"
 #include "layouts/KotReportLayout.h"
 #include "layouts/ListHeader.h"
 #include "platform/Database.h"

@@ -1,7 +1,7 @@
 #include "pos/GuestTrailDialog.h"
 
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "layouts/GuestTrailLayout.h"
 #include "layouts/ListHeader.h"
 #include "pos/SalesBookDialog.h"

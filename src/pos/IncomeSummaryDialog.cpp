@@ -1,6 +1,6 @@
 #include "pos/IncomeSummaryDialog.h"
 
-#include "frame/ReportPeriod.h"
+#include "core/ReportPeriod.h"
 #include "pos/SalesReports.h"
 
 #include <QComboBox>

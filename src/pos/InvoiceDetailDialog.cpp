@@ -1,7 +1,7 @@
 #include "pos/InvoiceDetailDialog.h"
 
+#include "core/ReportPeriod.h"
 #include "frame/FormHelper.h"
-#include "frame/ReportPeriod.h"
 #include "pos/InvoiceDetailReports.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "pos/InvoiceDetailReports.h"
 
-#include "frame/ReportPeriod.h"
-#include "frame/Session.h"
+#include "core/ReportPeriod.h"
+#include "core/Session.h"
 #include "layouts/InvoiceDetailLayout.h"
 #include "layouts/ItemSummaryLayout.h"
 #include "layouts/LineDetailLayout.h"

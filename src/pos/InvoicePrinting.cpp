@@ -1,10 +1,13 @@
 #include "pos/InvoicePrinting.h"
 
-#include "frame/AmountInWords.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/AmountInWords.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "layouts/BillLayout.h"
 #include "layouts/SmallBillLayout.h"
+#include "platform/Prompts.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -17,6 +20,17 @@ void setCommonCaptions(ReportLayout &layout, const QString &address)
     r.label(QStringLiteral("company1")).setCaption(row.str(QStringLiteral("firmname")));
     r.label(QStringLiteral("address")).setCaption(address);
     r.label(QStringLiteral("phone")).setCaption(Session::current().companyPhone);
+}
+
+// The net in words; an amount too large to spell is told and printed without its words.
+QString netInWords(double net)
+{
+    try {
+        return AmountInWords(net);
+    } catch (const std::out_of_range &e) {
+        Prompts::current().inform(QString::fromUtf8(e.what()));
+        return QString();
+    }
 }
 
 } // namespace
@@ -48,6 +62,6 @@ void PrintInvoice(const QString &invNo, const QString &mode, const QString &addr
         r.label(QStringLiteral("website")).setCaption(session.website);
         r.label(QStringLiteral("inwords"))
             .setCaption(QStringLiteral("Inwords Rs.: ") +
-                        ProperCase(AmountInWords(layout.query.number(QStringLiteral("net")))));
+                        ProperCase(netInWords(layout.query.number(QStringLiteral("net")))));
     });
 }

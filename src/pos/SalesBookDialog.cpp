@@ -1,9 +1,9 @@
 #include "pos/SalesBookDialog.h"
 
 #include "admin/MasterPasswordDialog.h"
+#include "core/NumberRoutines.h"
+#include "core/ReportPeriod.h"
 #include "frame/FormHelper.h"
-#include "frame/NumberRoutines.h"
-#include "frame/ReportPeriod.h"
 #include "frontoffice/InhouseSeek.h"
 #include "layouts/ListHeader.h"
 #include "layouts/NationalityReportLayout.h"

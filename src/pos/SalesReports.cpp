@@ -1,8 +1,8 @@
 #include "pos/SalesReports.h"
 
-#include "frame/ReportPeriod.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/ReportPeriod.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "layouts/IncomeSummaryLayout.h"
 #include "layouts/ListHeader.h"
 #include "layouts/SalesBookLayout.h"

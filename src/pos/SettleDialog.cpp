@@ -1,10 +1,10 @@
 #include "pos/SettleDialog.h"
 
+#include "core/Lookups.h"
+#include "core/NumberRoutines.h"
+#include "core/Session.h"
 #include "frame/FormHelper.h"
-#include "frame/Lookups.h"
 #include "frame/NumberBox.h"
-#include "frame/NumberRoutines.h"
-#include "frame/Session.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/VacantRoomSeek.h"
 #include "platform/Prompts.h"

@@ -1,7 +1,7 @@
 #include "pos/Settlement.h"
 
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frontoffice/MasterRows.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"

@@ -1,8 +1,8 @@
 #include "pos/SourceChecksForm.h"
 
+#include "core/NumberRoutines.h"
+#include "core/ReportPeriod.h"
 #include "frame/FormHelper.h"
-#include "frame/NumberRoutines.h"
-#include "frame/ReportPeriod.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "pos/SalesReports.h"
 #include "pos/SourceReports.h"

@@ -1,6 +1,6 @@
 #include "pos/SourceLedgerDialog.h"
 
-#include "frame/ReportPeriod.h"
+#include "core/ReportPeriod.h"
 #include "pos/SalesReports.h"
 #include "pos/SourceReports.h"
 #include "pos/SourceTransferDetailDialog.h"

@@ -1,6 +1,6 @@
 #include "pos/SourceReports.h"
 
-#include "frame/ReportPeriod.h"
+#include "core/ReportPeriod.h"
 #include "layouts/ListHeader.h"
 #include "layouts/SourceSalesBookLayout.h"
 

@@ -1,7 +1,7 @@
 #include "pos/SourceSummaryDialog.h"
 
+#include "core/ReportPeriod.h"
 #include "frame/FormHelper.h"
-#include "frame/ReportPeriod.h"
 #include "pos/SalesReports.h"
 #include "pos/SourceDetailDialog.h"
 #include "pos/SourceReports.h"

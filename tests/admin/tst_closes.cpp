@@ -5,10 +5,11 @@
 
 #include "admin/AdminCommands.h"
 #include "admin/DayCloseDialog.h"
-#include "frame/Lookups.h"
+#include "core/Lookups.h"
+#include "core/Session.h"
+#include "frame/FormHelper.h"
 #include "frame/MainWindow.h"
 #include "frame/MenuCommands.h"
-#include "frame/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 

@@ -6,8 +6,8 @@
 #include "admin/AdminCommands.h"
 #include "admin/MasterPasswordChangeDialog.h"
 #include "admin/MasterPasswordDialog.h"
+#include "core/Passwords.h"
 #include "frame/MenuCommands.h"
-#include "frame/Passwords.h"
 #include "platform/Database.h"
 
 #include <QApplication>

@@ -11,10 +11,10 @@
 #include "admin/UserMenuPicker.h"
 #include "admin/UserMenuRights.h"
 #include "admin/UserSeek.h"
+#include "core/Session.h"
 #include "frame/MainWindow.h"
 #include "frame/MasterGrid.h"
 #include "frame/MenuCommands.h"
-#include "frame/Session.h"
 #include "platform/Database.h"
 
 #include <QAction>

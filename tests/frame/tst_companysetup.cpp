@@ -3,10 +3,10 @@
 
 #include "TestEnv.h"
 
+#include "core/Session.h"
 #include "frame/CompanySetupDialog.h"
 #include "frame/ConfigItemEditor.h"
 #include "frame/MainWindow.h"
-#include "frame/Session.h"
 #include "platform/Database.h"
 
 #include <QAction>

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 
+#include "core/Session.h"
 #include "frame/ChangeDateDialog.h"
 #include "frame/CutoffDateDialog.h"
 #include "frame/DateConverterDialog.h"
@@ -7,7 +8,6 @@
 #include "frame/FrameCommands.h"
 #include "frame/MainWindow.h"
 #include "frame/MenuCommands.h"
-#include "frame/Session.h"
 #include "platform/Database.h"
 
 #include <QAction>

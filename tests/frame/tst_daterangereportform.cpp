@@ -3,10 +3,10 @@
 
 #include "TestEnv.h"
 
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "frame/DateRangeDialog.h"
 #include "frame/DateRangeReportForm.h"
-#include "frame/Lookups.h"
-#include "frame/Session.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,19 +1,28 @@
 // The form helper: a writing command while another workstation saves (the wait cursor while
 // the command runs and waits for the lock, then a plain message, nothing saved, and a
 // repeat that saves), the boxes that cannot be typed in, and a lookup that opens as the
-// user enters its box, and only then.
+// user enters its box, and only then; the grids' sort by a title, the number boxes' normal
+// form and the fiscal-period checks with their warnings.
 
 #include "ModalDriver.h"
 #include "TestEnv.h"
 
+#include "core/Session.h"
 #include "frame/FormHelper.h"
+#include "frame/NumberBox.h"
 #include "platform/Database.h"
+#include "platform/drawing/GridModel.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <sqlite3.h>
@@ -228,6 +237,179 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(given.reasons, QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
         QCOMPARE(opened, 1);
+    }
+
+    // ---------------------------------------------------------------- grids, number boxes, dates
+
+    void sortGridByTitle()
+    {
+        TestEnv env;
+        auto *model = new GridModel;
+        model->load("aCorvane", "select firm, firmname from firms where firm<=3 order by firm");
+        QTableView grid;
+        grid.setModel(model);
+        model->setParent(&grid);
+
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(model->sortText(), QString("firm ASC"));
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(model->sortText(), QString("firm DESC"));
+        QCOMPARE(model->valueAt(0, "firm").toInt(), 3);
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(model->sortText(), QString("firm ASC"));
+        QCOMPARE(model->boldColumn(), 0);
+
+        SortGridByTitle(&grid, 1);
+        QCOMPARE(model->sortText(), QString("firmname ASC"));
+        QCOMPARE(model->boldColumn(), 1);
+        QVERIFY(!model->headerData(0, Qt::Horizontal, Qt::FontRole).isValid());
+        QVERIFY(model->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+
+        SortGridByTitle(&grid, 7); // no such column: left alone
+        QCOMPARE(model->sortText(), QString("firmname ASC"));
+    }
+
+    void sortGridOrdersNullsAndMixedValues()
+    {
+        auto *model = new GridModel;
+        model->setRows({"v"}, {{QVariant(QStringLiteral("b"))},
+                               {QVariant()},
+                               {QVariant(qlonglong(10))},
+                               {QVariant(QStringLiteral("a"))},
+                               {QVariant(qlonglong(9))},
+                               {QVariant()}});
+        QTableView grid;
+        grid.setModel(model);
+        model->setParent(&grid);
+        const auto column = [&] {
+            QStringList shown;
+            for (int r = 0; r < model->rowCount(); ++r)
+                shown << (model->valueAt(r, "v").isNull() ? "NULL" : model->valueAt(r, "v").toString());
+            return shown;
+        };
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(column(), (QStringList{"NULL", "NULL", "9", "10", "a", "b"}));
+        SortGridByTitle(&grid, 0);
+        QCOMPARE(column(), (QStringList{"b", "a", "10", "9", "NULL", "NULL"}));
+    }
+
+    void sortGridLeavesOtherModelsAlone()
+    {
+        // A grid over a model the query layer did not load keeps its order, its titles and
+        // its header: clicking a title there sorts nothing.
+        QStandardItemModel model;
+        for (const char *value : {"b", "c", "a"})
+            model.appendRow(new QStandardItem(QString::fromLatin1(value)));
+        model.setHorizontalHeaderLabels({"v"});
+        QTableView grid;
+        grid.setModel(&model);
+        const QSignalSpy reordered(&model, &QAbstractItemModel::layoutChanged);
+        const QSignalSpy retitled(&model, &QAbstractItemModel::headerDataChanged);
+        const QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        SortGridByTitle(&grid, 0);
+        SortGridByTitle(&grid, 0);
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(); ++row)
+            shown << model.item(row)->text();
+        QCOMPARE(shown, (QStringList{"b", "c", "a"}));
+        QCOMPARE(reordered.count() + retitled.count() + changed.count(), 0);
+        QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::FontRole).isValid());
+        QVERIFY(!grid.horizontalHeader()->isSortIndicatorShown());
+
+        // A grid without a model, and no grid at all, are passed over.
+        QTableView bare;
+        SortGridByTitle(&bare, 0);
+        SortGridByTitle(nullptr, 0);
+    }
+
+    // A number box's text is normalised only when it holds a number of the box's kind; any
+    // other text, a whole number beyond an int included, stays as typed.
+    void normalizeNumberEdit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("amount rounded") << "Double"
+                                        << "12.346"
+                                        << "12.35";
+        QTest::newRow("amount empty") << "Double"
+                                      << ""
+                                      << "0.00";
+        QTest::newRow("amount text") << "Double"
+                                     << "oops"
+                                     << "oops";
+        QTest::newRow("amount exponent") << "Double"
+                                         << "1e20"
+                                         << "1e20";
+        QTest::newRow("whole with zeros") << "Integer"
+                                          << "0042"
+                                          << "42";
+        QTest::newRow("whole with a point") << "Integer"
+                                            << "4.5"
+                                            << "4.5";
+        QTest::newRow("whole beyond an int") << "Integer"
+                                             << "99999999999"
+                                             << "99999999999";
+        QTest::newRow("whole text") << "Integer"
+                                    << "abc9999"
+                                    << "abc9999";
+    }
+    void normalizeNumberEdit()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        const auto keep = qScopeGuard([mask = Session::current().fourDigit] { Session::current().fourDigit = mask; });
+        Session::current().fourDigit = "NO";
+        QLineEdit line(typed);
+        NormalizeNumberEdit(&line, kind);
+        QCOMPARE(line.text(), shown);
+        QPlainTextEdit memo(typed);
+        NormalizeNumberEdit(&memo, kind);
+        QCOMPARE(memo.toPlainText(), shown);
+    }
+
+    void checkFiscalPeriod_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<bool>("inside");
+        const QDateTime start(QDate(2026, 7, 17), QTime(0, 0)); // fiscal year 2083/84
+        const QDateTime end(QDate(2027, 7, 16), QTime(0, 0));
+        QTest::newRow("first day") << start << true;
+        QTest::newRow("last day") << end << true;
+        QTest::newRow("day before") << start.addDays(-1) << false;
+        QTest::newRow("day after") << end.addDays(1) << false;
+        QTest::newRow("last day after midnight") << end.addSecs(1) << false;
+    }
+    void checkFiscalPeriod()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(bool, inside);
+        TestEnv env;
+        QCOMPARE(CheckFiscalPeriod(date), inside);
+        QCOMPARE(env.prompts().texts(), inside ? QStringList() : QStringList{"The Date Is Beyond Fiscal Period"});
+        if (!inside)
+            QCOMPARE(env.prompts().shown.back().kind, QString("warn"));
+    }
+
+    void dateRanges()
+    {
+        TestEnv env; // fiscal year 2026-07-17 .. 2027-07-16
+        const QDateTime start(QDate(2026, 7, 17), QTime(0, 0));
+        const QDateTime end(QDate(2027, 7, 16), QTime(0, 0));
+        QVERIFY(CheckFiscalRange(start));
+        QVERIFY(CheckFiscalRange(end));
+        QVERIFY(env.prompts().shown.empty());
+        QVERIFY(!CheckFiscalRange(end.addSecs(60)));
+        QCOMPARE(env.prompts().last(), QString("The Date is beyond Fiscal Period"));
+        QCOMPARE(env.prompts().shown.back().kind, QString("warn"));
+
+        env.prompts().reset();
+        QVERIFY(CheckDateInRange(start, end, start.addDays(3)));
+        QVERIFY(env.prompts().shown.empty());
+        QVERIFY(!CheckDateInRange(start, end, start.addSecs(-1)));
+        QCOMPARE(env.prompts().last(), QString("The Date Is Beyond Fiscal Period"));
     }
 };
 

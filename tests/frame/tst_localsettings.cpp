@@ -3,7 +3,8 @@
 
 #include "TestEnv.h"
 
-#include "frame/ConnectionRoutines.h"
+#include "core/ConnectionRoutines.h"
+#include "frame/LoginConnections.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/SettingsFolder.h"

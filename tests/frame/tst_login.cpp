@@ -3,12 +3,13 @@
 
 #include "TestEnv.h"
 
-#include "frame/ConnectionRoutines.h"
-#include "frame/DatabaseSetup.h"
+#include "core/ConnectionRoutines.h"
+#include "core/DatabaseSetup.h"
+#include "core/Lookups.h"
+#include "core/Passwords.h"
+#include "core/Session.h"
+#include "frame/FormHelper.h"
 #include "frame/LoginDialog.h"
-#include "frame/Lookups.h"
-#include "frame/Passwords.h"
-#include "frame/Session.h"
 #include "frame/Startup.h"
 #include "platform/Database.h"
 #include "platform/Registry.h"

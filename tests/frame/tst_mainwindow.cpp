@@ -1,8 +1,8 @@
 #include "TestEnv.h"
 
+#include "core/Session.h"
 #include "frame/MainWindow.h"
 #include "frame/MenuCommands.h"
-#include "frame/Session.h"
 #include "platform/Database.h"
 #include "platform/SettingsFolder.h"
 

@@ -8,10 +8,10 @@
 #include "TestEnv.h"
 
 #include "admin/MasterPasswordDialog.h"
+#include "core/Session.h"
 #include "frame/DateRangeDialog.h"
 #include "frame/ListExport.h"
 #include "frame/MenuCommands.h"
-#include "frame/Session.h"
 #include "frontoffice/CheckInEditForm.h"
 #include "frontoffice/CheckInRegister.h"
 #include "frontoffice/CheckOutRegister.h"

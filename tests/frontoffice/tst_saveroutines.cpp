@@ -1,6 +1,6 @@
 #include "TestEnv.h"
+#include "core/Session.h"
 #include "frame/FormHelper.h"
-#include "frame/Session.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 

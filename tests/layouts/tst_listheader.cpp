@@ -1,8 +1,8 @@
 #include "ReportText.h"
 #include "TestEnv.h"
 
-#include "frame/Lookups.h"
-#include "frame/Session.h"
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "layouts/ListHeader.h"
 #include "platform/drawing/report/ReportLayout.h"
 

@@ -1,9 +1,9 @@
 #include "ReportText.h"
 #include "TestEnv.h"
 
-#include "frame/AmountInWords.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/AmountInWords.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"
@@ -116,6 +116,19 @@ private slots:
         const QString teaLine = bill.split('\n').filter("TEA").first().simplified();
         QCOMPARE(teaLine, QString("1 TEA 2 5.00 10.00 1"));
         QVERIFY(bill.split('\n').filter("SOUP").first().simplified().endsWith("100.00 100.00 10.00 2"));
+    }
+
+    // A net too large to spell is told as the bill is made; the bill prints without its words.
+    void aNetTooLargeToSpellIsTold()
+    {
+        TestEnv env;
+        const Bills bills = saveBills();
+        execSql("update posbook set amount=2e18 where inv_no='" + bills.table + "'");
+        env.prompts().reset();
+        const QString bill = printed(bills.table, "YES");
+        QCOMPARE(env.prompts().texts(),
+                 QStringList{"Sorry this is too large ! larger than the budget of the whole world !!"});
+        QVERIFY(bill.contains("Inwords Rs.:"));
     }
 
     void aCopyIsTitledAsACopyAndReprintsTheSameFigures()

@@ -4,7 +4,7 @@
 #include "CheckFixture.h"
 #include "ReportText.h"
 
-#include "frame/Session.h"
+#include "core/Session.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "pos/CashRegisterDialog.h"
 

@@ -1,8 +1,8 @@
 #include "ModalDriver.h"
 #include "TestEnv.h"
 
+#include "core/Session.h"
 #include "frame/MasterGrid.h"
-#include "frame/Session.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "pos/CheckEntryDialog.h"

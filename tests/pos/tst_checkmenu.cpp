@@ -6,9 +6,9 @@
 #include "ReportText.h"
 #include "TestEnv.h"
 
+#include "core/Session.h"
 #include "frame/MainWindow.h"
 #include "frame/MasterGrid.h"
-#include "frame/Session.h"
 #include "frontoffice/ItemSeek.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"

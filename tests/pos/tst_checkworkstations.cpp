@@ -6,8 +6,8 @@
 #include "OtherWorkstation.h"
 #include "TestEnv.h"
 
+#include "core/Session.h"
 #include "frame/ProgramApplication.h"
-#include "frame/Session.h"
 #include "platform/Database.h"
 #include "pos/CheckEntryDialog.h"
 #include "pos/PosCheck.h"

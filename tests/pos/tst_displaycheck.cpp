@@ -2,9 +2,9 @@
 #include "ReportText.h"
 #include "TestEnv.h"
 
+#include "core/Session.h"
 #include "frame/CutoffDateDialog.h"
 #include "frame/MasterGrid.h"
-#include "frame/Session.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "pos/DisplayCheckDialog.h"

@@ -6,10 +6,10 @@
 #include "ReportText.h"
 #include "TestEnv.h"
 
+#include "core/Session.h"
 #include "frame/CutoffDateDialog.h"
 #include "frame/DateRangeDialog.h"
 #include "frame/MenuCommands.h"
-#include "frame/Session.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "pos/GuestTrailDialog.h"

@@ -1,6 +1,6 @@
 #include "TestEnv.h"
 
-#include "frame/Session.h"
+#include "core/Session.h"
 #include "platform/Database.h"
 #include "pos/PosCheck.h"
 

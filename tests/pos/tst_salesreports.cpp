@@ -7,9 +7,9 @@
 #include "TestEnv.h"
 
 #include "admin/MasterPasswordDialog.h"
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "frame/DateRangeDialog.h"
-#include "frame/Lookups.h"
-#include "frame/Session.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"

@@ -2,7 +2,7 @@
 #include "RacingPrompts.h"
 #include "TestEnv.h"
 
-#include "frame/Session.h"
+#include "core/Session.h"
 #include "platform/Database.h"
 #include "pos/CopiesDialog.h"
 #include "pos/PosCheck.h"

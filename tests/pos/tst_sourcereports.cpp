@@ -6,8 +6,8 @@
 #include "CheckFixture.h"
 #include "ReportText.h"
 
+#include "core/Session.h"
 #include "frame/MenuCommands.h"
-#include "frame/Session.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "pos/PosCommands.h"

@@ -5,8 +5,8 @@
 #include "DataInvariants.h"
 #include "HotelGenerator.h"
 #include "TestEnv.h"
-#include "frame/Lookups.h"
-#include "frame/Session.h"
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "platform/Database.h"
 
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 #include "HotelGenerator.h"
 
 #include "ProgressBar.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"

@@ -1,7 +1,7 @@
 #include "ToolFrontDesk.h"
 
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"

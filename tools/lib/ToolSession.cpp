@@ -1,8 +1,8 @@
 #include "ToolSession.h"
 
-#include "frame/DatabaseSetup.h"
-#include "frame/Lookups.h"
-#include "frame/Session.h"
+#include "core/DatabaseSetup.h"
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/SettingsFolder.h"

@@ -1,8 +1,8 @@
 #include "StressWorker.h"
 
 #include "ToolFrontDesk.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "pos/PosCheck.h"

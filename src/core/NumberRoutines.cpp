@@ -1,12 +1,9 @@
-#include "frame/NumberRoutines.h"
+#include "core/NumberRoutines.h"
 
-#include "frame/Session.h"
+#include "core/Session.h"
 #include "platform/Money.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -79,23 +76,4 @@ std::optional<double> PlainNumber(const QString &text, bool wholeOnly)
     if (!(wholeOnly ? whole : decimal).match(trimmed).hasMatch())
         return std::nullopt;
     return Money::parse(trimmed);
-}
-
-void NormalizeNumberEdit(QWidget *edit, const QString &kind)
-{
-    auto *line = qobject_cast<QLineEdit *>(edit);
-    auto *memo = qobject_cast<QPlainTextEdit *>(edit);
-    if (!line && !memo)
-        return;
-    const QString text = line ? line->text() : memo->toPlainText();
-    const bool real = kind == QLatin1String("Double");
-    const std::optional<double> value = text.trimmed().isEmpty() ? 0.0 : PlainNumber(text, !real);
-    // A whole number beyond an int is left as typed, never turned into 0.
-    if (!value || (!real && (*value < INT_MIN || *value > INT_MAX)))
-        return;
-    const QString normal = real ? FormatAmount(ParseAmount(text)) : SafeIntToStr(static_cast<int>(*value));
-    if (line)
-        line->setText(normal);
-    else
-        memo->setPlainText(normal);
 }

@@ -1,15 +1,12 @@
-#include "frame/ConnectionRoutines.h"
+#include "core/ConnectionRoutines.h"
 
-#include "frame/DatabaseSetup.h"
-#include "frame/Passwords.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/DatabaseSetup.h"
+#include "core/Passwords.h"
+#include "core/SqlRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
-#include "platform/Prompts.h"
 #include "platform/SettingsFolder.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
@@ -93,29 +90,6 @@ Connection &openOnAlias(const QString &connection, const QString &alias,
     return Database::open(connection, file, access);
 }
 
-// Connects a named connection to the alias, recording the credentials it was given.
-bool connectNamed(const QString &database, const QString &alias, bool withErrorText)
-{
-    const QString userName = ReadLocalSetting(QStringLiteral("USERNAME"), alias, QStringLiteral("sa"));
-    const QString password = ReadLocalSetting(QStringLiteral("PASSWORD"), alias, QStringLiteral("sa"));
-    const QString auth = ReadLocalSetting(QStringLiteral("AUTH"), alias, QStringLiteral("sa"));
-    try {
-        Database::close(database);
-        Connection &connection = openOnAlias(database, alias);
-        // The file of an earlier build gets what a new database has (indexes above all).
-        DatabaseSetup::upgrade(connection);
-        const bool credentials = auth != QLatin1String("WINDOWS");
-        connection.params() = {alias, credentials ? userName : QString(), credentials ? password : QString(), {}};
-        return true;
-    } catch (const std::exception &e) {
-        QString text = QStringLiteral("Connection Failed!!!");
-        if (withErrorText)
-            text += QLatin1Char('\n') + QString::fromStdString(e.what());
-        Prompts::current().error(text);
-        return false;
-    }
-}
-
 } // namespace
 
 QString ReadLocalSetting(const QString &key, const QString &alias, const QString &defaultValue)
@@ -147,17 +121,25 @@ void EnsureWorkDirs(const QString &name)
     makeDirs({QString(), QStringLiteral("temp"), QStringLiteral("temp/") + name});
 }
 
-bool ConnectBde(const QString &connectionName, const QString &alias)
+QString OpenAliasConnection(const QString &connectionName, const QString &alias)
 {
-    return connectNamed(connectionName, alias, true);
+    const QString userName = ReadLocalSetting(QStringLiteral("USERNAME"), alias, QStringLiteral("sa"));
+    const QString password = ReadLocalSetting(QStringLiteral("PASSWORD"), alias, QStringLiteral("sa"));
+    const QString auth = ReadLocalSetting(QStringLiteral("AUTH"), alias, QStringLiteral("sa"));
+    try {
+        Database::close(connectionName);
+        Connection &connection = openOnAlias(connectionName, alias);
+        // The file of an earlier build gets what a new database has (indexes above all).
+        DatabaseSetup::upgrade(connection);
+        const bool credentials = auth != QLatin1String("WINDOWS");
+        connection.params() = {alias, credentials ? userName : QString(), credentials ? password : QString(), {}};
+        return QString();
+    } catch (const std::exception &e) {
+        return QString::fromStdString(e.what());
+    }
 }
 
-bool ConnectBdeFromFile(const QString &connectionName, const QString &alias)
-{
-    return connectNamed(connectionName, alias, false);
-}
-
-bool ConnectAdo(const QString &conn, const QString &alias, const QString &serverType, const QString &showError)
+bool OpenGridConnection(const QString &conn, const QString &alias, const QString &serverType)
 {
     QString instanceName;
     if (serverType == QLatin1String("SQL"))
@@ -176,20 +158,11 @@ bool ConnectAdo(const QString &conn, const QString &alias, const QString &server
                          SqlQuote(QStringLiteral("2066/12/31")), QStringLiteral("ad_date='13-APR-10'"));
         return true;
     } catch (const std::exception &) {
-        if (showError != QLatin1String("NO"))
-            Prompts::current().error(QStringLiteral("Ado Connection Failed!!!"));
         return false;
     }
 }
 
-bool ReconnectDatabase()
-{
-    const Session &session = Session::current();
-    return ConnectBde(ConnectionName::Main, session.alias) &&
-           ConnectAdo(ConnectionName::Grid, session.alias, session.serverType, QString());
-}
-
-void LoadAliasList(QComboBox *combo)
+QStringList ListedAliases()
 {
     makeDirs({QString(), QStringLiteral("TEMP"), QStringLiteral("ROZ")});
     const QString path = SettingsFolder::path(QStringLiteral("AliasName.txt"));
@@ -198,11 +171,12 @@ void LoadAliasList(QComboBox *combo)
         writeLines(path, {QStringLiteral("CORV")});
 
     const QStringList lines = readLines(path);
-    combo->clear();
+    QStringList listed;
     for (const QString &alias : SettingsFolder::databaseAliases())
         for (const QString &line : lines)
             if (alias.startsWith(line, Qt::CaseInsensitive))
-                combo->addItem(alias);
+                listed << alias;
+    return listed;
 }
 
 void LogLogin(const QString &db, int sno, int userId)

@@ -1,6 +1,6 @@
-#include "frame/Session.h"
+#include "core/Session.h"
 
-#include "frame/Lookups.h"
+#include "core/Lookups.h"
 #include "platform/Database.h"
 
 #include <QStringList>

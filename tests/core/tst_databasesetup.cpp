@@ -1,8 +1,8 @@
 #include "TestEnv.h"
-#include "frame/ConnectionRoutines.h"
-#include "frame/DatabaseSetup.h"
-#include "frame/Lookups.h"
-#include "frame/Session.h"
+#include "core/DatabaseSetup.h"
+#include "core/Lookups.h"
+#include "core/Session.h"
+#include "frame/LoginConnections.h"
 #include "platform/Database.h"
 
 #include <QElapsedTimer>

@@ -44,10 +44,10 @@ QString upperCasePassword(const QString &password);
 // settings folder.
 QString photoPath(int userId);
 
-// Saves the user in one transaction on the user administration's connection, then grants
-// the server's sysadmin role; the photo file, when given, is copied to the saved user's
-// photo path. Returns the saved user id, or 0 when the connection could not be made (its
-// message shown); throws on any other error, with nothing saved.
+// Saves the user in one transaction on the user administration's connection, which the
+// caller has connected, then grants the server's sysadmin role; the photo file, when given,
+// is copied to the saved user's photo path. Returns the saved user id; throws on any error,
+// with nothing saved.
 int save(const UserRecord &user, UserRecord::Mode mode, const QString &photoFile);
 
 } // namespace UserRoutines

@@ -1,8 +1,7 @@
-#include "frame/Lookups.h"
+#include "core/Lookups.h"
 
-#include "frame/Session.h"
+#include "core/Session.h"
 #include "platform/Database.h"
-#include "platform/Prompts.h"
 
 namespace {
 
@@ -14,14 +13,6 @@ QString text(const QVariant &v)
 QDateTime midnight(const QDate &d)
 {
     return QDateTime(d, QTime(0, 0));
-}
-
-bool inRange(const QDateTime &start, const QDateTime &finish, const QDateTime &d, const QString &message)
-{
-    if (start <= d && d <= finish)
-        return true;
-    Prompts::current().warn(message);
-    return false;
 }
 
 } // namespace
@@ -131,12 +122,12 @@ QString LookupFirmType(int firm)
 
 QString GetFirmName(int firm)
 {
-    return Session::current().firmName = LookupFirmName(firm);
+    return LookupFirmName(firm);
 }
 
 QString GetFirmType(int firm)
 {
-    return Session::current().firmType = LookupFirmType(firm);
+    return LookupFirmType(firm);
 }
 
 QString GetFirmRegNo(int firm)
@@ -158,26 +149,8 @@ bool FirmActive(int firm)
 
 // ---------------------------------------------------------------- the fiscal period
 
-bool CheckFiscalPeriod(const QDateTime &d)
+bool InFiscalPeriod(const QDateTime &d)
 {
     const Session &session = Session::current();
-    return inRange(midnight(session.fiscalStart), midnight(session.fiscalEnd), d,
-                   QStringLiteral("The Date Is Beyond Fiscal Period"));
-}
-
-bool CheckFiscalPeriod(const QDate &d)
-{
-    return CheckFiscalPeriod(midnight(d));
-}
-
-bool CheckFiscalRange(const QDateTime &d)
-{
-    const Session &session = Session::current();
-    return inRange(midnight(session.fiscalStart), midnight(session.fiscalEnd), d,
-                   QStringLiteral("The Date is beyond Fiscal Period"));
-}
-
-bool CheckDateInRange(const QDateTime &start, const QDateTime &finish, const QDateTime &d)
-{
-    return inRange(start, finish, d, QStringLiteral("The Date Is Beyond Fiscal Period"));
+    return midnight(session.fiscalStart) <= d && d <= midnight(session.fiscalEnd);
 }

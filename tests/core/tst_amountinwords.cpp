@@ -1,7 +1,8 @@
-#include "frame/AmountInWords.h"
+#include "core/AmountInWords.h"
 #include "platform/Prompts.h"
 
 #include <QtTest>
+#include <stdexcept>
 
 class TestAmountInWords : public QObject {
     Q_OBJECT
@@ -95,12 +96,18 @@ private slots:
         QTest::newRow("far below zero") << -5e20;
         QTest::newRow("infinite") << qInf();
     }
+    // Refused with the text the bill shows; the routine itself shows nothing.
     void tooLargeIsRefused()
     {
         QFETCH(double, x);
-        QCOMPARE(NumberToWords(x), QString());
-        QCOMPARE(prompts->texts(),
-                 QStringList{"Sorry this is too large ! larger than the budget of the whole world !!"});
+        QString refusal;
+        try {
+            NumberToWords(x);
+        } catch (const std::out_of_range &e) {
+            refusal = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(refusal, QString("Sorry this is too large ! larger than the budget of the whole world !!"));
+        QVERIFY(prompts->shown.empty());
     }
 
     void largestSpelledNumber()

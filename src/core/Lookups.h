@@ -33,14 +33,11 @@ QString GetConfigValue(const QString &item);  // exactly as stored, blanks inclu
 QString ConfigItemValue(const QString &item); // trimmed
 QString LookupFirmName(int firm);
 QString LookupFirmType(int firm);
-QString GetFirmName(int firm); // also the session's firm name
-QString GetFirmType(int firm); // also the session's firm type
+QString GetFirmName(int firm);
+QString GetFirmType(int firm);
 QString GetFirmRegNo(int firm);
 QString FirmShortName(int firm);
 bool FirmActive(int firm);
 
-// ---- the fiscal period of the session; false after the warning
-bool CheckFiscalPeriod(const QDateTime &d); // "The Date Is Beyond Fiscal Period"
-bool CheckFiscalPeriod(const QDate &d);
-bool CheckFiscalRange(const QDateTime &d); // "The Date is beyond Fiscal Period"
-bool CheckDateInRange(const QDateTime &start, const QDateTime &finish, const QDateTime &d);
+// ---- the fiscal period of the session, from its first midnight to its last
+bool InFiscalPeriod(const QDateTime &d);

@@ -1,10 +1,10 @@
-#include "frame/AmountInWords.h"
+#include "core/AmountInWords.h"
 
 #include "platform/Money.h"
-#include "platform/Prompts.h"
 
 #include <QStringList>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -135,9 +135,7 @@ QString NumberToWords(double x)
     const QString integerDigits = text.section(QLatin1Char('.'), 0, 0);
     const QString fractionDigits = text.section(QLatin1Char('.'), 1, 1);
     if (text.isEmpty() || integerDigits.size() > maxIntegerDigits) {
-        Prompts::current().inform(
-            QStringLiteral("Sorry this is too large ! larger than the budget of the whole world !!"));
-        return QString();
+        throw std::out_of_range("Sorry this is too large ! larger than the budget of the whole world !!");
     }
 
     QString words;

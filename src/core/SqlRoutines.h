@@ -10,9 +10,7 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
-#include <functional>
 
-class QTableView;
 class SqlDialect;
 
 // ---- statement builders
@@ -61,11 +59,3 @@ QString EscapeAmpersand(const QString &s);
 // Every word capitalised, the rest in lower case: "GUEST NAME" becomes "Guest Name".
 QString ProperCase(const QString &s);
 QString TimeWithAmPm(const QTime &t); // "14:05:09 PM"
-
-// ---- grids and other entries
-void SortGridByTitle(QTableView *grid, int column);
-// The fiscal-year close lives in the administration; it registers itself here.
-using YearCloseFunction =
-    std::function<void(const QString &db, const QString &prefix, const QString &serverType, int copyStock)>;
-void SetYearCloseFunction(YearCloseFunction f);
-void YearCloseEntry(const QString &db, const QString &prefix, const QString &serverType, int copyStock);

@@ -1,6 +1,6 @@
 // Stored passwords: the XOR scrambling, the character codes, and the login's comparison.
 
-#include "frame/Passwords.h"
+#include "core/Passwords.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "frame/Passwords.h"
+#include "core/Passwords.h"
 
 #include <stdexcept>
 

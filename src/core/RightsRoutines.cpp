@@ -1,6 +1,6 @@
-#include "admin/RightsRoutines.h"
+#include "core/RightsRoutines.h"
 
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 #include "platform/Database.h"
 
 #include <QList>

@@ -4,7 +4,6 @@
 // block, the configuration read at login and the report period. Every form reads it
 // through Session::current(); the login installs a fresh one, and so do the tests.
 
-#include <QColor>
 #include <QDate>
 #include <QString>
 
@@ -49,8 +48,6 @@ public:
     QString paperSize;
     QString passCheck;
     QString backupPath;
-    QColor normalColor = QColor(255, 255, 255);
-    QColor focusColor = QColor(255, 255, 0);
 
     // The report period: fromDate, toDate and cutoffDate are AD dates whatever calendar
     // they were typed in; dateType ("BS" or "AD") is the calendar the reports show.

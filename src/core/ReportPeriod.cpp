@@ -1,7 +1,7 @@
-#include "frame/ReportPeriod.h"
+#include "core/ReportPeriod.h"
 
-#include "frame/Lookups.h"
-#include "frame/Session.h"
+#include "core/Lookups.h"
+#include "core/Session.h"
 #include "platform/Database.h"
 
 QString ReportDateText(const QDate &ad)

@@ -1,14 +1,11 @@
-#include "frame/SqlRoutines.h"
+#include "core/SqlRoutines.h"
 
-#include "frame/NumberRoutines.h"
-#include "frame/Session.h"
+#include "core/NumberRoutines.h"
+#include "core/Session.h"
 #include "platform/Database.h"
-#include "platform/drawing/GridModel.h"
 
 #include <QStringList>
-#include <QTableView>
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -43,12 +40,6 @@ void execOn(const QString &db, const QString &sql)
 
 constexpr int serialDigits = 7;
 constexpr int lastSerial = 9999999;
-
-YearCloseFunction &yearCloseFunction()
-{
-    static YearCloseFunction f;
-    return f;
-}
 
 } // namespace
 
@@ -303,31 +294,4 @@ QString TimeWithAmPm(const QTime &t)
 {
     // The hour stays on the 24-hour clock; the mark only follows it.
     return t.toString(QStringLiteral("HH:mm:ss ")) + (t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
-}
-
-// ---------------------------------------------------------------- grids and other entries
-
-void SortGridByTitle(QTableView *grid, int column)
-{
-    auto *model = grid ? qobject_cast<GridModel *>(grid->model()) : nullptr;
-    if (!model || column < 0 || column >= model->columnCount())
-        return;
-    model->setBoldColumn(column);
-    const QString field = model->fieldName(column);
-    const QString sort = model->sortText();
-    const bool ascending =
-        sort.startsWith(field, Qt::CaseInsensitive) && !sort.contains(QLatin1String(" DESC"), Qt::CaseInsensitive);
-    model->setSortText(field + (ascending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
-}
-
-void SetYearCloseFunction(YearCloseFunction f)
-{
-    yearCloseFunction() = std::move(f);
-}
-
-void YearCloseEntry(const QString &db, const QString &prefix, const QString &serverType, int copyStock)
-{
-    if (!yearCloseFunction())
-        throw std::runtime_error("The year closing is not available in this program.");
-    yearCloseFunction()(db, prefix, serverType, copyStock);
 }

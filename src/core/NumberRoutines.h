@@ -1,11 +1,8 @@
 #pragma once
-// Amounts as the boxes show them, whole numbers, flags, and the number boxes'
-// normalisation.
+// Amounts as the boxes show them, whole numbers and flags.
 
 #include <QString>
 #include <optional>
-
-class QWidget;
 
 double ParseAmount(const QString &text); // 0 for text that is no number
 QString FormatAmount(double value);      // "0.00", or "0." when config FOUR-DIGIT is "YES"
@@ -19,7 +16,3 @@ int CountCharClass(const QString &s, const QString &nonLetters);
 // it); nothing for an exponent, letters, separators or an empty text. wholeOnly refuses a
 // decimal point.
 std::optional<double> PlainNumber(const QString &text, bool wholeOnly);
-// A QLineEdit's or QPlainTextEdit's number in its normal form: kind "Double" with the
-// amount mask, any other kind as a whole number; empty reads as 0. A text that holds no
-// such number is left as typed.
-void NormalizeNumberEdit(QWidget *edit, const QString &kind);

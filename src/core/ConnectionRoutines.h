@@ -5,20 +5,20 @@
 // File errors reach the caller as std::runtime_error.
 
 #include <QString>
-
-class QComboBox;
+#include <QStringList>
 
 QString ReadLocalSetting(const QString &key, const QString &alias, const QString &defaultValue);
 void EnsureWorkDirs(const QString &name);
-// connectionName is one of ConnectionName's (matched ignoring case). A failure is shown
-// ("Connection Failed!!!", "Ado Connection Failed!!!" unless showError is "NO") and gives false.
-bool ConnectBde(const QString &connectionName, const QString &alias);
-bool ConnectBdeFromFile(const QString &connectionName, const QString &alias);
-bool ConnectAdo(const QString &conn, const QString &alias, const QString &serverType, const QString &showError);
-// Closes and reopens both connections on the session's alias: the named one, then, only
-// when that succeeded, the grid one with its failure message. False after a failure.
-bool ReconnectDatabase();
-void LoadAliasList(QComboBox *combo);
+// connectionName is one of ConnectionName's (matched ignoring case). Closes and reopens it
+// on the alias's database with the credentials of the alias's local settings file; returns
+// why that failed, empty when it is connected.
+QString OpenAliasConnection(const QString &connectionName, const QString &alias);
+// The read-only connection of grids and reports, with the connection string of the dialect;
+// false when it could not be opened. For "SQL" the named connection must be open (DbError).
+bool OpenGridConnection(const QString &conn, const QString &alias, const QString &serverType);
+// The aliases whose names begin with a line of AliasName.txt (made with the line "CORV"
+// when missing), making the settings folder's TEMP and ROZ first.
+QStringList ListedAliases();
 void LogLogin(const QString &db, int sno, int userId);
 QString ComputerName();
 QString WindowsUserName();

@@ -1,7 +1,7 @@
 #include "TestEnv.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
 #include "platform/Database.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "frame/MainMenu.h"
+#include "core/MainMenu.h"
 
 #include "platform/Database.h"
 

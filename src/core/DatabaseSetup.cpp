@@ -1,4 +1,4 @@
-#include "frame/DatabaseSetup.h"
+#include "core/DatabaseSetup.h"
 
 #include "platform/Database.h"
 

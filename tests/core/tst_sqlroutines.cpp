@@ -1,17 +1,10 @@
 #include "TestEnv.h"
-#include "frame/Lookups.h"
-#include "frame/NumberRoutines.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/Lookups.h"
+#include "core/NumberRoutines.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
 #include "platform/Database.h"
-#include "platform/drawing/GridModel.h"
 
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSignalSpy>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -254,53 +247,6 @@ private slots:
         QCOMPARE(CountCharClass("", "NO"), 0);
     }
 
-    // A number box's text is normalised only when it holds a number of the box's kind; any
-    // other text, a whole number beyond an int included, stays as typed.
-    void normalizeNumberEdit_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("amount rounded") << "Double"
-                                        << "12.346"
-                                        << "12.35";
-        QTest::newRow("amount empty") << "Double"
-                                      << ""
-                                      << "0.00";
-        QTest::newRow("amount text") << "Double"
-                                     << "oops"
-                                     << "oops";
-        QTest::newRow("amount exponent") << "Double"
-                                         << "1e20"
-                                         << "1e20";
-        QTest::newRow("whole with zeros") << "Integer"
-                                          << "0042"
-                                          << "42";
-        QTest::newRow("whole with a point") << "Integer"
-                                            << "4.5"
-                                            << "4.5";
-        QTest::newRow("whole beyond an int") << "Integer"
-                                             << "99999999999"
-                                             << "99999999999";
-        QTest::newRow("whole text") << "Integer"
-                                    << "abc9999"
-                                    << "abc9999";
-    }
-    void normalizeNumberEdit()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        LoginState keep;
-        Session::current().fourDigit = "NO";
-        QLineEdit line(typed);
-        NormalizeNumberEdit(&line, kind);
-        QCOMPARE(line.text(), shown);
-        QPlainTextEdit memo(typed);
-        NormalizeNumberEdit(&memo, kind);
-        QCOMPARE(memo.toPlainText(), shown);
-    }
-
     // ---------------------------------------------------------------- on the database
 
     void buildersOnTheDatabase()
@@ -430,157 +376,20 @@ private slots:
 
         Database::connection("dcorvane").execute("update firms set regno='R-7' where firm=3");
         QCOMPARE(GetFirmName(3), QString("PROVISION 3"));
-        QCOMPARE(Session::current().firmName, QString("PROVISION 3"));
         QCOMPARE(GetFirmType(3), QString("B"));
-        QCOMPARE(Session::current().firmType, QString("B"));
         QCOMPARE(GetFirmRegNo(3), QString("R-7"));
         QCOMPARE(LookupFirmName(1), QString("HOTEL"));
-        QCOMPARE(Session::current().firmName, QString("PROVISION 3")); // the plain lookup stores nothing
         QCOMPARE(GetFirmName(99), QString());
-        QCOMPARE(Session::current().firmName, QString());
         QCOMPARE(GetFirmType(99), QString());
+        // The lookups store nothing; the session takes a firm's name and type as it selects it.
+        QCOMPARE(Session::current().firmName, QString("HOTEL"));
+        Session::current().selectFirm(3);
+        QCOMPARE(Session::current().firmName, QString("PROVISION 3"));
+        QCOMPARE(Session::current().firmType, QString("B"));
+        Session::current().selectFirm(99);
+        QCOMPARE(Session::current().firmName, QString());
         QCOMPARE(Session::current().firmType, QString());
         QVERIFY(env.prompts().shown.empty());
-    }
-
-    void checkFiscalPeriod_data()
-    {
-        QTest::addColumn<QDateTime>("date");
-        QTest::addColumn<bool>("inside");
-        const QDateTime start(QDate(2026, 7, 17), QTime(0, 0)); // fiscal year 2083/84
-        const QDateTime end(QDate(2027, 7, 16), QTime(0, 0));
-        QTest::newRow("first day") << start << true;
-        QTest::newRow("last day") << end << true;
-        QTest::newRow("day before") << start.addDays(-1) << false;
-        QTest::newRow("day after") << end.addDays(1) << false;
-        QTest::newRow("last day after midnight") << end.addSecs(1) << false;
-    }
-    void checkFiscalPeriod()
-    {
-        QFETCH(QDateTime, date);
-        QFETCH(bool, inside);
-        TestEnv env;
-        QCOMPARE(CheckFiscalPeriod(date), inside);
-        QCOMPARE(env.prompts().texts(), inside ? QStringList() : QStringList{"The Date Is Beyond Fiscal Period"});
-        if (!inside)
-            QCOMPARE(env.prompts().shown.back().kind, QString("warn"));
-    }
-
-    void dateRanges()
-    {
-        TestEnv env; // fiscal year 2026-07-17 .. 2027-07-16
-        const QDateTime start(QDate(2026, 7, 17), QTime(0, 0));
-        const QDateTime end(QDate(2027, 7, 16), QTime(0, 0));
-        QVERIFY(CheckFiscalRange(start));
-        QVERIFY(CheckFiscalRange(end));
-        QVERIFY(env.prompts().shown.empty());
-        QVERIFY(!CheckFiscalRange(end.addSecs(60)));
-        QCOMPARE(env.prompts().last(), QString("The Date is beyond Fiscal Period"));
-        QCOMPARE(env.prompts().shown.back().kind, QString("warn"));
-
-        env.prompts().reset();
-        QVERIFY(CheckDateInRange(start, end, start.addDays(3)));
-        QVERIFY(env.prompts().shown.empty());
-        QVERIFY(!CheckDateInRange(start, end, start.addSecs(-1)));
-        QCOMPARE(env.prompts().last(), QString("The Date Is Beyond Fiscal Period"));
-    }
-
-    // ---------------------------------------------------------------- grids and entries
-
-    void sortGridByTitle()
-    {
-        TestEnv env;
-        auto *model = new GridModel;
-        model->load("aCorvane", "select firm, firmname from firms where firm<=3 order by firm");
-        QTableView grid;
-        grid.setModel(model);
-        model->setParent(&grid);
-
-        SortGridByTitle(&grid, 0);
-        QCOMPARE(model->sortText(), QString("firm ASC"));
-        SortGridByTitle(&grid, 0);
-        QCOMPARE(model->sortText(), QString("firm DESC"));
-        QCOMPARE(model->valueAt(0, "firm").toInt(), 3);
-        SortGridByTitle(&grid, 0);
-        QCOMPARE(model->sortText(), QString("firm ASC"));
-        QCOMPARE(model->boldColumn(), 0);
-
-        SortGridByTitle(&grid, 1);
-        QCOMPARE(model->sortText(), QString("firmname ASC"));
-        QCOMPARE(model->boldColumn(), 1);
-        QVERIFY(!model->headerData(0, Qt::Horizontal, Qt::FontRole).isValid());
-        QVERIFY(model->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
-
-        SortGridByTitle(&grid, 7); // no such column: left alone
-        QCOMPARE(model->sortText(), QString("firmname ASC"));
-    }
-
-    void sortGridOrdersNullsAndMixedValues()
-    {
-        auto *model = new GridModel;
-        model->setRows({"v"}, {{QVariant(QStringLiteral("b"))},
-                               {QVariant()},
-                               {QVariant(qlonglong(10))},
-                               {QVariant(QStringLiteral("a"))},
-                               {QVariant(qlonglong(9))},
-                               {QVariant()}});
-        QTableView grid;
-        grid.setModel(model);
-        model->setParent(&grid);
-        const auto column = [&] {
-            QStringList shown;
-            for (int r = 0; r < model->rowCount(); ++r)
-                shown << (model->valueAt(r, "v").isNull() ? "NULL" : model->valueAt(r, "v").toString());
-            return shown;
-        };
-        SortGridByTitle(&grid, 0);
-        QCOMPARE(column(), (QStringList{"NULL", "NULL", "9", "10", "a", "b"}));
-        SortGridByTitle(&grid, 0);
-        QCOMPARE(column(), (QStringList{"b", "a", "10", "9", "NULL", "NULL"}));
-    }
-
-    void sortGridLeavesOtherModelsAlone()
-    {
-        // A grid over a model the query layer did not load keeps its order, its titles and
-        // its header: clicking a title there sorts nothing.
-        QStandardItemModel model;
-        for (const char *value : {"b", "c", "a"})
-            model.appendRow(new QStandardItem(QString::fromLatin1(value)));
-        model.setHorizontalHeaderLabels({"v"});
-        QTableView grid;
-        grid.setModel(&model);
-        const QSignalSpy reordered(&model, &QAbstractItemModel::layoutChanged);
-        const QSignalSpy retitled(&model, &QAbstractItemModel::headerDataChanged);
-        const QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-
-        SortGridByTitle(&grid, 0);
-        SortGridByTitle(&grid, 0);
-        QStringList shown;
-        for (int row = 0; row < model.rowCount(); ++row)
-            shown << model.item(row)->text();
-        QCOMPARE(shown, (QStringList{"b", "c", "a"}));
-        QCOMPARE(reordered.count() + retitled.count() + changed.count(), 0);
-        QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::FontRole).isValid());
-        QVERIFY(!grid.horizontalHeader()->isSortIndicatorShown());
-
-        // A grid without a model, and no grid at all, are passed over.
-        QTableView bare;
-        SortGridByTitle(&bare, 0);
-        SortGridByTitle(nullptr, 0);
-    }
-
-    void yearCloseEntry()
-    {
-        SetYearCloseFunction({});
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, YearCloseEntry("dcorvane", "A", "SQL", 0));
-
-        QStringList seen;
-        SetYearCloseFunction([&](const QString &db, const QString &prefix, const QString &serverType, int copyStock) {
-            seen << db << prefix << serverType << QString::number(copyStock);
-        });
-        YearCloseEntry("dcorvane", "A", "SQL", 0);
-        QCOMPARE(seen, (QStringList{"dcorvane", "A", "SQL", "0"}));
-        SetYearCloseFunction({});
     }
 };
 

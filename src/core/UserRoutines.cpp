@@ -1,11 +1,9 @@
-#include "admin/UserRoutines.h"
+#include "core/UserRoutines.h"
 
-#include "frame/ConnectionRoutines.h"
-#include "frame/Lookups.h"
-#include "frame/NumberRoutines.h"
-#include "frame/Passwords.h"
-#include "frame/Session.h"
-#include "frame/SqlRoutines.h"
+#include "core/Lookups.h"
+#include "core/NumberRoutines.h"
+#include "core/Passwords.h"
+#include "core/SqlRoutines.h"
 #include "platform/Database.h"
 #include "platform/SettingsFolder.h"
 
@@ -152,8 +150,6 @@ QString photoPath(int userId)
 
 int save(const UserRecord &user, UserRecord::Mode mode, const QString &photoFile)
 {
-    if (!ConnectBdeFromFile(ConnectionName::Users, Session::current().alias))
-        return 0;
     Connection &connection = Database::connection(ConnectionName::Users);
     int userId = user.userId;
     {

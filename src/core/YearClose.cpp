@@ -1,0 +1,64 @@
+#include "core/YearClose.h"
+
+#include "core/NumberRoutines.h"
+#include "core/Session.h"
+#include "core/SqlRoutines.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+
+namespace {
+
+// The next login reads the business date the year was closed on, which may have been set
+// with "Change Effective Date": a date left in the old year would be outside the new one.
+// A later stored date (days closed beyond it) is kept.
+void storeClosingDate(const QString &db, const QDate &closedOn)
+{
+    Query q(db);
+    q.add(QStringLiteral("select value from config where item='CURRENT_DATE'"));
+    q.open();
+    const QDate stored = q.eof() ? QDate() : DbDate::fromText(q.str(QStringLiteral("value"))).date();
+    if (stored.isValid() && stored >= closedOn)
+        return;
+    // The login reads the date back as this text, whatever the dialect.
+    UpdateColumn(QStringLiteral("config"), db, QStringLiteral("value"),
+                 SqlQuote(closedOn.toString(QStringLiteral("yyyy/MM/dd"))),
+                 QStringLiteral("item=") + SqlQuote(QStringLiteral("CURRENT_DATE")));
+}
+
+} // namespace
+
+bool IsYearCloseDay()
+{
+    const Session &session = Session::current();
+    return session.fiscalEnd.addDays(1) == session.loginDate;
+}
+
+QString NextFiscalPrefix(const QString &prefix)
+{
+    return prefix.isEmpty() ? QString() : QString(QChar(prefix.at(0).unicode() + 1));
+}
+
+bool FiscalYearExists(const QString &db, const QString &prefix)
+{
+    Query q(db);
+    q.add(QStringLiteral("select prefix from FiscalYr where prefix=:prefix"));
+    q.bind(QStringLiteral("prefix"), prefix);
+    q.open();
+    return !q.eof();
+}
+
+void CloseFiscalYear(const QString &db, const QString &next, const QString &serverType)
+{
+    const Session &session = Session::current();
+    Query q(db);
+    q.add(serverType == QLatin1String("ORACLE")
+              ? QStringLiteral("update config set value=:cValue where item=:item ")
+              : QStringLiteral("update config set [value]=:cValue where item=:item "));
+    q.bind(QStringLiteral("cValue"), next).bind(QStringLiteral("item"), QStringLiteral("PREFIX"));
+    q.exec();
+    storeClosingDate(db, session.loginDate);
+    UpdateColumn(QStringLiteral("userlist"), db, QStringLiteral("logedin"), QStringLiteral("0"),
+                 QStringLiteral("userid=") + SafeIntToStr(session.userId));
+    UpdateColumn(QStringLiteral("userlog"), db, QStringLiteral("OutDate"), SqlDate(Clock::today()),
+                 QStringLiteral("sno=") + SafeIntToStr(session.logSno));
+}
