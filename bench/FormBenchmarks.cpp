@@ -1,9 +1,12 @@
 #include "FormBenchmarks.h"
 
+#include "core/InvoiceDetailStatements.h"
+#include "core/RegisterStatements.h"
 #include "core/ReportPeriod.h"
+#include "core/SalesStatements.h"
+#include "core/SourceStatements.h"
 #include "frontoffice/CheckInRegister.h"
 #include "frontoffice/CheckOutRegister.h"
-#include "frontoffice/RegisterReports.h"
 #include "platform/Database.h"
 #include "pos/CashRegisterDialog.h"
 #include "pos/GuestTrailDialog.h"

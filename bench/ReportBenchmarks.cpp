@@ -1,7 +1,11 @@
 #include "ReportBenchmarks.h"
 
+#include "core/InvoiceDetailStatements.h"
+#include "core/RegisterStatements.h"
 #include "core/ReportPeriod.h"
+#include "core/SalesStatements.h"
 #include "core/Session.h"
+#include "core/SourceStatements.h"
 #include "core/SqlRoutines.h"
 #include "frontoffice/RegisterReports.h"
 #include "layouts/BillLayout.h"

@@ -7,20 +7,20 @@
 #include "ToolFrontDesk.h"
 #include "ToolSession.h"
 #include "core/DatabaseSetup.h"
+#include "core/PosCheck.h"
 #include "core/ReportPeriod.h"
+#include "core/SaveRoutines.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "frame/DateRangeReportForm.h"
 #include "frame/MasterGrid.h"
 #include "frontoffice/GuestList.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "platform/drawing/report/ReportPageView.h"
 #include "platform/drawing/report/ReportPreview.h"
 #include "pos/CheckEntryDialog.h"
 #include "pos/DisplayCheckDialog.h"
-#include "pos/PosCheck.h"
-#include "pos/Settlement.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -4,8 +4,6 @@
 #include "core/Session.h"
 #include "frame/FormHelper.h"
 #include "frame/NumberBox.h"
-#include "frontoffice/MasterRows.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 
@@ -14,18 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <stdexcept>
 
 namespace {
-
-int wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw std::runtime_error(("'" + text + "' is not a valid integer value").toStdString());
-    return n;
-}
 
 void positionOn(QComboBox *combo, const QString &text)
 {
@@ -33,27 +21,6 @@ void positionOn(QComboBox *combo, const QString &text)
 }
 
 } // namespace
-
-void postCheckInEdit(const StayEdit &edit)
-{
-    const int pax = wholeNumber(edit.pax);
-    Query stored;
-    stored.setText(QStringLiteral("select a.roomno, a.checkout, b.telephone, b.email from inhouse a "
-                                  " left join register b on a.guestid=b.guestid where a.chkinid=:chkinid"));
-    stored.bind(QStringLiteral("chkinid"), edit.chkInId);
-    stored.open();
-    if (stored.eof())
-        throw std::runtime_error("The stay " + std::to_string(edit.chkInId) + " no longer exists");
-    requireSource(edit.stay.sourceId);
-    requireNationality(edit.natId);
-    const Session &session = Session::current();
-    SaveGuest(ConnectionName::Main, QStringLiteral("Edit"), edit.guestName, edit.natId, edit.guestClass, edit.guestId,
-              edit.address, stored.str(QStringLiteral("telephone")), stored.str(QStringLiteral("email")));
-    SaveInhouse(ConnectionName::Main, QStringLiteral("Edit"), edit.stay.payMode, edit.stay.mealPlan, edit.guestId,
-                stored.integer(QStringLiteral("roomno")), pax, edit.stay.sourceId, QDateTime(edit.arrival, QTime()),
-                QDateTime(edit.stay.departure, QTime()), session.fiscalPrefix, session.currentFirm,
-                stored.boolean(QStringLiteral("checkout")), QString(), edit.stay.groupName, edit.toRoom, edit.chkInId);
-}
 
 CheckInEditForm::CheckInEditForm(QWidget *parent) : StayForm(QStringLiteral("CHECK IN EDIT"), parent)
 {

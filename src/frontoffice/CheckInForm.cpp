@@ -2,12 +2,12 @@
 
 #include "core/Lookups.h"
 #include "core/NumberRoutines.h"
+#include "core/SaveRoutines.h"
 #include "core/Session.h"
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
-#include "frontoffice/SaveRoutines.h"
 #include "frontoffice/VacantRoomSeek.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"

@@ -1,9 +1,9 @@
 #include "frontoffice/CheckInRegister.h"
 
 #include "admin/MasterPasswordDialog.h"
+#include "core/RegisterStatements.h"
 #include "frame/FormHelper.h"
 #include "frontoffice/CheckInEditForm.h"
-#include "frontoffice/RegisterReports.h"
 
 #include <QAction>
 #include <QKeyEvent>

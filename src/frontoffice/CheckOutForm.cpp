@@ -1,12 +1,12 @@
 #include "frontoffice/CheckOutForm.h"
 
+#include "core/FrontDeskRoutines.h"
 #include "core/Lookups.h"
 #include "core/NumberRoutines.h"
 #include "core/Session.h"
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
 #include "frame/NumberBox.h"
-#include "frontoffice/FrontDeskRoutines.h"
 #include "frontoffice/OccupiedRoomSeek.h"
 #include "platform/Prompts.h"
 

@@ -1,5 +1,6 @@
 #include "frontoffice/CheckOutRegister.h"
 
+#include "core/RegisterStatements.h"
 #include "frontoffice/RegisterReports.h"
 
 CheckOutRegister::CheckOutRegister(DateRangeDialog *dateRange, QWidget *parent)

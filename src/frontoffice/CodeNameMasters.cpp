@@ -1,10 +1,10 @@
 #include "frontoffice/CodeNameMasters.h"
 
+#include "core/SaveRoutines.h"
 #include "core/SqlRoutines.h"
 #include "frame/MasterGrid.h"
 #include "frontoffice/ItemGroupList.h"
 #include "frontoffice/NationalitySetup.h"
-#include "frontoffice/SaveRoutines.h"
 #include "layouts/NationalityListLayout.h"
 #include "layouts/RoomGroupListLayout.h"
 #include "layouts/SourceListLayout.h"

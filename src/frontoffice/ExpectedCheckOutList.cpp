@@ -1,6 +1,6 @@
 #include "frontoffice/ExpectedCheckOutList.h"
 
-#include "frontoffice/RegisterReports.h"
+#include "core/RegisterStatements.h"
 
 ExpectedCheckOutList::ExpectedCheckOutList(DateRangeDialog *dateRange, QWidget *parent)
     : RegisterForm(QStringLiteral("Expected Check Out List"), QStringLiteral("Expected Check Out List"), dateRange,

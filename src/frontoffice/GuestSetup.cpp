@@ -1,9 +1,9 @@
 #include "frontoffice/GuestSetup.h"
 
+#include "core/SaveRoutines.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frontoffice/NationalitySeek.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "frontoffice/InhouseList.h"
 
+#include "core/RegisterStatements.h"
 #include "frame/FormHelper.h"
 #include "frontoffice/RegisterReports.h"
 

@@ -1,12 +1,12 @@
 #include "frontoffice/ItemSetup.h"
 
 #include "core/NumberRoutines.h"
+#include "core/SaveRoutines.h"
 #include "core/Session.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
 #include "frontoffice/CodeNameMasters.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "platform/Money.h"
 

@@ -1,9 +1,9 @@
 #include "frontoffice/NationalitySetup.h"
 
+#include "core/SaveRoutines.h"
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "frontoffice/RoomBlockDialog.h"
 
+#include "core/SaveRoutines.h"
 #include "frame/FormHelper.h"
 #include "frontoffice/MasterSetup.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
 #include <QComboBox>

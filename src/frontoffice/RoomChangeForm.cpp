@@ -1,9 +1,9 @@
 #include "frontoffice/RoomChangeForm.h"
 
+#include "core/FrontDeskRoutines.h"
 #include "core/NumberRoutines.h"
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frontoffice/FrontDeskRoutines.h"
 #include "frontoffice/InhouseSeek.h"
 #include "frontoffice/VacantRoomSeek.h"
 

@@ -1,11 +1,11 @@
 #include "frontoffice/RoomSetup.h"
 
+#include "core/SaveRoutines.h"
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
 #include "frontoffice/CodeNameMasters.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 // adds its own Enter moves and room handling (after this constructor, so they are seen
 // before the shared moves), the date the nights count from, and its post.
 
-#include "frontoffice/FrontDeskRoutines.h"
+#include "core/FrontDeskRoutines.h"
 
 #include <QDialog>
 

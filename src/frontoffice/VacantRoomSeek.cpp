@@ -1,8 +1,8 @@
 #include "frontoffice/VacantRoomSeek.h"
 
+#include "core/FrontDeskRoutines.h"
+#include "core/SaveRoutines.h"
 #include "core/SqlRoutines.h"
-#include "frontoffice/FrontDeskRoutines.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
 namespace {

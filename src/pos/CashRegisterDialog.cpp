@@ -1,16 +1,9 @@
 #include "pos/CashRegisterDialog.h"
 
 #include "core/ReportPeriod.h"
+#include "core/SalesStatements.h"
 #include "layouts/CashRegisterLayout.h"
 #include "layouts/ListHeader.h"
-
-QString CashReceiptsSql()
-{
-    return QStringLiteral(
-        " select a.ddate, b.bs_date, a.r_no, a.inv_no, a.amount, a.r_type, a.roomno, a.guestid, a.userid, c.username "
-        " from receipt a  left join calendar b on a.ddate=b.ad_date  left join userlist c on a.userid=c.userid "
-        " where a.ddate>=:fromdate and a.ddate<=:todate  order by a.ddate, a.r_no ");
-}
 
 CashRegisterDialog::CashRegisterDialog(DateRangeDialog *dateRange, QWidget *parent)
     : DateRangeReportForm(QStringLiteral("Cash Receipt"), dateRange, parent)

@@ -5,10 +5,6 @@
 
 #include "frame/DateRangeReportForm.h"
 
-// The receipts of the session's period (:fromdate, :todate) with the user who took each, by
-// date and number.
-QString CashReceiptsSql();
-
 class CashRegisterDialog : public DateRangeReportForm {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "core/Lookups.h"
 #include "core/NumberRoutines.h"
+#include "core/PosCheck.h"
 #include "core/Session.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
@@ -9,7 +10,6 @@
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 #include "pos/InvoicePrinting.h"
-#include "pos/PosCheck.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #include "pos/GuestTrailDialog.h"
 
-#include "core/Session.h"
-#include "core/SqlRoutines.h"
+#include "core/SalesStatements.h"
 #include "layouts/GuestTrailLayout.h"
 #include "layouts/ListHeader.h"
 #include "pos/SalesBookDialog.h"
@@ -9,18 +8,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-
-QString GuestTrailSql()
-{
-    // The stays still open lead (a cross join keeps that order on the embedded engine): a
-    // year holds many times more room checks than the guests in house have.
-    return QStringLiteral(" select a.guestid, a.roomno, b.guestname, a.amount-a.discount+a.scharge+a.vat as net "
-                          " from inhouse c cross join posbook a "
-                          " left join register b on a.guestid=b.guestid "
-                          " where a.guestid=c.guestid and c.checkout=0 "
-                          " and a.settled=1 and a.roomno>0 and a.sourceid=0 and a.ddate<=") +
-           SqlDate(Session::current().cutoffDate) + QStringLiteral(" order by a.ddate, a.inv_no ");
-}
 
 GuestTrailDialog::GuestTrailDialog(CutoffDateDialog *cutoffDate, DateRangeDialog *dateRange, QWidget *parent)
     : DateRangeReportForm(QStringLiteral("Guest Trail"), cutoffDate, dateRange, parent)

@@ -5,10 +5,6 @@
 
 #include "frame/DateRangeReportForm.h"
 
-// Settled checks charged to a room, with no business source, of a guest whose stay is still
-// open, dated up to the session's cut-off day; by date and number.
-QString GuestTrailSql();
-
 class GuestTrailDialog : public DateRangeReportForm {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "pos/IncomeSummaryDialog.h"
 
 #include "core/ReportPeriod.h"
+#include "core/SalesStatements.h"
 #include "pos/SalesReports.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "pos/InvoiceDetailDialog.h"
 
+#include "core/InvoiceDetailStatements.h"
 #include "core/ReportPeriod.h"
 #include "frame/FormHelper.h"
 #include "pos/InvoiceDetailReports.h"

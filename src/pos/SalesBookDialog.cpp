@@ -3,6 +3,8 @@
 #include "admin/MasterPasswordDialog.h"
 #include "core/NumberRoutines.h"
 #include "core/ReportPeriod.h"
+#include "core/SalesStatements.h"
+#include "core/Settlement.h"
 #include "frame/FormHelper.h"
 #include "frontoffice/InhouseSeek.h"
 #include "layouts/ListHeader.h"

@@ -3,12 +3,12 @@
 #include "core/Lookups.h"
 #include "core/NumberRoutines.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "frame/FormHelper.h"
 #include "frame/NumberBox.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/VacantRoomSeek.h"
 #include "platform/Prompts.h"
-#include "pos/Settlement.h"
 
 #include <QComboBox>
 #include <QFormLayout>

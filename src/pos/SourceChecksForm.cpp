@@ -2,6 +2,7 @@
 
 #include "core/NumberRoutines.h"
 #include "core/ReportPeriod.h"
+#include "core/SourceStatements.h"
 #include "frame/FormHelper.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "pos/SalesReports.h"

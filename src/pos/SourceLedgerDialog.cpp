@@ -1,6 +1,7 @@
 #include "pos/SourceLedgerDialog.h"
 
 #include "core/ReportPeriod.h"
+#include "core/SourceStatements.h"
 #include "pos/SalesReports.h"
 #include "pos/SourceReports.h"
 #include "pos/SourceTransferDetailDialog.h"

@@ -1,26 +1,9 @@
 #pragma once
-// The business-source reports' statements and the "Summary Detail" print. Every statement
-// covers the session's report period (:fromdate and :todate, BindReportPeriod) and the
-// checks of every firm and fiscal year.
+// "Settlement By Source Detail" printed over the statements of core/SourceStatements.h.
 
 #include <QString>
 
-// ---- the printed checks charged to a business source, one row per source and payment
-// mode (of the guest's stay): sourceid, sourcename, paymode, amount, discount, total,
-// scharge, vat and net. The summary names a missing payment mode and source "CASH"; the
-// ledger leaves them empty.
-QString SourceSummarySql();
-QString SourceLedgerSql();
-
-// ---- the checks of one source (:sourceid) with the guest's payment mode, printed ones only
-// or all, by date and number.
-QString SourceChecksSql(bool printedOnly);
-
-// The sources with printed checks in the period, "Cash" (0) for the checks without one: the
-// groups of "Settlement By Source Detail".
-QString SourceGroupsSql();
-
-// "Settlement By Source Detail": every source's printed checks of the period with their
-// subtotal, the checks without a source as "Cash", and the total of all. Mode "Print"
-// prints, anything else previews; title stands under the heading.
+// Every source's printed checks of the period with their subtotal, the checks without a
+// source as "Cash", and the total of all. Mode "Print" prints, anything else previews;
+// title stands under the heading.
 void PrintSourceSalesBook(const QString &mode, const QString &title);

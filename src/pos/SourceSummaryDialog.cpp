@@ -1,6 +1,7 @@
 #include "pos/SourceSummaryDialog.h"
 
 #include "core/ReportPeriod.h"
+#include "core/SourceStatements.h"
 #include "frame/FormHelper.h"
 #include "pos/SalesReports.h"
 #include "pos/SourceDetailDialog.h"

@@ -1,7 +1,7 @@
 #include "TestEnv.h"
+#include "core/SaveRoutines.h"
 #include "frontoffice/InhouseSeek.h"
 #include "frontoffice/OccupiedRoomSeek.h"
-#include "frontoffice/SaveRoutines.h"
 #include "frontoffice/VacantRoomSeek.h"
 #include "platform/Database.h"
 

@@ -23,9 +23,9 @@
 #include "GridText.h"
 #include "TestEnv.h"
 
+#include "core/SaveRoutines.h"
 #include "frame/DateRangeDialog.h"
 #include "frame/DateRangeReportForm.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
 #include <QAbstractItemModel>

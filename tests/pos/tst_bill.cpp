@@ -2,13 +2,13 @@
 #include "TestEnv.h"
 
 #include "core/AmountInWords.h"
+#include "core/PosCheck.h"
 #include "core/Session.h"
 #include "core/SqlRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "pos/InvoicePrinting.h"
-#include "pos/PosCheck.h"
 
 #include <QtTest>
 

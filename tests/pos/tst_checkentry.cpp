@@ -1,15 +1,15 @@
 #include "ModalDriver.h"
 #include "TestEnv.h"
 
+#include "core/PosCheck.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "frame/MasterGrid.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "pos/CheckEntryDialog.h"
 #include "pos/DisplayCheckDialog.h"
-#include "pos/PosCheck.h"
 #include "pos/SettleDialog.h"
-#include "pos/Settlement.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "ReportText.h"
 #include "TestEnv.h"
 
+#include "core/PosCheck.h"
 #include "core/Session.h"
 #include "frame/MainWindow.h"
 #include "frame/MasterGrid.h"
@@ -15,7 +16,6 @@
 #include "pos/CheckEntryDialog.h"
 #include "pos/CopiesDialog.h"
 #include "pos/DisplayCheckDialog.h"
-#include "pos/PosCheck.h"
 #include "pos/PosCommands.h"
 #include "pos/SettleDialog.h"
 

@@ -6,12 +6,12 @@
 #include "OtherWorkstation.h"
 #include "TestEnv.h"
 
+#include "core/PosCheck.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "frame/ProgramApplication.h"
 #include "platform/Database.h"
 #include "pos/CheckEntryDialog.h"
-#include "pos/PosCheck.h"
-#include "pos/Settlement.h"
 
 #include <QComboBox>
 #include <QLineEdit>

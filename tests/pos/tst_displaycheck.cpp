@@ -2,13 +2,13 @@
 #include "ReportText.h"
 #include "TestEnv.h"
 
+#include "core/PosCheck.h"
 #include "core/Session.h"
 #include "frame/CutoffDateDialog.h"
 #include "frame/MasterGrid.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "pos/DisplayCheckDialog.h"
-#include "pos/PosCheck.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,6 +4,7 @@
 
 #include "CheckFixture.h"
 #include "ReportText.h"
+#include "core/InvoiceDetailStatements.h"
 
 #include "core/Session.h"
 #include "platform/drawing/report/ReportLayout.h"

@@ -8,9 +8,9 @@
 
 #include "admin/MasterPasswordDialog.h"
 #include "core/Lookups.h"
+#include "core/SaveRoutines.h"
 #include "core/Session.h"
 #include "frame/DateRangeDialog.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "pos/IncomeSummaryDialog.h"

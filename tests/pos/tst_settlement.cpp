@@ -2,12 +2,12 @@
 #include "RacingPrompts.h"
 #include "TestEnv.h"
 
+#include "core/PosCheck.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "platform/Database.h"
 #include "pos/CopiesDialog.h"
-#include "pos/PosCheck.h"
 #include "pos/SettleDialog.h"
-#include "pos/Settlement.h"
 
 #include <QApplication>
 #include <QComboBox>

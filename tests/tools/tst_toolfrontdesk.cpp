@@ -6,10 +6,10 @@
 #include "HotelGenerator.h"
 #include "TestEnv.h"
 #include "ToolFrontDesk.h"
-#include "frontoffice/SaveRoutines.h"
+#include "core/PosCheck.h"
+#include "core/SaveRoutines.h"
+#include "core/Settlement.h"
 #include "platform/Database.h"
-#include "pos/PosCheck.h"
-#include "pos/Settlement.h"
 
 #include <QtTest>
 

@@ -1,14 +1,13 @@
 #include "HotelGenerator.h"
 
 #include "ProgressBar.h"
+#include "core/PosCheck.h"
+#include "core/SaveRoutines.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "core/SqlRoutines.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
-#include "pos/PosCheck.h"
-#include "pos/SalesReports.h"
-#include "pos/Settlement.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "ToolFrontDesk.h"
 
+#include "core/SaveRoutines.h"
 #include "core/Session.h"
 #include "core/SqlRoutines.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 

@@ -4,7 +4,7 @@
 // caller's transaction on dCorvane; plus the lists the tools pick their stays and rooms
 // from, which the program shows only in its forms.
 
-#include "frontoffice/FrontDeskRoutines.h"
+#include "core/FrontDeskRoutines.h"
 
 #include <QString>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "StressWorker.h"
 
 #include "ToolFrontDesk.h"
+#include "core/PosCheck.h"
+#include "core/SaveRoutines.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "core/SqlRoutines.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
-#include "pos/PosCheck.h"
-#include "pos/Settlement.h"
 
 #include <QStringList>
 #include <cstdio>

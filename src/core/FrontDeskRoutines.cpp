@@ -1,13 +1,15 @@
-#include "frontoffice/FrontDeskRoutines.h"
+#include "core/FrontDeskRoutines.h"
 
+#include "core/MasterRows.h"
 #include "core/NumberRoutines.h"
+#include "core/SaveRoutines.h"
 #include "core/Session.h"
 #include "core/SqlRoutines.h"
-#include "frontoffice/MasterRows.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Money.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -25,6 +27,15 @@ QString nextDocument(const QString &series, const QString &table, const QString 
 QDateTime midnight(const QDate &d)
 {
     return QDateTime(d, QTime(0, 0));
+}
+
+int wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw std::runtime_error(("'" + text + "' is not a valid integer value").toStdString());
+    return n;
 }
 
 } // namespace
@@ -68,6 +79,27 @@ QString checkInResultText(const QList<CheckedInGuest> &guests)
     for (const CheckedInGuest &guest : guests)
         lines << QString::number(guest.guestId) + QStringLiteral(" : ") + guest.guestName;
     return lines.join(QLatin1Char('\n'));
+}
+
+void postCheckInEdit(const StayEdit &edit)
+{
+    const int pax = wholeNumber(edit.pax);
+    Query stored;
+    stored.setText(QStringLiteral("select a.roomno, a.checkout, b.telephone, b.email from inhouse a "
+                                  " left join register b on a.guestid=b.guestid where a.chkinid=:chkinid"));
+    stored.bind(QStringLiteral("chkinid"), edit.chkInId);
+    stored.open();
+    if (stored.eof())
+        throw std::runtime_error("The stay " + std::to_string(edit.chkInId) + " no longer exists");
+    requireSource(edit.stay.sourceId);
+    requireNationality(edit.natId);
+    const Session &session = Session::current();
+    SaveGuest(ConnectionName::Main, QStringLiteral("Edit"), edit.guestName, edit.natId, edit.guestClass, edit.guestId,
+              edit.address, stored.str(QStringLiteral("telephone")), stored.str(QStringLiteral("email")));
+    SaveInhouse(ConnectionName::Main, QStringLiteral("Edit"), edit.stay.payMode, edit.stay.mealPlan, edit.guestId,
+                stored.integer(QStringLiteral("roomno")), pax, edit.stay.sourceId, QDateTime(edit.arrival, QTime()),
+                QDateTime(edit.stay.departure, QTime()), session.fiscalPrefix, session.currentFirm,
+                stored.boolean(QStringLiteral("checkout")), QString(), edit.stay.groupName, edit.toRoom, edit.chkInId);
 }
 
 double guestBalance(int guestId)

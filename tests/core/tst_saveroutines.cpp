@@ -1,7 +1,7 @@
 #include "TestEnv.h"
+#include "core/SaveRoutines.h"
 #include "core/Session.h"
 #include "frame/FormHelper.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Database.h"
 
 #include <QtTest>

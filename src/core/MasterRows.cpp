@@ -1,4 +1,4 @@
-#include "frontoffice/MasterRows.h"
+#include "core/MasterRows.h"
 
 #include "platform/Database.h"
 

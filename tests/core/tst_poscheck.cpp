@@ -1,8 +1,8 @@
 #include "TestEnv.h"
 
+#include "core/PosCheck.h"
 #include "core/Session.h"
 #include "platform/Database.h"
-#include "pos/PosCheck.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -1,14 +1,14 @@
-#include "pos/PosCheck.h"
+#include "core/PosCheck.h"
 
+#include "core/MasterRows.h"
 #include "core/NumberRoutines.h"
+#include "core/SaveRoutines.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "core/SqlRoutines.h"
-#include "frontoffice/MasterRows.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Money.h"
-#include "pos/Settlement.h"
 
 #include <vector>
 

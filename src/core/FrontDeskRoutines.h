@@ -35,6 +35,27 @@ QList<CheckedInGuest> postCheckIn(const StayDetails &stay);
 // "id : name", one line per guest.
 QString checkInResultText(const QList<CheckedInGuest> &guests);
 
+// ---- the edit of a check-in
+
+// What an edit of a stay writes; the room and the check-out state are kept as stored.
+struct StayEdit {
+    int chkInId = 0;
+    int guestId = 0;
+    QDate arrival;
+    StayDetails stay;
+    QString guestName;
+    QString natId;
+    QString guestClass;
+    QString address;
+    QString pax; // a whole number, or the post fails
+    QString toRoom;
+};
+
+// Inside the caller's transaction: the guest's name, nationality, class and address (the
+// telephone and e-mail of the guest master kept), and the stay rewritten with the current
+// firm and fiscal year, keeping its room and whether it has checked out.
+void postCheckInEdit(const StayEdit &edit);
+
 // ---- check-out
 
 // The guest's open charges: every check charged to the guest and to no source, whatever

@@ -1,4 +1,4 @@
-#include "frontoffice/SaveRoutines.h"
+#include "core/SaveRoutines.h"
 
 #include "core/Session.h"
 #include "platform/Database.h"

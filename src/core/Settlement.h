@@ -1,7 +1,7 @@
 #pragma once
 // Settling a printed check: in cash (a receipt is written for the check's net), to the
 // room of a guest staying in the hotel (the check waits for the guest's check-out), or to
-// a business source's ledger.
+// a business source's ledger; and cancelling one from the sales book.
 
 #include <QString>
 
@@ -31,3 +31,7 @@ RoomOccupant OccupantOfRoom(int roomNo);
 // check-out, unless it is settled to that guest's room, when the room no longer holds the
 // guest, and when the ledger's business source no longer exists.
 QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int guestId, int sourceId);
+
+// Sets the check's amount, discount, service charge and VAT to 0 and removes its lines, inside
+// the caller's transaction; its number, flags and receipts stay.
+void CancelInvoice(const QString &invNo);

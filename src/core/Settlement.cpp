@@ -1,9 +1,9 @@
-#include "pos/Settlement.h"
+#include "core/Settlement.h"
 
+#include "core/MasterRows.h"
+#include "core/SaveRoutines.h"
 #include "core/Session.h"
 #include "core/SqlRoutines.h"
-#include "frontoffice/MasterRows.h"
-#include "frontoffice/SaveRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 
@@ -94,4 +94,11 @@ QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int g
     SaveReceipt(receiptNo, session.fiscalPrefix, session.currentFirm, QDateTime(session.loginDate, QTime(0, 0)), invNo,
                 storedNet(invNo), session.userId, TimeWithAmPm(Clock::now().time()), QStringLiteral("Settle"), 0, 0);
     return receiptNo;
+}
+
+void CancelInvoice(const QString &invNo)
+{
+    UpdateColumn(QStringLiteral("posbook"), ConnectionName::Main, QStringLiteral("amount"),
+                 QStringLiteral("0, vat=0, scharge=0, discount=0 "), QStringLiteral("inv_no=") + SqlQuote(invNo));
+    Database::connection(ConnectionName::Main).server().delpdetail(invNo);
 }
