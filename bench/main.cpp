@@ -139,7 +139,12 @@ void addTwentyLines(PosCheck &check, const std::vector<SaleItem> &items)
     const QString number = QString::number(++kot);
     for (int i = 0; i < 20; ++i) {
         const SaleItem &item = items[(i * 7) % items.size()];
-        check.addLine(item.itemId, 1 + i % 2, item.rate, item.particular, number, QStringLiteral("KOT"));
+        check.addLine({.itemNo = item.itemId,
+                       .qty = 1 + i % 2,
+                       .rate = item.rate,
+                       .particular = item.particular,
+                       .kot = number,
+                       .type = QStringLiteral("KOT")});
     }
 }
 
@@ -250,7 +255,7 @@ void freeFourRooms()
          ++i)
         ToolFrontDesk::checkOut(stays[i]);
     for (int room : ToolFrontDesk::roomsWithStatus(QStringLiteral("VD")))
-        changeRoomStatus(ConnectionName::Main, room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
+        changeRoomStatus(room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
     tx.commit();
 }
 
