@@ -90,13 +90,9 @@ void CheckOutForm::showBalance(double balance)
 
 void CheckOutForm::chooseRoom()
 {
-    // The picker reports its current row however it was closed.
     OccupiedRoomSeek seek(this);
     seek.exec();
-    txtRoomNo->setText(QString::number(seek.roomNo));
-    txtGuestId->setText(QString::number(seek.guestId));
-    txtGuestName->setText(seek.guestName);
-    chkInId = seek.chkInId;
+    takeStay(seek, txtRoomNo);
     FormHelper::runGuarded([&] { showBalance(guestBalance(seek.guestId)); });
     txtTender->setFocus(Qt::OtherFocusReason);
 }

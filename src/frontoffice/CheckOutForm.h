@@ -16,16 +16,12 @@ public:
 
     QLineEdit *txtChkOutId;
     QLineEdit *txtRoomNo;
-    QLineEdit *txtGuestId;
-    QLineEdit *txtGuestName;
     QLineEdit *txtAmount; // the balance
     QLineEdit *txtTender;
     QLineEdit *txtChange;
     QLabel *lblChange;
     QPushButton *btnSave;
     QPushButton *btnCancel;
-
-    QString chkInId; // the stay of the chosen room; empty while none is chosen
 
     void prepareNew() override;
     void chooseRoom(); // the occupied-room picker

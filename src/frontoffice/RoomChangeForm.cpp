@@ -64,10 +64,7 @@ void RoomChangeForm::chooseStay()
 {
     InhouseSeek seek(this);
     seek.exec();
-    txtOldRoomNo->setText(QString::number(seek.roomNo));
-    txtGuestId->setText(QString::number(seek.guestId));
-    txtGuestName->setText(seek.guestName);
-    chkInId = seek.chkInId;
+    takeStay(seek, txtOldRoomNo);
     txtTypeOld->setText(seek.rmType);
     txtRmGroupOld->setText(seek.rmGroup);
     txtTypeOld->setFocus(Qt::OtherFocusReason);

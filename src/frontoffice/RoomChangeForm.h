@@ -15,15 +15,11 @@ public:
     QLineEdit *txtOldRoomNo;
     QLineEdit *txtTypeOld;
     QLineEdit *txtRmGroupOld;
-    QLineEdit *txtGuestId;
-    QLineEdit *txtGuestName;
     QLineEdit *txtRoomNo; // the new room
     QLineEdit *txtType;
     QLineEdit *txtRmGroup;
     QPushButton *btnChange;
     QPushButton *btnClose;
-
-    QString chkInId; // the stay taken from the in-house lookup
 
     void prepareNew() override;
     void chooseStay();    // the in-house lookup
