@@ -17,8 +17,9 @@ endforeach()
 # Every file of core and of platform outside its drawing folder: no header of the screen's
 # modules, and nothing of a library above it (core may include core/ and platform/, platform
 # only platform/; platform/drawing/ draws).
-file(GLOB core_files "${SOURCES}/core/*.h" "${SOURCES}/core/*.cpp")
-file(GLOB platform_files "${SOURCES}/platform/*.h" "${SOURCES}/platform/*.cpp")
+file(GLOB_RECURSE core_files "${SOURCES}/core/*.h" "${SOURCES}/core/*.cpp")
+file(GLOB_RECURSE platform_files "${SOURCES}/platform/*.h" "${SOURCES}/platform/*.cpp")
+list(FILTER platform_files EXCLUDE REGEX "^${SOURCES}/platform/drawing/")
 foreach(file IN LISTS core_files platform_files)
   file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
   file(RELATIVE_PATH name "${SOURCES}" "${file}")
