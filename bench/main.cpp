@@ -1,87 +1,34 @@
-// corvane-bench: times the program's reports, saves, loads, login and database creation on
-// a generated database, and writes the table of figures with the machine it ran on.
+// corvane-bench: times the program's statements, saves, loads, front desk and database
+// creation on a generated database, has its probe corvane-bench-screens time what the user
+// waits for on the screens, and writes the table of figures with the machine it ran on.
 
-#include "FormBenchmarks.h"
-#include "LoginProbe.h"
-#include "ReportBenchmarks.h"
+#include "Figures.h"
 #include "ToolFrontDesk.h"
 #include "ToolSession.h"
+#include "TwentyLineChecks.h"
 #include "core/DatabaseSetup.h"
 #include "core/PosCheck.h"
-#include "core/ReportPeriod.h"
 #include "core/SaveRoutines.h"
 #include "core/Session.h"
 #include "core/Settlement.h"
-#include "frame/DateRangeReportForm.h"
-#include "frame/MasterGrid.h"
-#include "frontoffice/GuestList.h"
 #include "platform/Database.h"
-#include "platform/drawing/report/ReportLayout.h"
-#include "platform/drawing/report/ReportPageView.h"
-#include "platform/drawing/report/ReportPreview.h"
-#include "pos/CheckEntryDialog.h"
-#include "pos/DisplayCheckDialog.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPainter>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double msSince(const QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
-
-QString ms(double v)
-{
-    return v < 10 ? QString::number(v, 'f', 2) : QString::number(v, 'f', 0);
-}
-
-struct Figure {
-    QString what;
-    double ms = 0;
-    QString target; // empty: none
-    bool met = true;
-};
-
-struct ReportFigure {
-    QString name;
-    int rows = 0;
-    int pages = 0;
-    double bare = 0, prepared = 0, firstPage = 0, preview = 0, paging = 0, pdf = 0;
-};
-
-// A report form's grid and totals for the session's period, against the grid's statement.
-struct FormFigure {
-    QString name;
-    int rows = 0;
-    double bare = 0, load = 0;
-};
 
 struct Bench {
     QString alias;
@@ -92,14 +39,6 @@ struct Bench {
     QString billNo;
     QString database; // what the generated database holds, before the measures add to it
 };
-
-int scalar(const QString &sql)
-{
-    Query q;
-    q.add(sql);
-    q.open();
-    return q.value(0).toInt();
-}
 
 QString describeDatabase(const QString &file)
 {
@@ -112,45 +51,9 @@ QString describeDatabase(const QString &file)
         .arg(DbDate::toText(session.loginDate), DbDate::toText(session.fromDate), DbDate::toText(session.toDate));
 }
 
-struct SaleItem {
-    int itemId = 0;
-    QString particular;
-    double rate = 0;
-};
-
-std::vector<SaleItem> saleItems()
-{
-    std::vector<SaleItem> items;
-    Query q;
-    q.add(QStringLiteral("select itemid, particular, rate from pitem order by itemid"));
-    for (q.open(); !q.eof(); q.next())
-        items.push_back({q.integer(QStringLiteral("itemid")), q.str(QStringLiteral("particular")),
-                         q.number(QStringLiteral("rate"))});
-    if (items.empty())
-        throw DbError(QStringLiteral("The database has no items."));
-    return items;
-}
-
-// One order: its twenty lines share a KOT number that no saved check carries yet, as a
-// KOT number is used once per fiscal year.
-void addTwentyLines(PosCheck &check, const std::vector<SaleItem> &items)
-{
-    static int kot = scalar(QStringLiteral("select max(CAST(kot AS INTEGER)) from pdetail"));
-    const QString number = QString::number(++kot);
-    for (int i = 0; i < 20; ++i) {
-        const SaleItem &item = items[(i * 7) % items.size()];
-        check.addLine({.itemNo = item.itemId,
-                       .qty = 1 + i % 2,
-                       .rate = item.rate,
-                       .particular = item.particular,
-                       .kot = number,
-                       .type = QStringLiteral("KOT")});
-    }
-}
-
 void measureChecks(Bench &b)
 {
-    const std::vector<SaleItem> items = saleItems();
+    TwentyLineOrders orders;
     PosCheck check;
     std::vector<double> add, save, saveOpen, load, loadByTable;
     for (int r = 0; r < 10; ++r) {
@@ -159,7 +62,7 @@ void measureChecks(Bench &b)
         check.tableNo = QStringLiteral("B%1").arg(r);
         QElapsedTimer t;
         t.start();
-        addTwentyLines(check, items);
+        orders.addTo(check);
         add.push_back(msSince(t) / 20);
         t.restart();
         {
@@ -172,7 +75,7 @@ void measureChecks(Bench &b)
         // An open check of 20 lines, then loaded back by number and by its table.
         check.clear();
         check.tableNo = QStringLiteral("B%1").arg(r);
-        addTwentyLines(check, items);
+        orders.addTo(check);
         QString openNo;
         t.restart();
         {
@@ -204,45 +107,6 @@ void measureChecks(Bench &b)
     b.figures.push_back({QStringLiteral("Load the open check of a table"), median(loadByTable), {}, true});
 }
 
-// An open check of 20 lines loaded by the forms that show it. Each form keeps the lines in
-// the user's scratch table, which it drops when it closes, so no other check is open meanwhile.
-void measureCheckForms(Bench &b)
-{
-    const std::vector<SaleItem> items = saleItems();
-    std::vector<double> entryLoad, display;
-    for (int r = 0; r < 10; ++r) {
-        QString openNo;
-        {
-            PosCheck check;
-            check.tableNo = QStringLiteral("F%1").arg(r);
-            addTwentyLines(check, items);
-            Transaction tx;
-            openNo = check.post(false);
-            tx.commit();
-        }
-        QElapsedTimer t;
-        {
-            CheckEntryDialog entry(CheckEntryDialog::Mode::PrintOpen);
-            t.start();
-            entry.loadOpenCheck(openNo);
-            entryLoad.push_back(msSince(t));
-        }
-        {
-            t.restart();
-            DisplayCheckDialog open(nullptr);
-            open.gridChecks->locate(QStringLiteral("inv_no"), openNo);
-            display.push_back(msSince(t));
-        }
-        PosCheck check; // printed, so the table is free again
-        check.loadOpen(openNo);
-        Transaction tx;
-        check.post(true);
-        tx.commit();
-    }
-    b.figures.push_back({QStringLiteral("Load an open 20-line check into check entry"), median(entryLoad), {}, true});
-    b.figures.push_back({QStringLiteral("Open the open-check display, on a 20-line check"), median(display), {}, true});
-}
-
 // Four vacant clean rooms, made by checking out the longest stays and cleaning the rooms.
 void freeFourRooms()
 {
@@ -262,7 +126,7 @@ void freeFourRooms()
 void measureFrontDesk(Bench &b)
 {
     std::vector<double> checkIn, checkOut;
-    const std::vector<SaleItem> items = saleItems();
+    TwentyLineOrders orders;
     PosCheck check;
     for (int r = 0; r < 5; ++r) {
         freeFourRooms();
@@ -294,7 +158,7 @@ void measureFrontDesk(Bench &b)
         check.room = true;
         check.tableNo = QString::number(stays[0].roomNo);
         check.guestId = stays[0].guestId;
-        addTwentyLines(check, items);
+        orders.addTo(check);
         {
             Transaction tx;
             SettleCheck(check.post(true), SettlementKind::Inhouse, stays[0].roomNo, stays[0].guestId, 0);
@@ -313,141 +177,40 @@ void measureFrontDesk(Bench &b)
     b.figures.push_back({QStringLiteral("Check out a guest (with a receipt)"), median(checkOut), {}, true});
 }
 
-void measureReports(Bench &b)
+// Runs the screens' probe on the working copy and takes its figures; this process lets go of
+// the database meanwhile.
+ProbeFigures runProbe(const Bench &b, const QStringList &args)
 {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    for (const ReportBenchmark &report : reportBenchmarks(b.billNo)) {
-        ReportFigure f;
-        f.name = report.name;
-        std::vector<double> bare, prepared, firstPage, preview, paging, rendered;
-        // An untimed first run, as the user's form is open before printing; it also gives
-        // the statement of the reports measured against the one they run themselves.
-        QString ownStatement;
-        ReportOutput::setSink([&](Report &prepared, const QString &) {
-            if (prepared.dataSet())
-                ownStatement = prepared.dataSet()->text();
-        });
-        report.print();
-        ReportOutput::setSink({});
-        const BareQuery ownQuery = readingAll([&ownStatement](Query &q) {
-            q.setText(ownStatement);
-            BindReportPeriod(q);
-            q.bind(QStringLiteral("printed"), true);
-        });
-        const BareQuery &bareQuery = report.bareQuery ? report.bareQuery : ownQuery;
-        for (int r = 0; r < b.repeats; ++r) {
-            QElapsedTimer t;
-            t.start();
-            f.rows = bareQuery();
-            bare.push_back(msSince(t));
-
-            double preparedMs = 0, firstPageMs = 0, previewMs = 0, pagingMs = 0, pdfMs = 0;
-            ReportOutput::setSink([&](Report &prepared, const QString &) {
-                preparedMs = msSince(t);
-                f.pages = prepared.pageCount();
-                {
-                    // What the user waits for: the preview window shown with its first page.
-                    ReportPreview window(prepared);
-                    window.show();
-                    window.grab();
-                    previewMs = msSince(t);
-                    QElapsedTimer p;
-                    p.start();
-                    window.lastPage();
-                    window.view()->grab();
-                    pagingMs = msSince(p);
-                }
-                // The first page alone into an image at the screen's resolution.
-                QElapsedTimer p;
-                p.start();
-                QImage screen(794, 1123, QImage::Format_RGB32);
-                screen.fill(Qt::white);
-                QPainter painter(&screen);
-                prepared.paintPage(painter, 0);
-                painter.end();
-                firstPageMs = preparedMs + msSince(p);
-                p.restart();
-                prepared.exportPdf(pdf);
-                pdfMs = msSince(p);
-            });
-            t.restart();
-            report.print();
-            ReportOutput::setSink({});
-            prepared.push_back(preparedMs);
-            firstPage.push_back(firstPageMs);
-            preview.push_back(previewMs);
-            paging.push_back(pagingMs);
-            rendered.push_back(pdfMs);
-        }
-        f.bare = median(bare);
-        f.prepared = median(prepared);
-        f.firstPage = median(firstPage);
-        f.preview = median(preview);
-        f.paging = median(paging);
-        f.pdf = median(rendered);
-        b.reports.push_back(f);
-        std::fprintf(stderr, "  %s: preview %s ms\n", qPrintable(f.name), qPrintable(ms(f.preview)));
-    }
+    Database::closeAll();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(CORVANE_SCREENS_PROBE),
+            QStringList{QStringLiteral("--alias"), b.alias, QStringLiteral("--repeat"), QString::number(b.repeats)} +
+                args);
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error("The probe of the screens failed.");
+    ProbeFigures figures;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
+        readFigureLine(QString::fromUtf8(line), figures);
+    ToolSession::connect(b.alias);
+    return figures;
 }
 
-// Runs of what takes well under a second, whatever --repeat says: their medians stand above
-// the moments the machine is busy with something else.
-const int QuickRepeats = 9;
-
-// Each report form is made and loaded once untimed, as the user has it open; then its
-// period is set again: the grid and the totals read and the form painted.
-void measureForms(Bench &b)
+// An open check of 20 lines loaded into check entry and the open-check display.
+void measureCheckForms(Bench &b)
 {
-    for (const FormBenchmark &bench : formBenchmarks(busiestSource())) {
-        FormFigure f;
-        f.name = bench.name;
-        const std::unique_ptr<DateRangeReportForm> form = bench.make();
-        form->show();
-        form->reload();
-        std::vector<double> bare, load;
-        for (int r = 0; r < QuickRepeats; ++r) {
-            QElapsedTimer t;
-            t.start();
-            f.rows = bench.bareQuery();
-            bare.push_back(msSince(t));
-            t.restart();
-            form->reload();
-            form->grab();
-            load.push_back(msSince(t));
-        }
-        f.bare = median(bare);
-        f.load = median(load);
-        b.forms.push_back(f);
-        std::fprintf(stderr, "  %s: %s ms\n", qPrintable(f.name), qPrintable(ms(f.load)));
-    }
+    const ProbeFigures probed = runProbe(b, {QStringLiteral("--measure"), QStringLiteral("check-forms")});
+    b.figures.insert(b.figures.end(), probed.figures.begin(), probed.figures.end());
 }
 
-// The guest list of the whole register opened, and narrowed by the first key typed into its
-// search box (a letter most names hold), each until the list is painted.
-void measureGuestList(Bench &b)
+// The reports up to their preview, the report forms and the guest list.
+void measureScreens(Bench &b)
 {
-    std::vector<double> open, key;
-    for (int r = 0; r < QuickRepeats; ++r) {
-        QElapsedTimer t;
-        t.start();
-        GuestList list;
-        list.show();
-        list.grab();
-        open.push_back(msSince(t));
-        t.restart();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QCoreApplication::sendEvent(list.txtSearch, &press);
-        QCoreApplication::sendEvent(list.txtSearch, &release);
-        list.grab();
-        key.push_back(msSince(t));
-    }
-    const int rows = scalar(QStringLiteral("select count(*) from register"));
-    b.figures.push_back({QStringLiteral("Guest list (%1 guests): open").arg(rows), median(open),
-                         QStringLiteral("< 200 ms"), median(open) < 200});
-    b.figures.push_back({QStringLiteral("Guest list: the first key of its search (\"a\")"), median(key),
-                         QStringLiteral("< 200 ms"), median(key) < 200});
+    const ProbeFigures probed =
+        runProbe(b, {QStringLiteral("--measure"), QStringLiteral("screens"), QStringLiteral("--bill"), b.billNo});
+    b.reports = probed.reports;
+    b.forms = probed.forms;
+    b.figures.insert(b.figures.end(), probed.figures.begin(), probed.figures.end());
 }
 
 // Times a child process up to each line it writes.
@@ -483,7 +246,7 @@ void measureStart(Bench &b, const QString &program)
     std::vector<double> form, mainWindow, create;
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (int r = 0; r < 5; ++r) {
-        const auto t = timeProcess(QCoreApplication::applicationFilePath(),
+        const auto t = timeProcess(QStringLiteral(CORVANE_SCREENS_PROBE),
                                    {QStringLiteral("--login-probe"), QStringLiteral("--alias"), b.alias}, env,
                                    {QStringLiteral("login-form"), QStringLiteral("main-window")});
         form.push_back(t[0]);
@@ -588,11 +351,7 @@ QString table(const Bench &b)
 
 int main(int argc, char *argv[])
 {
-    for (int i = 1; i + 2 < argc; ++i)
-        if (qstrcmp(argv[i], "--login-probe") == 0 && qstrcmp(argv[i + 1], "--alias") == 0)
-            return runLoginProbe(argc, argv, QString::fromLocal8Bit(argv[i + 2]));
-
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the program on a generated database."));
     parser.addHelpOption();
@@ -638,11 +397,7 @@ int main(int argc, char *argv[])
         measureCheckForms(b);
         std::fprintf(stderr, "Front desk...\n");
         measureFrontDesk(b);
-        std::fprintf(stderr, "Reports...\n");
-        measureReports(b);
-        std::fprintf(stderr, "Report forms and lists...\n");
-        measureForms(b);
-        measureGuestList(b);
+        measureScreens(b);
         // The login probe opens the database on its own: this process lets go of it meanwhile.
         Database::closeAll();
         std::fprintf(stderr, "Start and database creation...\n");

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class BsAdDateBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -28,7 +29,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool isBs() const;
-    // The session's date into the box of the chosen calendar; the other one is hidden.
-    void showCutoff();
+    BsAdDateBox *m_date;
 };

@@ -1,21 +1,16 @@
 #include "frame/DateRangeDialog.h"
 
-#include "core/Lookups.h"
 #include "core/Session.h"
+#include "frame/BsAdDateBox.h"
 #include "frame/FormHelper.h"
 #include "frame/LoginConnections.h"
 #include "platform/Prompts.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,13 +30,6 @@ bool takePeriod(const QDate &from, const QDate &to, const QString &dateType)
     return true;
 }
 
-QLabel *fieldLabel(const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 DateRangeDialog::DateRangeDialog(QWidget *parent) : QDialog(parent)
@@ -58,42 +46,33 @@ DateRangeDialog::DateRangeDialog(QWidget *parent) : QDialog(parent)
     actReconnect->setShortcut(QKeySequence(Qt::Key_F5));
     connect(actReconnect, &QAction::triggered, this, &DateRangeDialog::reconnect);
 
-    cboDateType = new QComboBox;
-    cboDateType->setObjectName(QStringLiteral("cboDateType"));
-    cboDateType->addItems({QStringLiteral("BS"), QStringLiteral("AD")});
-    txtFromBs = FormHelper::dateTextEdit(QStringLiteral("txtFromBs"));
-    txtToBs = FormHelper::dateTextEdit(QStringLiteral("txtToBs"));
-    dateFrom = FormHelper::datePicker(QStringLiteral("dateFrom"));
-    dateTo = FormHelper::datePicker(QStringLiteral("dateTo"));
+    m_dates = new BsAdDateBox(
+        {{QStringLiteral("From"), QStringLiteral("lblFrom"), QStringLiteral("txtFromBs"), QStringLiteral("dateFrom")},
+         {QStringLiteral("To"), QStringLiteral("lblTo"), QStringLiteral("txtToBs"), QStringLiteral("dateTo")}},
+        [] {
+            const Session &session = Session::current();
+            return QList<QDate>{session.fromDate, session.toDate};
+        });
+    cboDateType = m_dates->cboDateType;
+    txtFromBs = m_dates->bsBoxes.at(0);
+    txtToBs = m_dates->bsBoxes.at(1);
+    dateFrom = m_dates->adPickers.at(0);
+    dateTo = m_dates->adPickers.at(1);
     btnSet = new QPushButton(QStringLiteral("&Set"));
     btnSet->setObjectName(QStringLiteral("btnSet"));
 
-    // The BS boxes and the AD pickers share their places; one pair is shown at a time.
-    auto *grid = new QGridLayout;
-    grid->setContentsMargins(16, 14, 16, 16);
-    grid->setVerticalSpacing(10);
-    grid->addWidget(fieldLabel(QStringLiteral("lblDateType"), QStringLiteral("Date Type")), 0, 0);
-    grid->addWidget(cboDateType, 0, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("lblFrom"), QStringLiteral("From")), 1, 0);
-    grid->addWidget(txtFromBs, 1, 1);
-    grid->addWidget(dateFrom, 1, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("lblTo"), QStringLiteral("To")), 2, 0);
-    grid->addWidget(txtToBs, 2, 1);
-    grid->addWidget(dateTo, 2, 1);
-    grid->addWidget(btnSet, 3, 1, Qt::AlignRight);
+    auto *fields = new QVBoxLayout;
+    fields->setContentsMargins(16, 14, 16, 16);
+    fields->setSpacing(10);
+    fields->addWidget(m_dates);
+    fields->addWidget(btnSet, 0, Qt::AlignRight);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menu);
-    layout->addLayout(grid);
+    layout->addLayout(fields);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    setTabOrder(cboDateType, txtFromBs);
-    setTabOrder(txtFromBs, txtToBs);
-    setTabOrder(txtToBs, dateFrom);
-    setTabOrder(dateFrom, dateTo);
     setTabOrder(dateTo, btnSet);
 
-    connect(cboDateType, &QComboBox::currentIndexChanged, this, &DateRangeDialog::showPeriod);
     connect(btnSet, &QPushButton::clicked, this, &DateRangeDialog::set);
     // Enter goes from the type to the From box of its calendar, on to To, and from To
     // presses Set.
@@ -103,63 +82,25 @@ DateRangeDialog::DateRangeDialog(QWidget *parent) : QDialog(parent)
 void DateRangeDialog::showEvent(QShowEvent *event)
 {
     // Every showing starts in BS with the period last set, whatever its calendar.
-    {
-        const QSignalBlocker quiet(cboDateType);
-        cboDateType->setCurrentIndex(0);
-    }
-    showPeriod();
+    m_dates->startInBs();
     btnSet->setFocus();
     QDialog::showEvent(event);
-}
-
-bool DateRangeDialog::isBs() const
-{
-    return cboDateType->currentText() == QLatin1String("BS");
-}
-
-void DateRangeDialog::showPeriod()
-{
-    const Session &session = Session::current();
-    const bool bs = isBs();
-    dateFrom->setVisible(!bs);
-    dateTo->setVisible(!bs);
-    txtFromBs->setVisible(bs);
-    txtToBs->setVisible(bs);
-    dateFrom->setDate(session.fromDate);
-    dateTo->setDate(session.toDate);
-    if (bs)
-        FormHelper::runGuarded([&] {
-            txtFromBs->setText(BsDateOfAd(session.fromDate));
-            txtToBs->setText(BsDateOfAd(session.toDate));
-        });
 }
 
 void DateRangeDialog::set()
 {
     bool accepted = false;
-    FormHelper::runGuarded([&] { accepted = isBs() ? setBs() : setAd(); });
+    FormHelper::runGuarded([&] {
+        const std::optional<QList<QDate>> period = m_dates->typedDates();
+        if (!period || period->at(0) > period->at(1)) {
+            Prompts::current().inform(m_dates->isBs() ? QStringLiteral("Invalid Date/Date Range, Sorry!")
+                                                      : QStringLiteral("Invalid Date Range, Sorry!"));
+            return;
+        }
+        accepted = takePeriod(period->at(0), period->at(1), m_dates->dateType());
+    });
     if (accepted)
         accept();
-}
-
-bool DateRangeDialog::setBs()
-{
-    const QString from = txtFromBs->text();
-    const QString to = txtToBs->text();
-    if (from > to || !BsDateExists(from) || !BsDateExists(to)) {
-        Prompts::current().inform(QStringLiteral("Invalid Date/Date Range, Sorry!"));
-        return false;
-    }
-    return takePeriod(AdDateOfBs(from), AdDateOfBs(to), QStringLiteral("BS"));
-}
-
-bool DateRangeDialog::setAd()
-{
-    if (dateFrom->date() > dateTo->date()) {
-        Prompts::current().inform(QStringLiteral("Invalid Date Range, Sorry!"));
-        return false;
-    }
-    return takePeriod(dateFrom->date(), dateTo->date(), QStringLiteral("AD"));
 }
 
 void DateRangeDialog::reconnect()

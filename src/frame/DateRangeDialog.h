@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class BsAdDateBox;
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -36,9 +37,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool isBs() const;
-    // The session's period into the boxes of the chosen calendar; the other pair is hidden.
-    void showPeriod();
-    bool setBs();
-    bool setAd();
+    BsAdDateBox *m_dates;
 };

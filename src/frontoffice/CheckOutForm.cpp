@@ -11,38 +11,27 @@
 #include "platform/Prompts.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
-namespace {
-
-QLineEdit *box(QWidget *form, const QString &name, bool readOnly, bool amount = false)
+CheckOutForm::CheckOutForm(QWidget *parent)
+    : FrontDeskForm(QStringLiteral("Guest Checked Out"), QStringLiteral("Exit"),
+                    {QStringLiteral("btnSave"), QStringLiteral("&Save && Exit")},
+                    {QStringLiteral("btnCancel"), QStringLiteral("&Cancel &&Exit")}, parent),
+      btnSave(m_post), btnCancel(m_close)
 {
-    auto *edit = new QLineEdit(form);
-    edit->setObjectName(name);
-    edit->setReadOnly(readOnly);
-    if (amount)
-        edit->setAlignment(Qt::AlignRight);
-    return edit;
-}
-
-} // namespace
-
-CheckOutForm::CheckOutForm(QWidget *parent) : QDialog(parent)
-{
-    setWindowTitle(QStringLiteral("Guest Checked Out"));
-    txtChkOutId = box(this, QStringLiteral("txtChkOutId"), true);
-    txtRoomNo = box(this, QStringLiteral("txtRoomNo"), true); // only the picker fills it
-    txtGuestId = box(this, QStringLiteral("txtGuestId"), true);
-    txtGuestName = box(this, QStringLiteral("txtGuestName"), true);
-    txtAmount = box(this, QStringLiteral("txtAmount"), true, true);
-    txtTender = box(this, QStringLiteral("txtTender"), false, true);
-    txtChange = box(this, QStringLiteral("txtChange"), true, true);
+    txtChkOutId = addBox(QStringLiteral("txtChkOutId"));
+    txtRoomNo = addBox(QStringLiteral("txtRoomNo")); // only the picker fills it
+    txtGuestId = addBox(QStringLiteral("txtGuestId"));
+    txtGuestName = addBox(QStringLiteral("txtGuestName"));
+    txtAmount = addBox(QStringLiteral("txtAmount"));
+    txtTender = addBox(QStringLiteral("txtTender"), Entry::Typed);
+    txtChange = addBox(QStringLiteral("txtChange"));
+    for (QLineEdit *amount : {txtAmount, txtTender, txtChange})
+        amount->setAlignment(Qt::AlignRight);
     NumberBox::install(txtTender, NumberRule::amount(QStringLiteral("a tender")));
     // The boxes that only show; the others take the Enter moves.
     for (QLineEdit *shown : {txtGuestName, txtAmount, txtChange})
@@ -50,34 +39,16 @@ CheckOutForm::CheckOutForm(QWidget *parent) : QDialog(parent)
     lblChange = new QLabel(QStringLiteral("Change"), this);
     lblChange->setObjectName(QStringLiteral("lblChange"));
     lblChange->setCursor(Qt::PointingHandCursor);
-    btnSave = new QPushButton(QStringLiteral("&Save && Exit"), this);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnCancel = new QPushButton(QStringLiteral("&Cancel &&Exit"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    for (QPushButton *button : {btnSave, btnCancel})
-        button->setAutoDefault(true);
 
-    auto *menuBar = new QMenuBar(this);
-    FormHelper::addExitItem(menuBar, this, QStringLiteral("Exit"));
-
-    auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Chekout No."), txtChkOutId);
-    fields->addRow(QStringLiteral("Room No"), txtRoomNo);
+    fields()->addRow(QStringLiteral("Chekout No."), txtChkOutId);
+    fields()->addRow(QStringLiteral("Room No"), txtRoomNo);
     auto *guest = new QHBoxLayout;
     guest->addWidget(txtGuestId, 1);
     guest->addWidget(txtGuestName, 3);
-    fields->addRow(QStringLiteral("Guest Id"), guest);
-    fields->addRow(QStringLiteral("Balance"), txtAmount);
-    fields->addRow(QStringLiteral("Tender"), txtTender);
-    fields->addRow(lblChange, txtChange);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
+    fields()->addRow(QStringLiteral("Guest Id"), guest);
+    fields()->addRow(QStringLiteral("Balance"), txtAmount);
+    fields()->addRow(QStringLiteral("Tender"), txtTender);
+    fields()->addRow(lblChange, txtChange);
 
     FormHelper::install(this);
     FormHelper::onEnter(txtChkOutId, [this] { txtRoomNo->setFocus(Qt::TabFocusReason); });
@@ -87,14 +58,6 @@ CheckOutForm::CheckOutForm(QWidget *parent) : QDialog(parent)
     txtTender->installEventFilter(this);
     lblChange->installEventFilter(this);
     connect(btnSave, &QPushButton::clicked, this, &CheckOutForm::save);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void CheckOutForm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        prepareNew();
 }
 
 bool CheckOutForm::eventFilter(QObject *watched, QEvent *event)
@@ -127,13 +90,9 @@ void CheckOutForm::showBalance(double balance)
 
 void CheckOutForm::chooseRoom()
 {
-    // The picker reports its current row however it was closed.
     OccupiedRoomSeek seek(this);
     seek.exec();
-    txtRoomNo->setText(QString::number(seek.roomNo));
-    txtGuestId->setText(QString::number(seek.guestId));
-    txtGuestName->setText(seek.guestName);
-    chkInId = seek.chkInId;
+    takeStay(seek, txtRoomNo);
     FormHelper::runGuarded([&] { showBalance(guestBalance(seek.guestId)); });
     txtTender->setFocus(Qt::OtherFocusReason);
 }

@@ -5,21 +5,17 @@
 // (the button, or a click on the caption "Change") writes the check-out in one
 // transaction; nothing is printed.
 
-#include <QDialog>
+#include "frontoffice/FrontDeskForm.h"
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
-class CheckOutForm : public QDialog {
+class CheckOutForm : public FrontDeskForm {
     Q_OBJECT
 public:
     explicit CheckOutForm(QWidget *parent = nullptr);
 
     QLineEdit *txtChkOutId;
     QLineEdit *txtRoomNo;
-    QLineEdit *txtGuestId;
-    QLineEdit *txtGuestName;
     QLineEdit *txtAmount; // the balance
     QLineEdit *txtTender;
     QLineEdit *txtChange;
@@ -27,15 +23,12 @@ public:
     QPushButton *btnSave;
     QPushButton *btnCancel;
 
-    QString chkInId; // the stay of the chosen room; empty while none is chosen
-
-    void prepareNew(); // the next check-out number, nothing chosen
+    void prepareNew() override;
     void chooseRoom(); // the occupied-room picker
     void showChange(); // tender - balance
     void save();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

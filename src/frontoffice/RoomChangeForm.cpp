@@ -8,42 +8,29 @@
 #include "frontoffice/VacantRoomSeek.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
-RoomChangeForm::RoomChangeForm(QWidget *parent) : QDialog(parent)
+RoomChangeForm::RoomChangeForm(QWidget *parent)
+    : FrontDeskForm(QStringLiteral("Room Change"), QStringLiteral("E&xit"),
+                    {QStringLiteral("btnChange"), QStringLiteral("&Room Change")},
+                    {QStringLiteral("btnClose"), QStringLiteral("&Close")}, parent),
+      btnChange(m_post), btnClose(m_close)
 {
-    setWindowTitle(QStringLiteral("Room Change"));
-    const auto box = [this](const QString &name) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        edit->setReadOnly(true); // the lookups fill every box
-        return edit;
-    };
-    txtInvNo = box(QStringLiteral("txtInvNo"));
-    txtOldRoomNo = box(QStringLiteral("txtOldRoomNo"));
-    txtTypeOld = box(QStringLiteral("txtTypeOld"));
-    txtRmGroupOld = box(QStringLiteral("txtRmGroupOld"));
-    txtGuestId = box(QStringLiteral("txtGuestId"));
-    txtGuestName = box(QStringLiteral("txtGuestName"));
-    txtRoomNo = box(QStringLiteral("txtRoomNo"));
-    txtType = box(QStringLiteral("txtType"));
-    txtRmGroup = box(QStringLiteral("txtRmGroup"));
+    // The lookups fill every box.
+    txtInvNo = addBox(QStringLiteral("txtInvNo"));
+    txtOldRoomNo = addBox(QStringLiteral("txtOldRoomNo"));
+    txtTypeOld = addBox(QStringLiteral("txtTypeOld"));
+    txtRmGroupOld = addBox(QStringLiteral("txtRmGroupOld"));
+    txtGuestId = addBox(QStringLiteral("txtGuestId"));
+    txtGuestName = addBox(QStringLiteral("txtGuestName"));
+    txtRoomNo = addBox(QStringLiteral("txtRoomNo"));
+    txtType = addBox(QStringLiteral("txtType"));
+    txtRmGroup = addBox(QStringLiteral("txtRmGroup"));
     // The boxes that only show what the lookups chose; the others take the Enter moves.
     for (QLineEdit *shown : {txtRmGroupOld, txtGuestId, txtGuestName, txtType, txtRmGroup})
         FormHelper::makeReadOnly(shown);
-    btnChange = new QPushButton(QStringLiteral("&Room Change"), this);
-    btnChange->setObjectName(QStringLiteral("btnChange"));
-    btnClose = new QPushButton(QStringLiteral("&Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    for (QPushButton *button : {btnChange, btnClose})
-        button->setAutoDefault(true);
-
-    auto *menuBar = new QMenuBar(this);
-    FormHelper::addExitItem(menuBar, this, QStringLiteral("E&xit"));
 
     const auto row = [](std::initializer_list<QWidget *> widgets) {
         auto *line = new QHBoxLayout;
@@ -51,19 +38,10 @@ RoomChangeForm::RoomChangeForm(QWidget *parent) : QDialog(parent)
             line->addWidget(w);
         return line;
     };
-    auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Room Change No"), txtInvNo);
-    fields->addRow(QStringLiteral("Room No"), row({txtOldRoomNo, txtTypeOld, txtRmGroupOld}));
-    fields->addRow(QStringLiteral("Guest Name"), row({txtGuestId, txtGuestName}));
-    fields->addRow(QStringLiteral("New Room No"), row({txtRoomNo, txtType, txtRmGroup}));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnChange);
-    buttons->addWidget(btnClose);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
+    fields()->addRow(QStringLiteral("Room Change No"), txtInvNo);
+    fields()->addRow(QStringLiteral("Room No"), row({txtOldRoomNo, txtTypeOld, txtRmGroupOld}));
+    fields()->addRow(QStringLiteral("Guest Name"), row({txtGuestId, txtGuestName}));
+    fields()->addRow(QStringLiteral("New Room No"), row({txtRoomNo, txtType, txtRmGroup}));
 
     FormHelper::install(this);
     FormHelper::onEnter(txtInvNo, [this] { txtOldRoomNo->setFocus(Qt::TabFocusReason); });
@@ -71,14 +49,6 @@ RoomChangeForm::RoomChangeForm(QWidget *parent) : QDialog(parent)
     FormHelper::lookupOnEntry(txtOldRoomNo, [this] { chooseStay(); });
     FormHelper::lookupOnEntry(txtRoomNo, [this] { chooseNewRoom(); });
     connect(btnChange, &QPushButton::clicked, this, &RoomChangeForm::changeRoom);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void RoomChangeForm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        prepareNew();
 }
 
 void RoomChangeForm::prepareNew()
@@ -94,10 +64,7 @@ void RoomChangeForm::chooseStay()
 {
     InhouseSeek seek(this);
     seek.exec();
-    txtOldRoomNo->setText(QString::number(seek.roomNo));
-    txtGuestId->setText(QString::number(seek.guestId));
-    txtGuestName->setText(seek.guestName);
-    chkInId = seek.chkInId;
+    takeStay(seek, txtOldRoomNo);
     txtTypeOld->setText(seek.rmType);
     txtRmGroupOld->setText(seek.rmGroup);
     txtTypeOld->setFocus(Qt::OtherFocusReason);

@@ -4,12 +4,9 @@
 // "&Room Change" records the move under the next "RC" number and moves the rooms, the
 // stay and every check of the guest in one transaction.
 
-#include <QDialog>
+#include "frontoffice/FrontDeskForm.h"
 
-class QLineEdit;
-class QPushButton;
-
-class RoomChangeForm : public QDialog {
+class RoomChangeForm : public FrontDeskForm {
     Q_OBJECT
 public:
     explicit RoomChangeForm(QWidget *parent = nullptr);
@@ -18,21 +15,14 @@ public:
     QLineEdit *txtOldRoomNo;
     QLineEdit *txtTypeOld;
     QLineEdit *txtRmGroupOld;
-    QLineEdit *txtGuestId;
-    QLineEdit *txtGuestName;
     QLineEdit *txtRoomNo; // the new room
     QLineEdit *txtType;
     QLineEdit *txtRmGroup;
     QPushButton *btnChange;
     QPushButton *btnClose;
 
-    QString chkInId; // the stay taken from the in-house lookup
-
-    void prepareNew();    // the next number, every box empty
+    void prepareNew() override;
     void chooseStay();    // the in-house lookup
     void chooseNewRoom(); // the vacant-room picker
     void changeRoom();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };

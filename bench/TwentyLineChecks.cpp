@@ -1,0 +1,31 @@
+#include "TwentyLineChecks.h"
+
+#include "Figures.h"
+#include "core/PosCheck.h"
+#include "platform/Database.h"
+
+TwentyLineOrders::TwentyLineOrders()
+    : m_lastKot(scalar(QStringLiteral("select max(CAST(kot AS INTEGER)) from pdetail")))
+{
+    Query q;
+    q.add(QStringLiteral("select itemid, particular, rate from pitem order by itemid"));
+    for (q.open(); !q.eof(); q.next())
+        m_items.push_back({q.integer(QStringLiteral("itemid")), q.str(QStringLiteral("particular")),
+                           q.number(QStringLiteral("rate"))});
+    if (m_items.empty())
+        throw DbError(QStringLiteral("The database has no items."));
+}
+
+void TwentyLineOrders::addTo(PosCheck &check)
+{
+    const QString number = QString::number(++m_lastKot);
+    for (int i = 0; i < 20; ++i) {
+        const SaleItem &item = m_items[(i * 7) % m_items.size()];
+        check.addLine({.itemNo = item.itemId,
+                       .qty = 1 + i % 2,
+                       .rate = item.rate,
+                       .particular = item.particular,
+                       .kot = number,
+                       .type = QStringLiteral("KOT")});
+    }
+}

@@ -1,0 +1,269 @@
+// corvane-bench-screens: the benchmark's probe of what the user waits for on the screens.
+// corvane-bench starts it on its working copy of the database and reads the figures it
+// writes, one a line; with --login-probe it is the program's start up to the main window.
+
+#include "Figures.h"
+#include "FormBenchmarks.h"
+#include "LoginProbe.h"
+#include "ReportBenchmarks.h"
+#include "ToolSession.h"
+#include "TwentyLineChecks.h"
+#include "core/PosCheck.h"
+#include "core/ReportPeriod.h"
+#include "frame/DateRangeReportForm.h"
+#include "frame/MasterGrid.h"
+#include "frontoffice/GuestList.h"
+#include "platform/Database.h"
+#include "platform/drawing/report/ReportLayout.h"
+#include "platform/drawing/report/ReportPageView.h"
+#include "platform/drawing/report/ReportPreview.h"
+#include "pos/CheckEntryDialog.h"
+#include "pos/DisplayCheckDialog.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// An open check of 20 lines loaded by the forms that show it. Each form keeps the lines in
+// the user's scratch table, which it drops when it closes, so no other check is open meanwhile.
+void measureCheckForms(ProbeFigures &b)
+{
+    TwentyLineOrders orders;
+    std::vector<double> entryLoad, display;
+    for (int r = 0; r < 10; ++r) {
+        QString openNo;
+        {
+            PosCheck check;
+            check.tableNo = QStringLiteral("F%1").arg(r);
+            orders.addTo(check);
+            Transaction tx;
+            openNo = check.post(false);
+            tx.commit();
+        }
+        QElapsedTimer t;
+        {
+            CheckEntryDialog entry(CheckEntryDialog::Mode::PrintOpen);
+            t.start();
+            entry.loadOpenCheck(openNo);
+            entryLoad.push_back(msSince(t));
+        }
+        {
+            t.restart();
+            DisplayCheckDialog open(nullptr);
+            open.gridChecks->locate(QStringLiteral("inv_no"), openNo);
+            display.push_back(msSince(t));
+        }
+        PosCheck check; // printed, so the table is free again
+        check.loadOpen(openNo);
+        Transaction tx;
+        check.post(true);
+        tx.commit();
+    }
+    b.figures.push_back({QStringLiteral("Load an open 20-line check into check entry"), median(entryLoad), {}, true});
+    b.figures.push_back({QStringLiteral("Open the open-check display, on a 20-line check"), median(display), {}, true});
+}
+
+void measureReports(ProbeFigures &b, const QString &billNo, int repeats)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    for (const ReportBenchmark &report : reportBenchmarks(billNo)) {
+        ReportFigure f;
+        f.name = report.name;
+        std::vector<double> bare, prepared, firstPage, preview, paging, rendered;
+        // An untimed first run, as the user's form is open before printing; it also gives
+        // the statement of the reports measured against the one they run themselves.
+        QString ownStatement;
+        ReportOutput::setSink([&](Report &prepared, const QString &) {
+            if (prepared.dataSet())
+                ownStatement = prepared.dataSet()->text();
+        });
+        report.print();
+        ReportOutput::setSink({});
+        const BareQuery ownQuery = readingAll([&ownStatement](Query &q) {
+            q.setText(ownStatement);
+            BindReportPeriod(q);
+            q.bind(QStringLiteral("printed"), true);
+        });
+        const BareQuery &bareQuery = report.bareQuery ? report.bareQuery : ownQuery;
+        for (int r = 0; r < repeats; ++r) {
+            QElapsedTimer t;
+            t.start();
+            f.rows = bareQuery();
+            bare.push_back(msSince(t));
+
+            double preparedMs = 0, firstPageMs = 0, previewMs = 0, pagingMs = 0, pdfMs = 0;
+            ReportOutput::setSink([&](Report &prepared, const QString &) {
+                preparedMs = msSince(t);
+                f.pages = prepared.pageCount();
+                {
+                    // What the user waits for: the preview window shown with its first page.
+                    ReportPreview window(prepared);
+                    window.show();
+                    window.grab();
+                    previewMs = msSince(t);
+                    QElapsedTimer p;
+                    p.start();
+                    window.lastPage();
+                    window.view()->grab();
+                    pagingMs = msSince(p);
+                }
+                // The first page alone into an image at the screen's resolution.
+                QElapsedTimer p;
+                p.start();
+                QImage screen(794, 1123, QImage::Format_RGB32);
+                screen.fill(Qt::white);
+                QPainter painter(&screen);
+                prepared.paintPage(painter, 0);
+                painter.end();
+                firstPageMs = preparedMs + msSince(p);
+                p.restart();
+                prepared.exportPdf(pdf);
+                pdfMs = msSince(p);
+            });
+            t.restart();
+            report.print();
+            ReportOutput::setSink({});
+            prepared.push_back(preparedMs);
+            firstPage.push_back(firstPageMs);
+            preview.push_back(previewMs);
+            paging.push_back(pagingMs);
+            rendered.push_back(pdfMs);
+        }
+        f.bare = median(bare);
+        f.prepared = median(prepared);
+        f.firstPage = median(firstPage);
+        f.preview = median(preview);
+        f.paging = median(paging);
+        f.pdf = median(rendered);
+        b.reports.push_back(f);
+        std::fprintf(stderr, "  %s: preview %s ms\n", qPrintable(f.name), qPrintable(ms(f.preview)));
+    }
+}
+
+// Each report form is made and loaded once untimed, as the user has it open; then its
+// period is set again: the grid and the totals read and the form painted.
+void measureForms(ProbeFigures &b)
+{
+    for (const FormBenchmark &bench : formBenchmarks(busiestSource())) {
+        FormFigure f;
+        f.name = bench.name;
+        const std::unique_ptr<DateRangeReportForm> form = bench.make();
+        form->show();
+        form->reload();
+        std::vector<double> bare, load;
+        for (int r = 0; r < QuickRepeats; ++r) {
+            QElapsedTimer t;
+            t.start();
+            f.rows = bench.bareQuery();
+            bare.push_back(msSince(t));
+            t.restart();
+            form->reload();
+            form->grab();
+            load.push_back(msSince(t));
+        }
+        f.bare = median(bare);
+        f.load = median(load);
+        b.forms.push_back(f);
+        std::fprintf(stderr, "  %s: %s ms\n", qPrintable(f.name), qPrintable(ms(f.load)));
+    }
+}
+
+// The guest list of the whole register opened, and narrowed by the first key typed into its
+// search box (a letter most names hold), each until the list is painted.
+void measureGuestList(ProbeFigures &b)
+{
+    std::vector<double> open, key;
+    for (int r = 0; r < QuickRepeats; ++r) {
+        QElapsedTimer t;
+        t.start();
+        GuestList list;
+        list.show();
+        list.grab();
+        open.push_back(msSince(t));
+        t.restart();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(list.txtSearch, &press);
+        QCoreApplication::sendEvent(list.txtSearch, &release);
+        list.grab();
+        key.push_back(msSince(t));
+    }
+    const int rows = scalar(QStringLiteral("select count(*) from register"));
+    b.figures.push_back({QStringLiteral("Guest list (%1 guests): open").arg(rows), median(open),
+                         QStringLiteral("< 200 ms"), median(open) < 200});
+    b.figures.push_back({QStringLiteral("Guest list: the first key of its search (\"a\")"), median(key),
+                         QStringLiteral("< 200 ms"), median(key) < 200});
+}
+
+void write(const ProbeFigures &b)
+{
+    for (const ReportFigure &f : b.reports)
+        std::printf("%s\n", qPrintable(figureLine(f)));
+    for (const FormFigure &f : b.forms)
+        std::printf("%s\n", qPrintable(figureLine(f)));
+    for (const Figure &f : b.figures)
+        std::printf("%s\n", qPrintable(figureLine(f)));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    for (int i = 1; i + 2 < argc; ++i)
+        if (qstrcmp(argv[i], "--login-probe") == 0 && qstrcmp(argv[i + 1], "--alias") == 0)
+            return runLoginProbe(argc, argv, QString::fromLocal8Bit(argv[i + 2]));
+
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Times the screens for corvane-bench."));
+    parser.addHelpOption();
+    parser.addOption(
+        {QStringLiteral("alias"), QStringLiteral("The working database's alias."), QStringLiteral("alias")});
+    parser.addOption({QStringLiteral("measure"),
+                      QStringLiteral("check-forms, or screens: the reports, report forms "
+                                     "and the guest list."),
+                      QStringLiteral("what")});
+    parser.addOption({QStringLiteral("bill"), QStringLiteral("A saved check of 20 lines, for the bills."),
+                      QStringLiteral("number")});
+    parser.addOption(
+        {QStringLiteral("repeat"), QStringLiteral("Runs of each report."), QStringLiteral("n"), QStringLiteral("3")});
+    parser.process(app);
+    const QString alias = parser.value(QStringLiteral("alias"));
+    const QString measure = parser.value(QStringLiteral("measure"));
+    if (alias.isEmpty() || (measure != QLatin1String("check-forms") && measure != QLatin1String("screens")))
+        parser.showHelp(2);
+
+    try {
+        ToolSession::connect(alias);
+        ToolSession::logIn(alias, 1);
+        ProbeFigures figures;
+        if (measure == QLatin1String("check-forms")) {
+            measureCheckForms(figures);
+        } else {
+            std::fprintf(stderr, "Reports...\n");
+            measureReports(figures, parser.value(QStringLiteral("bill")),
+                           qMax(1, parser.value(QStringLiteral("repeat")).toInt()));
+            std::fprintf(stderr, "Report forms and lists...\n");
+            measureForms(figures);
+            measureGuestList(figures);
+        }
+        Database::closeAll();
+        write(figures);
+        return 0;
+    } catch (const std::exception &e) {
+        Database::closeAll();
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
