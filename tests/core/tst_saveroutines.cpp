@@ -12,6 +12,45 @@ namespace {
 const QString Db = ConnectionName::Main;
 const QDateTime Noon(QDate(2026, 12, 12), QTime(12, 30, 5));
 
+const CheckInLineRow CheckInLine{
+    .sn = 1, .roomNo = "201", .guestName = "X", .guestClass = "VIP", .pax = 1, .natId = "NP"};
+
+// Every save routine that takes a mode, each with a small row; the stay named is one no test stores.
+std::vector<std::function<void(SaveMode)>> modeWriters()
+{
+    return {
+        [](SaveMode mode) { SaveRoomGroup(mode, 101, "X"); },
+        [](SaveMode mode) { SaveRoom(mode, {.roomNo = 201, .roomType = "TWIN", .roomGroup = 101}); },
+        [](SaveMode mode) { SaveSource(mode, 101, "X"); },
+        [](SaveMode mode) { SaveNation(mode, "XX", "X"); },
+        [](SaveMode mode) { SaveItem(mode, {.itemId = 101, .itemType = "FOOD", .particular = "X", .rate = 1}); },
+        [](SaveMode mode) { SaveGuest(mode, {.guestId = 101, .guestName = "X"}); },
+        [](SaveMode mode) {
+            SaveInhouse(mode, {.chkInId = 7,
+                               .guestId = 1,
+                               .roomNo = 201,
+                               .arrival = Noon,
+                               .departure = Noon,
+                               .pax = 1,
+                               .payMode = "CASH",
+                               .mealPlan = "EP",
+                               .fy = "A",
+                               .firm = 1});
+        },
+        [](SaveMode mode) { SaveCheckinLine(mode, CheckInLine); },
+        [](SaveMode mode) {
+            SavePosBookLine(mode, {.sn = 1,
+                                   .itemNo = 101,
+                                   .qty = 1,
+                                   .rate = 10,
+                                   .particular = "X",
+                                   .kot = "1",
+                                   .kotDate = Noon,
+                                   .type = "KOT"});
+        },
+    };
+}
+
 } // namespace
 
 class TestSaveRoutines : public QObject {
@@ -91,43 +130,10 @@ private slots:
         QFETCH(int, value);
         const auto mode = static_cast<SaveMode>(value);
         TestEnv env;
-        const std::vector<std::function<void()>> calls = {
-            [&] { SaveRoomGroup(mode, 101, "X"); },
-            [&] { SaveRoom(mode, {.roomNo = 201, .roomType = "TWIN", .roomGroup = 101}); },
-            [&] { SaveSource(mode, 101, "X"); },
-            [&] { SaveNation(mode, "XX", "X"); },
-            [&] { SaveItem(mode, {.itemId = 101, .itemType = "FOOD", .particular = "X", .rate = 1}); },
-            [&] { SaveGuest(mode, {.guestId = 101, .guestName = "X"}); },
-            [&] {
-                SaveInhouse(mode, {.guestId = 1,
-                                   .roomNo = 201,
-                                   .arrival = Noon,
-                                   .departure = Noon,
-                                   .pax = 1,
-                                   .payMode = "CASH",
-                                   .mealPlan = "EP",
-                                   .fy = "A",
-                                   .firm = 1});
-            },
-            [&] {
-                SaveCheckinLine(
-                    mode, {.sn = 1, .roomNo = "201", .guestName = "X", .guestClass = "VIP", .pax = 1, .natId = "NP"});
-            },
-            [&] {
-                SavePosBookLine(mode, {.sn = 1,
-                                       .itemNo = 101,
-                                       .qty = 1,
-                                       .rate = 10,
-                                       .particular = "X",
-                                       .kot = "1",
-                                       .kotDate = Noon,
-                                       .type = "KOT"});
-            },
-        };
         CreateWorkTable("CHECKIN", 1);
         CreateWorkTable("POSBOOK", 1);
-        for (const auto &call : calls)
-            QVERIFY_THROWS_EXCEPTION(DbError, call());
+        for (const auto &write : modeWriters())
+            QVERIFY_THROWS_EXCEPTION(DbError, write(mode));
         QCOMPARE(countRows("select (select count(*) from rmgroup)+(select count(*) from roomrack)+"
                            "(select count(*) from bsource)+(select count(*) from nation)+(select count(*) from pitem)+"
                            "(select count(*) from register)+(select count(*) from inhouse)+"
@@ -142,42 +148,10 @@ private slots:
         TestEnv env;
         CreateWorkTable("CHECKIN", 1);
         CreateWorkTable("POSBOOK", 1);
-        const std::vector<std::function<void()>> edits = {
-            [] { SaveRoomGroup(SaveMode::Edit, 101, "X"); },
-            [] { SaveRoom(SaveMode::Edit, {.roomNo = 201, .roomType = "TWIN", .roomGroup = 101}); },
-            [] { SaveSource(SaveMode::Edit, 101, "X"); },
-            [] { SaveNation(SaveMode::Edit, "XX", "X"); },
-            [] { SaveItem(SaveMode::Edit, {.itemId = 101, .itemType = "FOOD", .particular = "X", .rate = 1}); },
-            [] { SaveGuest(SaveMode::Edit, {.guestId = 101, .guestName = "X"}); },
-            [] {
-                SaveInhouse(SaveMode::Edit, {.chkInId = 7,
-                                             .guestId = 1,
-                                             .roomNo = 201,
-                                             .arrival = Noon,
-                                             .departure = Noon,
-                                             .pax = 1,
-                                             .payMode = "CASH",
-                                             .mealPlan = "EP",
-                                             .fy = "A",
-                                             .firm = 1});
-            },
-            [] {
-                SaveCheckinLine(
-                    SaveMode::Edit,
-                    {.sn = 1, .roomNo = "201", .guestName = "X", .guestClass = "VIP", .pax = 1, .natId = "NP"});
-            },
-            [] {
-                SavePosBookLine(SaveMode::Edit, {.sn = 1,
-                                                 .itemNo = 101,
-                                                 .qty = 1,
-                                                 .rate = 10,
-                                                 .particular = "X",
-                                                 .kot = "1",
-                                                 .kotDate = Noon,
-                                                 .type = "KOT"});
-            },
-            [] { checkEdited(Database::connection(Db).server().sp_ItemGroupUpdate(1, "X")); },
-        };
+        std::vector<std::function<void()>> edits;
+        for (const auto &write : modeWriters())
+            edits.push_back([write] { write(SaveMode::Edit); });
+        edits.push_back([] { checkEdited(Database::connection(Db).server().sp_ItemGroupUpdate(1, "X")); });
         for (const auto &edit : edits) {
             env.prompts().reset();
             QVERIFY(!FormHelper::runTransaction([&] {
@@ -190,10 +164,8 @@ private slots:
         // The same statements change a row that is there, with or without a new value.
         execSql("insert into itemgroup (grpid, groupname) values (1, 'X')");
         QCOMPARE(Database::connection(Db).server().sp_ItemGroupUpdate(1, "X"), 1);
-        SaveCheckinLine(SaveMode::Insert,
-                        {.sn = 1, .roomNo = "201", .guestName = "X", .guestClass = "VIP", .pax = 1, .natId = "NP"});
-        SaveCheckinLine(SaveMode::Edit,
-                        {.sn = 1, .roomNo = "201", .guestName = "X", .guestClass = "VIP", .pax = 1, .natId = "NP"});
+        SaveCheckinLine(SaveMode::Insert, CheckInLine);
+        SaveCheckinLine(SaveMode::Edit, CheckInLine);
     }
 
     void stayInsertDrawsKeyAndEditKeepsIt()

@@ -66,18 +66,16 @@ private slots:
         TestEnv env(true);
         if (pendingTable) {
             CreateWorkTable("CHECKIN", 1);
-            SaveCheckinLine(SaveMode::Insert, {.sn = 1,
-                                               .roomNo = "102",
-                                               .guestName = "PENDING GUEST",
-                                               .guestClass = "(None)",
-                                               .pax = 1,
-                                               .natId = "NP"});
-            SaveCheckinLine(SaveMode::Insert, {.sn = 2,
-                                               .roomNo = "103",
-                                               .guestName = "PENDING GUEST",
-                                               .guestClass = "(None)",
-                                               .pax = 1,
-                                               .natId = "NP"});
+            const auto pending = [](int sn, const QString &room) {
+                SaveCheckinLine(SaveMode::Insert, {.sn = sn,
+                                                   .roomNo = room,
+                                                   .guestName = "PENDING GUEST",
+                                                   .guestClass = "(None)",
+                                                   .pax = 1,
+                                                   .natId = "NP"});
+            };
+            pending(1, "102");
+            pending(2, "103");
             execSql("delete from tCheckIn1 where sn=2");
         }
         CreateWorkTable("CHECKIN", 2); // another user's lines never count

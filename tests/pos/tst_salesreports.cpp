@@ -34,6 +34,21 @@ QDateTime day(int month, int d)
     return QDateTime(QDate(2026, month, d), QTime(0, 0));
 }
 
+// A guest's stay of one person until 20 December, paid in cash or on a source's ledger.
+void addStay(int guestId, int roomNo, const QDateTime &arrival, const QString &payMode = "CASH", int sourceId = 0)
+{
+    SaveInhouse(SaveMode::Insert, {.guestId = guestId,
+                                   .roomNo = roomNo,
+                                   .arrival = arrival,
+                                   .departure = day(12, 20),
+                                   .pax = 1,
+                                   .sourceId = sourceId,
+                                   .payMode = payMode,
+                                   .mealPlan = "EP",
+                                   .fy = "A",
+                                   .firm = 1});
+}
+
 struct Line {
     int itemid;
     int qty;
@@ -101,25 +116,8 @@ void addFixture()
     execSql("insert into bsource values (101, 'TRAVEL CO')");
     SaveGuest(SaveMode::Insert, {.guestId = 1, .guestName = "RAM", .natId = "NP", .guestClass = "(None)"});
     SaveGuest(SaveMode::Insert, {.guestId = 2, .guestName = "JOHN", .natId = "US", .guestClass = "(None)"});
-    SaveInhouse(SaveMode::Insert, {.guestId = 1,
-                                   .roomNo = 101,
-                                   .arrival = day(12, 1),
-                                   .departure = day(12, 20),
-                                   .pax = 1,
-                                   .payMode = "CASH",
-                                   .mealPlan = "EP",
-                                   .fy = "A",
-                                   .firm = 1});
-    SaveInhouse(SaveMode::Insert, {.guestId = 2,
-                                   .roomNo = 102,
-                                   .arrival = day(12, 5),
-                                   .departure = day(12, 20),
-                                   .pax = 1,
-                                   .sourceId = 101,
-                                   .payMode = "COLT",
-                                   .mealPlan = "EP",
-                                   .fy = "A",
-                                   .firm = 1});
+    addStay(1, 101, day(12, 1));
+    addStay(2, 102, day(12, 5), "COLT", 101);
 
     addCheck("AHSP0000001", day(12, 1), true, false, 0, 0, 0, {{101, 2, 200, 0, 40, 57.2, {}}});
     addCheck("AHSP0000002", day(12, 2), true, true, 0, 0, 0,
@@ -476,24 +474,8 @@ private slots:
     {
         TestEnv env;
         addFixture();
-        SaveInhouse(SaveMode::Insert, {.guestId = 1,
-                                       .roomNo = 103,
-                                       .arrival = day(12, 9),
-                                       .departure = day(12, 20),
-                                       .pax = 1,
-                                       .payMode = "CASH",
-                                       .mealPlan = "EP",
-                                       .fy = "A",
-                                       .firm = 1});
-        SaveInhouse(SaveMode::Insert, {.guestId = 2,
-                                       .roomNo = 104,
-                                       .arrival = day(11, 1),
-                                       .departure = day(12, 20),
-                                       .pax = 1,
-                                       .payMode = "CASH",
-                                       .mealPlan = "EP",
-                                       .fy = "A",
-                                       .firm = 1});
+        addStay(1, 103, day(12, 9));
+        addStay(2, 104, day(11, 1));
         SalesBookDialog form;
         QStringList pages;
         ReportOutput::setSink([&](Report &r, const QString &) { pages = reportPages(r); });
