@@ -1,4 +1,4 @@
-#include "platform/Registry.h"
+#include "platform/RegionalSettings.h"
 
 #include "platform/SettingsFolder.h"
 
@@ -6,13 +6,13 @@
 
 namespace {
 
-// "\Control Panel\International\" + "sShortDate" -> "Control Panel/International/sShortDate"
-QString settingsKey(const QString &key, const QString &name)
+// The file and key of the stored value, as earlier runs wrote them.
+QSettings stored()
 {
-    QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    parts << name;
-    return parts.join(QLatin1Char('/'));
+    return QSettings(SettingsFolder::path(QStringLiteral("registry.ini")), QSettings::IniFormat);
 }
+
+const QString shortDateKey = QStringLiteral("Control Panel/International/sShortDate");
 
 QStringList &recorded()
 {
@@ -20,27 +20,21 @@ QStringList &recorded()
     return sections;
 }
 
-QString filePath()
-{
-    return SettingsFolder::path(QStringLiteral("registry.ini"));
-}
-
 } // namespace
 
-namespace Registry {
+namespace RegionalSettings {
 
-QString readString(const QString &key, const QString &name)
+QString shortDateFormat()
 {
-    return QSettings(filePath(), QSettings::IniFormat).value(settingsKey(key, name)).toString();
+    return stored().value(shortDateKey).toString();
 }
 
-void writeString(const QString &key, const QString &name, const QString &value)
+void setShortDateFormat(const QString &format)
 {
-    QSettings settings(filePath(), QSettings::IniFormat);
-    settings.setValue(settingsKey(key, name), value);
+    stored().setValue(shortDateKey, format);
 }
 
-void broadcastSettingChange(const QString &section)
+void broadcastChange(const QString &section)
 {
     recorded() << section;
 }
@@ -50,4 +44,4 @@ QStringList broadcasts()
     return recorded();
 }
 
-} // namespace Registry
+} // namespace RegionalSettings
