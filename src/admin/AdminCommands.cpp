@@ -48,17 +48,17 @@ bool YearCloseRoutine(const QString &db, const QString &prefix, const QString &s
 
 void RegisterAdminCommands()
 {
-    MenuCommands::add(QStringLiteral("_46"), MenuCommands::showForm<UserList>());
-    MenuCommands::add(QStringLiteral("_47"), MenuCommands::showForm<MasterPasswordChangeDialog>());
-    MenuCommands::add(QStringLiteral("_48"), MenuCommands::showForm<MenuControlDialog>());
-    MenuCommands::add(QStringLiteral("_37"), MenuCommands::showForm<DayCloseDialog>());
-    MenuCommands::add(QStringLiteral("_44"), MenuCommands::showForm<BackupDialog>());
+    MenuCommands::add(MenuItem::Users, MenuCommands::showForm<UserList>());
+    MenuCommands::add(MenuItem::MasterPasswordChange, MenuCommands::showForm<MasterPasswordChangeDialog>());
+    MenuCommands::add(MenuItem::MenuControl, MenuCommands::showForm<MenuControlDialog>());
+    MenuCommands::add(MenuItem::DayClose, MenuCommands::showForm<DayCloseDialog>());
+    MenuCommands::add(MenuItem::BackupDatabase, MenuCommands::showForm<BackupDialog>());
     // The company profile is the frame's; the master password that unlocks its firm names is ours.
-    MenuCommands::add(QStringLiteral("_49"), [](const CommandContext &context) {
+    MenuCommands::add(MenuItem::CompanySetup, [](const CommandContext &context) {
         CompanySetupDialog form(context.owner, AskMasterPassword);
         form.exec();
     });
-    MenuCommands::add(QStringLiteral("_38"), [](const CommandContext &context) {
+    MenuCommands::add(MenuItem::YearClose, [](const CommandContext &context) {
         if (!AskMasterPassword(context.owner))
             return;
         const Session &session = Session::current();

@@ -25,17 +25,17 @@
 namespace {
 
 // The menu bar's captions of the groups; the items keep the main menu's own captions.
-const QHash<QString, QString> &groupCaptions()
+const QHash<MenuItem, QString> &groupCaptions()
 {
-    static const QHash<QString, QString> captions{{QStringLiteral("_1"), QStringLiteral("Firm")},
-                                                  {QStringLiteral("_2"), QStringLiteral("Reception")},
-                                                  {QStringLiteral("_5"), QStringLiteral("Point Of Sales")},
-                                                  {QStringLiteral("_10"), QStringLiteral("House Keeping")},
-                                                  {QStringLiteral("_14"), QStringLiteral("Reception Report")},
-                                                  {QStringLiteral("_21"), QStringLiteral("POS-Report")},
-                                                  {QStringLiteral("_29"), QStringLiteral("Catalogue")},
-                                                  {QStringLiteral("_36"), QStringLiteral("Maintaince && Utility")},
-                                                  {QStringLiteral("_45"), QStringLiteral("Setup")}};
+    static const QHash<MenuItem, QString> captions{{MenuItem::Firms, QStringLiteral("Firm")},
+                                                   {MenuItem::Reception, QStringLiteral("Reception")},
+                                                   {MenuItem::PointOfSales, QStringLiteral("Point Of Sales")},
+                                                   {MenuItem::HouseKeeping, QStringLiteral("House Keeping")},
+                                                   {MenuItem::ReceptionReports, QStringLiteral("Reception Report")},
+                                                   {MenuItem::PosReports, QStringLiteral("POS-Report")},
+                                                   {MenuItem::Catalogue, QStringLiteral("Catalogue")},
+                                                   {MenuItem::Utilities, QStringLiteral("Maintaince && Utility")},
+                                                   {MenuItem::Setup, QStringLiteral("Setup")}};
     return captions;
 }
 
@@ -91,9 +91,9 @@ void MenuControlDialog::buildMenu()
 {
     const QList<MainMenuItem> &items = MainMenuItems();
     for (const MainMenuItem &group : items) {
-        if (!group.parent.isEmpty())
+        if (group.parent)
             continue;
-        if (!groupCaptions().contains(group.name)) {
+        if (!groupCaptions().contains(group.item)) {
             // E&xit stands on the menu bar and closes the form.
             QAction *exit = menuBar->addAction(group.caption);
             exit->setObjectName(group.name);
@@ -101,10 +101,10 @@ void MenuControlDialog::buildMenu()
             m_items.insert(group.name, exit);
             continue;
         }
-        QMenu *menu = menuBar->addMenu(groupCaptions().value(group.name));
+        QMenu *menu = menuBar->addMenu(groupCaptions().value(group.item));
         QList<const MainMenuItem *> entries{&group};
         for (const MainMenuItem &child : items)
-            if (child.parent == group.name && (child.id() > 0 || group.name == QLatin1String("_1")))
+            if (child.parent == group.item && (child.menuId > 0 || group.item == MenuItem::Firms))
                 entries << &child;
         for (const MainMenuItem *entry : std::as_const(entries)) {
             QAction *action = menu->addAction(entry->caption);
@@ -112,10 +112,11 @@ void MenuControlDialog::buildMenu()
             m_items.insert(entry->name, action);
             if (entry == &group)
                 menu->addSeparator();
-            const int id = entry->id();
+            const int id = entry->menuId;
             if (id == 0)
                 continue; // the firms' place-holders do nothing here
             action->setCheckable(true);
+            action->setData(id);
             connect(action, &QAction::triggered, this, [this, action, id] { itemClicked(action, id); });
         }
     }
@@ -172,9 +173,8 @@ void MenuControlDialog::showRights()
         for (; !q.eof(); q.next())
             rights.insert(q.integer(QStringLiteral("menuid")));
         for (QAction *action : std::as_const(m_items)) {
-            const int id = action->objectName().startsWith(QLatin1Char('_')) ? action->objectName().mid(1).toInt() : 0;
             if (action->isCheckable())
-                action->setChecked(rights.contains(id));
+                action->setChecked(rights.contains(action->data().toInt()));
         }
     });
 }

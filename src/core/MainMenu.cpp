@@ -3,13 +3,7 @@
 #include "platform/Database.h"
 
 #include <QHash>
-
-int MainMenuItem::id() const
-{
-    if (!name.startsWith(QLatin1Char('_')))
-        return 0;
-    return name.mid(1).toInt();
-}
+#include <algorithm>
 
 QString FirmItemName(int firm)
 {
@@ -19,94 +13,104 @@ QString FirmItemName(int firm)
 const QList<MainMenuItem> &MainMenuItems()
 {
     static const QList<MainMenuItem> items = [] {
+        using M = MenuItem;
         QList<MainMenuItem> all;
-        auto add = [&all](const char *name, const char *caption, const char *parent = "", const char *shortcut = "",
-                          bool separatorBefore = false) {
-            all.append({QString::fromLatin1(name), QString::fromLatin1(caption), QString::fromLatin1(parent),
-                        QString::fromLatin1(shortcut), separatorBefore});
+        // An item is named after its menu id; the two without an id get a name of their own.
+        auto add = [&all](M item, int menuId, const char *caption, std::optional<M> parent = std::nullopt,
+                          const char *shortcut = "", bool separatorBefore = false, const char *name = "") {
+            all.append({item, menuId, menuId ? QLatin1Char('_') + QString::number(menuId) : QString::fromLatin1(name),
+                        QString::fromLatin1(caption), parent, QString::fromLatin1(shortcut), separatorBefore});
         };
-        add("_1", "&Firm");
+        add(M::Firms, 1, "&Firm");
         for (int firm = 1; firm <= 26; ++firm)
-            all.append({FirmItemName(firm), FirmItemName(firm), QStringLiteral("_1"), QString(), false});
-        add("_2", "Reception");
-        add("_3", "Guest Check-In", "_2");
-        add("_4", "Guest Check-Out", "_2");
-        add("_5", "Point of Sales");
-        add("_6", "Check Entry", "_5");
-        add("_7", "Edit Printed Check", "_5");
-        add("_8", "Allowance Check", "_5");
-        add("_9", "Display Check", "_5");
-        add("_10", "House keeping");
-        add("_11", "Room Change", "_10");
-        add("_12", "Room Maintaince", "_10");
-        add("_13", "Room Stock", "_10");
-        add("_14", "Reception Report");
-        add("_15", "Checkin List", "_14");
-        add("_16", "Checked Out List", "_14");
-        add("expectedCheckOutList", "Expected Check Out List", "_14");
-        add("_17", "Room Rack List", "_14");
-        add("_18", "Room VD List", "_14");
-        add("_19", "Inhouse List", "_14", "", true);
-        add("_20", "Guest Trial", "_14");
-        add("_21", "POS-Report");
-        add("_22", "Sales Book", "_21");
-        add("_23", "Income Summary", "_21");
-        add("_24", "Invoice Detail", "_21");
-        add("_25", "Source Summary", "_21");
-        add("_26", "Source Detail", "_21");
-        add("_27", "Cash Register", "_21", "", true);
-        add("_28", "Transfer to Source Summary", "_21");
-        add("_29", "Catalogue");
-        add("_30", "Room Group Master Setup", "_29");
-        add("_31", "Room Master Setup", "_29");
-        add("_32", "Source Master Setup", "_29");
-        add("_33", "Nationality Master", "_29");
-        add("itemGroupMaster", "Item Group Master", "_29");
-        add("_34", "Item Master", "_29");
-        add("_35", "Guest Master", "_29");
-        add("_36", "Maintaince && Utility");
-        add("_37", "Day Close", "_36");
-        add("_38", "Year Closing", "_36", "Ctrl+F10");
-        add("_39", "Fiscal Year Close", "_36");
-        add("_40", "Fiscal Year Re-Open", "_36");
-        add("_41", "Calculator", "_36", "F8", true);
-        add("_42", "Change Effective Date", "_36", "Alt+Z");
-        add("_43", "Date Convertor", "_36", "F12");
-        add("_44", "Backup Database", "_36", "", true);
-        add("_45", "&Setup");
-        add("_46", "&User Setup", "_45");
-        add("_47", "Master Password Change", "_45");
-        add("_48", "Menu Control", "_45");
-        add("_49", "Company Setup", "_45", "", true);
-        add("_50", "E&xit", "", "Esc");
+            all.append({M::Firm, 0, FirmItemName(firm), FirmItemName(firm), M::Firms, QString(), false, firm});
+        add(M::Reception, 2, "Reception");
+        add(M::CheckIn, 3, "Guest Check-In", M::Reception);
+        add(M::CheckOut, 4, "Guest Check-Out", M::Reception);
+        add(M::PointOfSales, 5, "Point of Sales");
+        add(M::CheckEntry, 6, "Check Entry", M::PointOfSales);
+        add(M::EditPrintedCheck, 7, "Edit Printed Check", M::PointOfSales);
+        add(M::AllowanceCheck, 8, "Allowance Check", M::PointOfSales);
+        add(M::DisplayCheck, 9, "Display Check", M::PointOfSales);
+        add(M::HouseKeeping, 10, "House keeping");
+        add(M::RoomChange, 11, "Room Change", M::HouseKeeping);
+        add(M::RoomStatus, 12, "Room Maintaince", M::HouseKeeping);
+        add(M::AvailableRooms, 13, "Room Stock", M::HouseKeeping);
+        add(M::ReceptionReports, 14, "Reception Report");
+        add(M::CheckInRegister, 15, "Checkin List", M::ReceptionReports);
+        add(M::CheckOutRegister, 16, "Checked Out List", M::ReceptionReports);
+        add(M::ExpectedCheckOutList, 0, "Expected Check Out List", M::ReceptionReports, "", false,
+            "expectedCheckOutList");
+        add(M::RackList, 17, "Room Rack List", M::ReceptionReports);
+        add(M::VacantDirtyRooms, 18, "Room VD List", M::ReceptionReports);
+        add(M::InhouseList, 19, "Inhouse List", M::ReceptionReports, "", true);
+        add(M::GuestTrail, 20, "Guest Trial", M::ReceptionReports);
+        add(M::PosReports, 21, "POS-Report");
+        add(M::SalesBook, 22, "Sales Book", M::PosReports);
+        add(M::IncomeSummary, 23, "Income Summary", M::PosReports);
+        add(M::InvoiceDetail, 24, "Invoice Detail", M::PosReports);
+        add(M::SourceSummary, 25, "Source Summary", M::PosReports);
+        add(M::SourceDetail, 26, "Source Detail", M::PosReports);
+        add(M::CashRegister, 27, "Cash Register", M::PosReports, "", true);
+        add(M::SourceTransferSummary, 28, "Transfer to Source Summary", M::PosReports);
+        add(M::Catalogue, 29, "Catalogue");
+        add(M::RoomGroups, 30, "Room Group Master Setup", M::Catalogue);
+        add(M::Rooms, 31, "Room Master Setup", M::Catalogue);
+        add(M::Sources, 32, "Source Master Setup", M::Catalogue);
+        add(M::Nationalities, 33, "Nationality Master", M::Catalogue);
+        add(M::ItemGroups, 0, "Item Group Master", M::Catalogue, "", false, "itemGroupMaster");
+        add(M::Items, 34, "Item Master", M::Catalogue);
+        add(M::Guests, 35, "Guest Master", M::Catalogue);
+        add(M::Utilities, 36, "Maintaince && Utility");
+        add(M::DayClose, 37, "Day Close", M::Utilities);
+        add(M::YearClose, 38, "Year Closing", M::Utilities, "Ctrl+F10");
+        add(M::FiscalYearClose, 39, "Fiscal Year Close", M::Utilities);
+        add(M::FiscalYearReopen, 40, "Fiscal Year Re-Open", M::Utilities);
+        add(M::Calculator, 41, "Calculator", M::Utilities, "F8", true);
+        add(M::ChangeEffectiveDate, 42, "Change Effective Date", M::Utilities, "Alt+Z");
+        add(M::DateConverter, 43, "Date Convertor", M::Utilities, "F12");
+        add(M::BackupDatabase, 44, "Backup Database", M::Utilities, "", true);
+        add(M::Setup, 45, "&Setup");
+        add(M::Users, 46, "&User Setup", M::Setup);
+        add(M::MasterPasswordChange, 47, "Master Password Change", M::Setup);
+        add(M::MenuControl, 48, "Menu Control", M::Setup);
+        add(M::CompanySetup, 49, "Company Setup", M::Setup, "", true);
+        add(M::Exit, 50, "E&xit", std::nullopt, "Esc");
         return all;
     }();
     return items;
 }
 
+const MainMenuItem &MainMenuEntry(MenuItem item)
+{
+    const QList<MainMenuItem> &items = MainMenuItems();
+    return *std::find_if(items.cbegin(), items.cend(), [item](const MainMenuItem &i) { return i.item == item; });
+}
+
 namespace MainMenuRights {
 
-QStringList hiddenByRights(int userId, const QSet<int> &rights)
+QList<MenuItem> hiddenByRights(int userId, const QSet<int> &rights)
 {
-    QStringList hidden;
+    QList<MenuItem> hidden;
     if (userId == 1)
         return hidden;
     // Calculator (41), Date Convertor (43), Backup Database (44) and E&xit (50) are open to all.
-    for (int id = 1; id <= 49; ++id) {
-        if (id == 41 || id == 43 || id == 44)
+    for (const MainMenuItem &entry : MainMenuItems()) {
+        const int id = entry.menuId;
+        if (id == 0 || id > 49 || id == 41 || id == 43 || id == 44)
             continue;
         if (!rights.contains(id))
-            hidden << QLatin1Char('_') + QString::number(id);
+            hidden << entry.item;
     }
     return hidden;
 }
 
-QStringList hiddenByVersion(const QString &version)
+QList<MenuItem> hiddenByVersion(const QString &version)
 {
     if (version != QLatin1String("RESTURANT"))
         return {};
-    return {QStringLiteral("_2"),  QStringLiteral("_10"), QStringLiteral("_14"), QStringLiteral("_30"),
-            QStringLiteral("_31"), QStringLiteral("_32"), QStringLiteral("_33")};
+    return {MenuItem::Reception, MenuItem::HouseKeeping, MenuItem::ReceptionReports, MenuItem::RoomGroups,
+            MenuItem::Rooms,     MenuItem::Sources,      MenuItem::Nationalities};
 }
 
 } // namespace MainMenuRights

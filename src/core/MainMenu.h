@@ -3,22 +3,87 @@
 // ids, the rule by which a user's rights hide them, the rights rows and the firm menu
 // from the database.
 
+#include <QHashFunctions>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// One item of the main menu, in menu order. The number after "_" in its name is its menu
-// id, the value stored in usermenu.menuid; the two items without an id have 0.
+// The main menu's items, named by what they do.
+enum class MenuItem {
+    Firms, // the firm menu
+    Firm,  // each of its entries
+    Reception,
+    CheckIn,
+    CheckOut,
+    PointOfSales,
+    CheckEntry,
+    EditPrintedCheck,
+    AllowanceCheck,
+    DisplayCheck,
+    HouseKeeping,
+    RoomChange,
+    RoomStatus,     // "Room Maintaince": block and unblock
+    AvailableRooms, // "Room Stock"
+    ReceptionReports,
+    CheckInRegister,
+    CheckOutRegister,
+    ExpectedCheckOutList,
+    RackList,
+    VacantDirtyRooms, // "Room VD List"
+    InhouseList,
+    GuestTrail,
+    PosReports,
+    SalesBook,
+    IncomeSummary,
+    InvoiceDetail,
+    SourceSummary,
+    SourceDetail,
+    CashRegister,
+    SourceTransferSummary,
+    Catalogue,
+    RoomGroups,
+    Rooms,
+    Sources,
+    Nationalities,
+    ItemGroups,
+    Items,
+    Guests,
+    Utilities, // "Maintaince && Utility"
+    DayClose,
+    YearClose,
+    FiscalYearClose,
+    FiscalYearReopen,
+    Calculator,
+    ChangeEffectiveDate,
+    DateConverter,
+    BackupDatabase,
+    Setup,
+    Users,
+    MasterPasswordChange,
+    MenuControl,
+    CompanySetup,
+    Exit,
+};
+inline size_t qHash(MenuItem item, size_t seed = 0) noexcept
+{
+    return ::qHash(int(item), seed);
+}
+
+// One item of the main menu, in menu order.
 struct MainMenuItem {
-    QString name;
+    MenuItem item;
+    int menuId = 0; // the value of usermenu.menuid that grants it; 0 for the items no right governs
+    QString name;   // the object name of its action: "_" + menuId, or one of its own without an id
     QString caption;
-    QString parent;   // the submenu it belongs to; empty on the menu bar
-    QString shortcut; // portable key text ("Ctrl+F10")
+    std::optional<MenuItem> parent; // the submenu it belongs to; none on the menu bar
+    QString shortcut;               // portable key text ("Ctrl+F10")
     bool separatorBefore = false;
-    int id() const;
+    int firm = 0; // the firm an entry of the firm menu chooses
 };
 const QList<MainMenuItem> &MainMenuItems();
+const MainMenuItem &MainMenuEntry(MenuItem item); // the first entry of the firm menu for Firm
 
 // Names of the firm menu's items for firms 1 to 26.
 QString FirmItemName(int firm);
@@ -26,9 +91,9 @@ QString FirmItemName(int firm);
 namespace MainMenuRights {
 // The items that a user's usermenu rows hide: every id of 1 to 40, 42 and 45 to 49 without
 // a row, unless the user is 1.
-QStringList hiddenByRights(int userId, const QSet<int> &rights);
+QList<MenuItem> hiddenByRights(int userId, const QSet<int> &rights);
 // The hotel items hidden when config VERSION is exactly "RESTURANT".
-QStringList hiddenByVersion(const QString &version);
+QList<MenuItem> hiddenByVersion(const QString &version);
 } // namespace MainMenuRights
 
 // The logged-in user's rights rows. They are read at the first activation and kept while

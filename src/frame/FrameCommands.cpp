@@ -6,6 +6,6 @@
 
 void RegisterFrameCommands()
 {
-    MenuCommands::add(QStringLiteral("_42"), MenuCommands::showForm<ChangeDateDialog>());
-    MenuCommands::add(QStringLiteral("_43"), MenuCommands::showForm<DateConverterDialog>());
+    MenuCommands::add(MenuItem::ChangeEffectiveDate, MenuCommands::showForm<ChangeDateDialog>());
+    MenuCommands::add(MenuItem::DateConverter, MenuCommands::showForm<DateConverterDialog>());
 }

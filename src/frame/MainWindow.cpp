@@ -83,12 +83,11 @@ QLabel *barLabel(const QString &name, Qt::Alignment alignment, QWidget *parent)
     return label;
 }
 
-bool isBuiltIn(const QString &name)
+bool isBuiltIn(MenuItem item)
 {
-    // Fiscal Year Close and Re-Open (39, 40) have no action; 41 and 50 are the window's own.
-    static const QSet<QString> own{QStringLiteral("_39"), QStringLiteral("_40"), QStringLiteral("_41"),
-                                   QStringLiteral("_50")};
-    return own.contains(name);
+    // Fiscal Year Close and Re-Open have no action; the calculator and E&xit are the window's own.
+    return item == MenuItem::FiscalYearClose || item == MenuItem::FiscalYearReopen || item == MenuItem::Calculator ||
+           item == MenuItem::Exit;
 }
 
 } // namespace
@@ -109,30 +108,30 @@ void MainWindow::buildMenu()
 {
     auto *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    QHash<QString, QMenu *> submenus;
+    QHash<MenuItem, QMenu *> submenus;
     const QList<MainMenuItem> &items = MainMenuItems();
-    auto isSubmenu = [&items](const QString &name) {
-        return std::any_of(items.cbegin(), items.cend(), [&name](const MainMenuItem &i) { return i.parent == name; });
+    auto isSubmenu = [&items](MenuItem item) {
+        return std::any_of(items.cbegin(), items.cend(), [item](const MainMenuItem &i) { return i.parent == item; });
     };
     for (const MainMenuItem &entry : items) {
-        QWidget *owner = entry.parent.isEmpty() ? static_cast<QWidget *>(bar) : submenus.value(entry.parent);
+        QWidget *owner = entry.parent ? static_cast<QWidget *>(submenus.value(*entry.parent)) : bar;
         if (entry.separatorBefore)
             static_cast<QMenu *>(owner)->addSeparator();
         QAction *action;
-        if (isSubmenu(entry.name)) {
+        if (isSubmenu(entry.item)) {
             auto *menu = new QMenu(entry.caption, owner);
-            submenus.insert(entry.name, menu);
+            submenus.insert(entry.item, menu);
             action = menu->menuAction();
         } else {
             action = new QAction(entry.caption, this);
             if (!entry.shortcut.isEmpty())
                 action->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
-            const QString name = entry.name;
-            const int firm = entry.parent == QLatin1String("_1") ? name.mid(4).toInt() : 0;
+            const MenuItem item = entry.item;
+            const int firm = entry.firm;
             if (firm)
                 connect(action, &QAction::triggered, this, [this, firm] { chooseFirm(firm); });
             else
-                connect(action, &QAction::triggered, this, [this, name] { runItem(name); });
+                connect(action, &QAction::triggered, this, [this, item] { runItem(item); });
         }
         action->setObjectName(entry.name);
         owner->addAction(action);
@@ -207,6 +206,11 @@ QAction *MainWindow::item(const QString &name) const
     return m_items.value(name);
 }
 
+QAction *MainWindow::item(MenuItem item) const
+{
+    return m_items.value(MainMenuEntry(item).name);
+}
+
 void MainWindow::showModal()
 {
     QEventLoop loop;
@@ -261,7 +265,7 @@ void MainWindow::showFirmMenu()
     }
     // The Firm menu is worth offering only when there is a choice between active firms.
     Session::current().activeFirmCount = state.activeFirms;
-    item(QStringLiteral("_1"))->setVisible(!m_hidden.contains(QStringLiteral("_1")) && state.activeFirms > 1);
+    item(MenuItem::Firms)->setVisible(!m_hidden.contains(MenuItem::Firms) && state.activeFirms > 1);
 }
 
 void MainWindow::showCurrentFirm()
@@ -288,11 +292,11 @@ void MainWindow::showFirm(const QString &name)
     m_lblFirm->setText(name);
 }
 
-void MainWindow::applyHidden(const QStringList &names)
+void MainWindow::applyHidden(const QList<MenuItem> &items)
 {
-    for (const QString &name : names) {
-        m_hidden.insert(name);
-        item(name)->setVisible(false);
+    for (MenuItem hidden : items) {
+        m_hidden.insert(hidden);
+        item(hidden)->setVisible(false);
     }
 }
 
@@ -304,27 +308,26 @@ void MainWindow::enableCommands()
         QAction *action = item(entry.name);
         if (action->menu())
             continue;
-        const bool offered =
-            entry.parent == QLatin1String("_1") || isBuiltIn(entry.name) || MenuCommands::has(entry.name);
+        const bool offered = entry.item == MenuItem::Firm || isBuiltIn(entry.item) || MenuCommands::has(entry.item);
         action->setEnabled(offered);
     }
 }
 
-void MainWindow::runItem(const QString &name)
+void MainWindow::runItem(MenuItem item)
 {
-    if (name == QLatin1String("_50")) {
+    if (item == MenuItem::Exit) {
         close();
         return;
     }
-    if (name == QLatin1String("_41")) {
+    if (item == MenuItem::Calculator) {
         Shell::openCalculator(); // its outcome is ignored
         return;
     }
-    if (isBuiltIn(name))
+    if (isBuiltIn(item))
         return;
     // The command creates its form, shows it modally and releases it, also after an error;
     // the window is then active again.
-    FormHelper::runGuarded([this, &name] { MenuCommands::run(name, m_context); });
+    FormHelper::runGuarded([this, item] { MenuCommands::run(item, m_context); });
     if (isVisible())
         activate();
 }

@@ -36,7 +36,8 @@ public:
     // and the year close).
     void closeWithoutAsking();
 
-    QAction *item(const QString &name) const;
+    QAction *item(const QString &name) const; // by the action's object name ("_15", "firm2")
+    QAction *item(MenuItem item) const;
 
 protected:
     // "E&xit", its shortcut Esc and the window's close button all end here.
@@ -45,9 +46,9 @@ protected:
 private:
     void buildMenu();
     void buildScreen();
-    void applyHidden(const QStringList &names);
+    void applyHidden(const QList<MenuItem> &items);
     void enableCommands();
-    void runItem(const QString &name);
+    void runItem(MenuItem item);
     void chooseFirm(int firm);
     void showCurrentFirm();
     void showFirm(const QString &name);
@@ -56,7 +57,7 @@ private:
 
     CommandContext m_context;
     QHash<QString, QAction *> m_items;
-    QSet<QString> m_hidden; // grows during the run, never shrinks
+    QSet<MenuItem> m_hidden; // grows during the run, never shrinks
     MenuRights m_rights;
     QTimer *m_clockTimer = nullptr;
     QLabel *m_lblClock = nullptr;

@@ -1,30 +1,30 @@
 #include "frame/MenuCommands.h"
 
-#include <QHash>
+#include <QMap>
 
 namespace {
-QHash<QString, MenuCommands::Command> &commands()
+QMap<MenuItem, MenuCommands::Command> &commands()
 {
-    static QHash<QString, MenuCommands::Command> all;
+    static QMap<MenuItem, MenuCommands::Command> all;
     return all;
 }
 } // namespace
 
 namespace MenuCommands {
 
-void add(const QString &itemName, Command command)
+void add(MenuItem item, Command command)
 {
-    commands().insert(itemName, std::move(command));
+    commands().insert(item, std::move(command));
 }
 
-bool has(const QString &itemName)
+bool has(MenuItem item)
 {
-    return commands().contains(itemName);
+    return commands().contains(item);
 }
 
-bool run(const QString &itemName, const CommandContext &context)
+bool run(MenuItem item, const CommandContext &context)
 {
-    const auto it = commands().constFind(itemName);
+    const auto it = commands().constFind(item);
     if (it == commands().cend())
         return false;
     it.value()(context);

@@ -1,10 +1,11 @@
 #pragma once
 // The main window's commands whose forms live in the other libraries. Each library
-// registers its commands at start-up under the menu item's name ("_32",
-// "itemGroupMaster"); the main window offers an item only when a command is registered
+// registers its commands at start-up under the menu item they answer
+// (MenuItem::Sources); the main window offers an item only when a command is registered
 // for it.
 
-#include <QString>
+#include "core/MainMenu.h"
+
 #include <functional>
 
 class CutoffDateDialog;
@@ -21,10 +22,10 @@ struct CommandContext {
 
 namespace MenuCommands {
 using Command = std::function<void(const CommandContext &context)>;
-void add(const QString &itemName, Command command);
-bool has(const QString &itemName);
+void add(MenuItem item, Command command);
+bool has(MenuItem item);
 // Runs the command; false when none is registered.
-bool run(const QString &itemName, const CommandContext &context = {});
+bool run(MenuItem item, const CommandContext &context = {});
 
 // The command of a form opened from the menu: created over the window that opens it,
 // shown modally and released when it closes.

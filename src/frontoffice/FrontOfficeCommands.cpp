@@ -41,28 +41,28 @@ MenuCommands::Command showList(const CodeNameList::Description &description)
 
 void RegisterFrontOfficeCommands()
 {
-    MenuCommands::add(QStringLiteral("_12"), [](const CommandContext &context) {
+    MenuCommands::add(MenuItem::RoomStatus, [](const CommandContext &context) {
         RoomStatusList form(context.owner, QStringLiteral("Room Maintained"));
         form.exec();
     });
-    MenuCommands::add(QStringLiteral("_13"),
+    MenuCommands::add(MenuItem::AvailableRooms,
                       showRoomList<RoomRackList>(QStringLiteral("Available Room "), QStringLiteral("VC")));
-    MenuCommands::add(QStringLiteral("_18"),
+    MenuCommands::add(MenuItem::VacantDirtyRooms,
                       showRoomList<RoomRackList>(QStringLiteral("Room Rack List (VD)"), QStringLiteral("VD")));
-    MenuCommands::add(QStringLiteral("_30"), showList(RoomGroups::list()));
-    MenuCommands::add(QStringLiteral("_31"), MenuCommands::showForm<RoomList>());
-    MenuCommands::add(QStringLiteral("_3"), MenuCommands::showForm<CheckInForm>());
-    MenuCommands::add(QStringLiteral("_4"), MenuCommands::showForm<CheckOutForm>());
-    MenuCommands::add(QStringLiteral("_11"), MenuCommands::showForm<RoomChangeForm>());
-    MenuCommands::add(QStringLiteral("_15"), showReportForm<CheckInRegister>());
-    MenuCommands::add(QStringLiteral("_16"), showReportForm<CheckOutRegister>());
-    MenuCommands::add(QStringLiteral("expectedCheckOutList"), showReportForm<ExpectedCheckOutList>());
-    MenuCommands::add(QStringLiteral("_17"), showRoomList<InhouseList>(QStringLiteral("Rack List"), QString()));
-    MenuCommands::add(QStringLiteral("_19"),
+    MenuCommands::add(MenuItem::RoomGroups, showList(RoomGroups::list()));
+    MenuCommands::add(MenuItem::Rooms, MenuCommands::showForm<RoomList>());
+    MenuCommands::add(MenuItem::CheckIn, MenuCommands::showForm<CheckInForm>());
+    MenuCommands::add(MenuItem::CheckOut, MenuCommands::showForm<CheckOutForm>());
+    MenuCommands::add(MenuItem::RoomChange, MenuCommands::showForm<RoomChangeForm>());
+    MenuCommands::add(MenuItem::CheckInRegister, showReportForm<CheckInRegister>());
+    MenuCommands::add(MenuItem::CheckOutRegister, showReportForm<CheckOutRegister>());
+    MenuCommands::add(MenuItem::ExpectedCheckOutList, showReportForm<ExpectedCheckOutList>());
+    MenuCommands::add(MenuItem::RackList, showRoomList<InhouseList>(QStringLiteral("Rack List"), QString()));
+    MenuCommands::add(MenuItem::InhouseList,
                       showRoomList<InhouseList>(QStringLiteral("Inhouse List"), QStringLiteral("OC")));
-    MenuCommands::add(QStringLiteral("_32"), showList(Sources::list()));
-    MenuCommands::add(QStringLiteral("_33"), showList(Nationalities::list()));
-    MenuCommands::add(QStringLiteral("_34"), MenuCommands::showForm<ItemList>());
-    MenuCommands::add(QStringLiteral("_35"), MenuCommands::showForm<GuestList>());
-    MenuCommands::add(QStringLiteral("itemGroupMaster"), MenuCommands::showForm<ItemGroupList>());
+    MenuCommands::add(MenuItem::Sources, showList(Sources::list()));
+    MenuCommands::add(MenuItem::Nationalities, showList(Nationalities::list()));
+    MenuCommands::add(MenuItem::Items, MenuCommands::showForm<ItemList>());
+    MenuCommands::add(MenuItem::Guests, MenuCommands::showForm<GuestList>());
+    MenuCommands::add(MenuItem::ItemGroups, MenuCommands::showForm<ItemGroupList>());
 }

@@ -26,22 +26,22 @@ MenuCommands::Command checkEntry(CheckEntryDialog::Mode mode)
 
 void RegisterPosCommands()
 {
-    MenuCommands::add(QStringLiteral("_6"), checkEntry(CheckEntryDialog::Mode::Entry));
-    MenuCommands::add(QStringLiteral("_7"), checkEntry(CheckEntryDialog::Mode::EditPrinted));
-    MenuCommands::add(QStringLiteral("_8"), checkEntry(CheckEntryDialog::Mode::Allowance));
-    MenuCommands::add(QStringLiteral("_9"), [](const CommandContext &context) {
+    MenuCommands::add(MenuItem::CheckEntry, checkEntry(CheckEntryDialog::Mode::Entry));
+    MenuCommands::add(MenuItem::EditPrintedCheck, checkEntry(CheckEntryDialog::Mode::EditPrinted));
+    MenuCommands::add(MenuItem::AllowanceCheck, checkEntry(CheckEntryDialog::Mode::Allowance));
+    MenuCommands::add(MenuItem::DisplayCheck, [](const CommandContext &context) {
         DisplayCheckDialog form(context.cutoffDate, context.owner);
         form.exec();
     });
-    MenuCommands::add(QStringLiteral("_20"), [](const CommandContext &context) {
+    MenuCommands::add(MenuItem::GuestTrail, [](const CommandContext &context) {
         GuestTrailDialog form(context.cutoffDate, context.dateRange, context.owner);
         form.exec();
     });
-    MenuCommands::add(QStringLiteral("_22"), showReportForm<SalesBookDialog>());
-    MenuCommands::add(QStringLiteral("_23"), showReportForm<IncomeSummaryDialog>());
-    MenuCommands::add(QStringLiteral("_24"), showReportForm<InvoiceDetailDialog>());
-    MenuCommands::add(QStringLiteral("_25"), showReportForm<SourceSummaryDialog>());
-    MenuCommands::add(QStringLiteral("_26"), showReportForm<SourceDetailDialog>());
-    MenuCommands::add(QStringLiteral("_27"), showReportForm<CashRegisterDialog>());
-    MenuCommands::add(QStringLiteral("_28"), showReportForm<SourceLedgerDialog>());
+    MenuCommands::add(MenuItem::SalesBook, showReportForm<SalesBookDialog>());
+    MenuCommands::add(MenuItem::IncomeSummary, showReportForm<IncomeSummaryDialog>());
+    MenuCommands::add(MenuItem::InvoiceDetail, showReportForm<InvoiceDetailDialog>());
+    MenuCommands::add(MenuItem::SourceSummary, showReportForm<SourceSummaryDialog>());
+    MenuCommands::add(MenuItem::SourceDetail, showReportForm<SourceDetailDialog>());
+    MenuCommands::add(MenuItem::CashRegister, showReportForm<CashRegisterDialog>());
+    MenuCommands::add(MenuItem::SourceTransferSummary, showReportForm<SourceLedgerDialog>());
 }

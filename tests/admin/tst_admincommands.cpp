@@ -35,7 +35,7 @@ private slots:
             unlocked = !form->firm(1).txtName->isReadOnly();
             form->reject();
         });
-        QVERIFY(MenuCommands::run(QStringLiteral("_49")));
+        QVERIFY(MenuCommands::run(MenuItem::CompanySetup));
         QVERIFY(unlocked);
     }
 };

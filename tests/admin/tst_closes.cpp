@@ -181,7 +181,7 @@ private slots:
         env.prompts().reset();
         env.prompts().answers.push_back(Prompts::Yes);
         answerMasterPassword(QStringLiteral("master"));
-        MenuCommands::run(QStringLiteral("_38"), {&shown.window});
+        MenuCommands::run(MenuItem::YearClose, {&shown.window});
         QCOMPARE(env.prompts().texts(), (QStringList{"Are You Sure", "Year Closing Complete"}));
         QCOMPARE(env.prompts().shown.front().caption, QStringLiteral("Year Closing"));
         QCOMPARE(storedPrefix(), QStringLiteral("B"));
@@ -237,7 +237,7 @@ private slots:
         env.prompts().reset();
         env.prompts().answers.push_back(Prompts::Answer(answer));
         answerMasterPassword(password);
-        MenuCommands::run(QStringLiteral("_38"), {&shown.window});
+        MenuCommands::run(MenuItem::YearClose, {&shown.window});
         QCOMPARE(env.prompts().texts(), texts);
         QCOMPARE(storedPrefix(), QStringLiteral("A"));
         QCOMPARE(Session::current().fiscalPrefix, QStringLiteral("A"));

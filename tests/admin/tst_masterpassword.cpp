@@ -244,7 +244,7 @@ private slots:
     void menuCommandIsRegistered()
     {
         RegisterAdminCommands();
-        QVERIFY(MenuCommands::has(QStringLiteral("_47")));
+        QVERIFY(MenuCommands::has(MenuItem::MasterPasswordChange));
     }
 };
 

@@ -307,14 +307,14 @@ private slots:
             opened = dialog->windowTitle();
             dialog->close();
         });
-        MenuCommands::run("_46");
+        MenuCommands::run(MenuItem::Users);
         QCOMPARE(opened, QString("Application User Coding"));
         env.prompts().answers.push_back(Prompts::Yes);
         whenModal([&](QWidget *dialog) {
             opened = dialog->windowTitle();
             dialog->close();
         });
-        MenuCommands::run("_48");
+        MenuCommands::run(MenuItem::MenuControl);
         QCOMPARE(opened, QString("Menu Control"));
     }
 };

@@ -326,7 +326,7 @@ private slots:
                 list->close();
             });
         });
-        MenuCommands::run("_46");
+        MenuCommands::run(MenuItem::Users);
         QVERIFY(listShownAgain);
         QCOMPARE(countRows("select count(*) from userlist where username='NIGHT'"), 1);
     }

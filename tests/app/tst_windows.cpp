@@ -117,8 +117,8 @@ private slots:
         for (const MainMenuItem &item : MainMenuItems()) {
             QAction *action = main.item(item.name);
             // Exit ends the run; the calculator is the desktop's.
-            if (action->menu() || item.parent == QLatin1String("_1") || item.name == QLatin1String("_50") ||
-                item.name == QLatin1String("_41"))
+            if (action->menu() || item.parent == MenuItem::Firms || item.item == MenuItem::Exit ||
+                item.item == MenuItem::Calculator)
                 continue;
             action->trigger();
         }

@@ -331,22 +331,22 @@ private slots:
         DateRangeDialog range;
         CutoffDateDialog cutoff;
         MainWindow w(&range, &cutoff);
-        MenuCommands::add(QStringLiteral("_22"), [](const CommandContext &context) { context.dateRange->exec(); });
+        MenuCommands::add(MenuItem::SalesBook, [](const CommandContext &context) { context.dateRange->exec(); });
         w.show();
         w.activate();
-        QVERIFY(w.item("_42")->isVisible());
+        QVERIFY(w.item(MenuItem::ChangeEffectiveDate)->isVisible());
         execSql(QStringLiteral("delete from usermenu where userid=7 and menuid=42"));
 
         whenModal([&](QWidget *) { range.btnSet->click(); });
-        w.item("_22")->trigger();
-        QVERIFY(w.item("_42")->isVisible()); // the rows of the first reading still count
+        w.item(MenuItem::SalesBook)->trigger();
+        QVERIFY(w.item(MenuItem::ChangeEffectiveDate)->isVisible()); // the rows of the first reading still count
 
         whenModal([&](QWidget *dialog) {
             QTest::keyClick(dialog, Qt::Key_F5);
             range.btnSet->click();
         });
-        w.item("_22")->trigger();
-        QVERIFY(!w.item("_42")->isVisible());
+        w.item(MenuItem::SalesBook)->trigger();
+        QVERIFY(!w.item(MenuItem::ChangeEffectiveDate)->isVisible());
         QVERIFY(Database::isOpen(ConnectionName::Grid));
         QVERIFY(env.prompts().shown.empty());
     }
@@ -553,7 +553,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), change->dateAd);
             QTest::keyClick(change->dateAd, Qt::Key_Return);
         });
-        w.item("_42")->trigger();
+        w.item(MenuItem::ChangeEffectiveDate)->trigger();
         QCOMPARE(Session::current().loginDate, QDate(2026, 12, 16));
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblBsDate"))->text(), QStringLiteral("Poush 01, 2083"));
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblAdDate"))->text(),
@@ -566,7 +566,7 @@ private slots:
             shown = dialog->findChild<QLineEdit *>(QStringLiteral("txtAdDate"))->text();
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        w.item("_43")->trigger();
+        w.item(MenuItem::DateConverter)->trigger();
         QCOMPARE(shown, QStringLiteral("2026/12/16"));
     }
 

@@ -56,8 +56,8 @@ class TestMainWindow : public QObject {
     void registerCommands()
     {
         for (const MainMenuItem &item : MainMenuItems())
-            if (item.name != QLatin1String("_28"))
-                MenuCommands::add(item.name, [this](const CommandContext &) { ++m_runs; });
+            if (item.item != MenuItem::SourceTransferSummary)
+                MenuCommands::add(item.item, [this](const CommandContext &) { ++m_runs; });
     }
 
     static QStringList namesOf(std::initializer_list<int> ids)
@@ -65,6 +65,14 @@ class TestMainWindow : public QObject {
         QStringList names;
         for (int id : ids)
             names << QLatin1Char('_') + QString::number(id);
+        return names;
+    }
+
+    static QStringList namesOf(const QList<MenuItem> &items)
+    {
+        QStringList names;
+        for (MenuItem item : items)
+            names << MainMenuEntry(item).name;
         return names;
     }
 
@@ -82,12 +90,12 @@ private slots:
         for (int id = 1; id <= 49; ++id)
             if (id != 41 && id != 43 && id != 44)
                 all << QLatin1Char('_') + QString::number(id);
-        QCOMPARE(MainMenuRights::hiddenByRights(2, {}), all);
+        QCOMPARE(namesOf(MainMenuRights::hiddenByRights(2, {})), all);
         QVERIFY(MainMenuRights::hiddenByRights(1, {}).isEmpty());
         QStringList withSome = all;
         withSome.removeAll(QStringLiteral("_36"));
         withSome.removeAll(QStringLiteral("_42"));
-        QCOMPARE(MainMenuRights::hiddenByRights(5, {36, 42, 41, 50}), withSome);
+        QCOMPARE(namesOf(MainMenuRights::hiddenByRights(5, {36, 42, 41, 50})), withSome);
     }
 
     void menuBarAsBuilt()
@@ -99,7 +107,7 @@ private slots:
             top << a->text();
         QCOMPARE(top, QStringList({"&Firm", "Reception", "Point of Sales", "House keeping", "Reception Report",
                                    "POS-Report", "Catalogue", "Maintaince && Utility", "&Setup", "E&xit"}));
-        QCOMPARE(w.item("_50")->shortcut(), QKeySequence(Qt::Key_Escape));
+        QCOMPARE(w.item(MenuItem::Exit)->shortcut(), QKeySequence(Qt::Key_Escape));
         QVERIFY(w.findChild<QAction *>(QStringLiteral("firm7")));
         QVERIFY(w.findChild<QAction *>(QStringLiteral("firm13")));
         QVERIFY(w.findChild<QAction *>(QStringLiteral("firm26")));
@@ -173,13 +181,13 @@ private slots:
         w.activate();
         QCOMPARE(visibleTopLevel(w), QStringList({"_50"}));
         for (const MainMenuItem &item : MainMenuItems()) {
-            const int id = item.id();
+            const int id = item.menuId;
             const bool tested = id >= 1 && id <= 49 && id != 41 && id != 43 && id != 44;
             if (tested)
                 QVERIFY2(!w.item(item.name)->isVisible(), qPrintable(item.name));
         }
         // Untested items keep their own flag; their hidden parents hide them.
-        QVERIFY(w.item("_41")->isVisible() && w.item("expectedCheckOutList")->isVisible());
+        QVERIFY(w.item(MenuItem::Calculator)->isVisible() && w.item(MenuItem::ExpectedCheckOutList)->isVisible());
     }
 
     void userOneSeesEverything()
@@ -192,8 +200,8 @@ private slots:
         // One active firm: no Firm menu.
         QCOMPARE(visibleTopLevel(w), QStringList({"_2", "_5", "_10", "_14", "_21", "_29", "_36", "_45", "_50"}));
         for (const MainMenuItem &item : MainMenuItems())
-            if (item.parent != QLatin1String("_1") && item.name != QLatin1String("_1") &&
-                item.name != QLatin1String("_28"))
+            if (item.parent != MenuItem::Firms && item.item != MenuItem::Firms &&
+                item.item != MenuItem::SourceTransferSummary)
                 QVERIFY2(w.item(item.name)->isVisible() && w.item(item.name)->isEnabled(), qPrintable(item.name));
     }
 
@@ -236,7 +244,7 @@ private slots:
         w.activate();
         const QStringList hotel = namesOf({2, 10, 14, 30, 31, 32, 33});
         for (const MainMenuItem &item : MainMenuItems()) {
-            if (item.parent == QLatin1String("_1") || item.name == QLatin1String("_1"))
+            if (item.parent == MenuItem::Firms || item.item == MenuItem::Firms)
                 continue;
             const bool expectHidden = hides && hotel.contains(item.name);
             QVERIFY2(w.item(item.name)->isVisible() == !expectHidden, qPrintable(item.name));
@@ -269,7 +277,7 @@ private slots:
         MainWindow w;
         w.show();
         w.activate();
-        QVERIFY(w.item("_1")->isVisible());
+        QVERIFY(w.item(MenuItem::Firms)->isVisible());
         QCOMPARE(Session::current().activeFirmCount, 3);
         QVERIFY(w.item("firm1")->isVisible());
         QVERIFY(w.item("firm3")->isVisible());
@@ -288,9 +296,9 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("SPA & POOL"));
         QCOMPARE(labelText(w, "lblFirm"), QStringLiteral("SPA & POOL"));
         int firmDuringCommand = 0;
-        MenuCommands::add(QStringLiteral("_9"),
+        MenuCommands::add(MenuItem::DisplayCheck,
                           [&](const CommandContext &) { firmDuringCommand = Session::current().currentFirm; });
-        w.item("_9")->trigger();
+        w.item(MenuItem::DisplayCheck)->trigger();
         QCOMPARE(firmDuringCommand, 3);
         QCOMPARE(Session::current().currentFirm, 1);
         QCOMPARE(Session::current().firmType, QStringLiteral("H"));
@@ -299,7 +307,7 @@ private slots:
         // Back to one active firm: the menu goes away at the next activation.
         execSql(QStringLiteral("update firms set active=0 where firm<>1"));
         w.activate();
-        QVERIFY(!w.item("_1")->isVisible());
+        QVERIFY(!w.item(MenuItem::Firms)->isVisible());
     }
 
     void firmMenuHiddenByRightsStaysHidden()
@@ -310,11 +318,11 @@ private slots:
         MainWindow w;
         w.show();
         w.activate();
-        QVERIFY(!w.item("_1")->isVisible());
+        QVERIFY(!w.item(MenuItem::Firms)->isVisible());
         grant(3, {1});
         Database::open(ConnectionName::Main, env.databaseFile());
         w.activate(); // rights only ever hide
-        QVERIFY(!w.item("_1")->isVisible());
+        QVERIFY(!w.item(MenuItem::Firms)->isVisible());
     }
 
     // A hidden item, or one in a hidden submenu, does not answer its shortcut.
@@ -348,10 +356,10 @@ private slots:
         MainWindow w;
         w.show();
         w.activate();
-        QVERIFY(w.item("_27")->isEnabled());
-        QVERIFY(w.item("_28")->isVisible());
-        QVERIFY(!w.item("_28")->isEnabled());
-        QVERIFY(w.item("_39")->isEnabled()); // an item of the window itself
+        QVERIFY(w.item(MenuItem::CashRegister)->isEnabled());
+        QVERIFY(w.item(MenuItem::SourceTransferSummary)->isVisible());
+        QVERIFY(!w.item(MenuItem::SourceTransferSummary)->isEnabled());
+        QVERIFY(w.item(MenuItem::FiscalYearClose)->isEnabled()); // an item of the window itself
     }
 
     void rightsReadOnceUntilReconnect()
@@ -362,13 +370,13 @@ private slots:
         MainWindow w;
         w.show();
         w.activate();
-        QVERIFY(w.item("_42")->isVisible());
+        QVERIFY(w.item(MenuItem::ChangeEffectiveDate)->isVisible());
         execSql(QStringLiteral("delete from usermenu where userid=7 and menuid=42"));
         w.activate();
-        QVERIFY(w.item("_42")->isVisible()); // the rows of the first activation still count
+        QVERIFY(w.item(MenuItem::ChangeEffectiveDate)->isVisible()); // the rows of the first activation still count
         Database::open(ConnectionName::Main, env.databaseFile());
         w.activate();
-        QVERIFY(!w.item("_42")->isVisible());
+        QVERIFY(!w.item(MenuItem::ChangeEffectiveDate)->isVisible());
     }
 
     // The mismatch message comes once per activation: after the login shows the window
@@ -383,7 +391,7 @@ private slots:
         w.activate();
         QCOMPARE(count(env.prompts().texts(), Mismatch), 1);
         QCOMPARE(labelText(w, "lblBsDate"), QStringLiteral("Mangsir 25, 2083"));
-        w.item("_15")->trigger();
+        w.item(MenuItem::CheckInRegister)->trigger();
         QCOMPARE(m_runs, 1);
         QCOMPARE(count(env.prompts().texts(), Mismatch), 2);
         QWidget other;
@@ -403,9 +411,9 @@ private slots:
         w.show();
         w.activate();
         w.item("firm2")->trigger();
-        MenuCommands::add(QStringLiteral("_16"),
+        MenuCommands::add(MenuItem::CheckOutRegister,
                           [](const CommandContext &) { throw DbError(QStringLiteral("disk full")); });
-        w.item("_16")->trigger();
+        w.item(MenuItem::CheckOutRegister)->trigger();
         QVERIFY(env.prompts().texts().contains(QStringLiteral("disk full")));
         QCOMPARE(Session::current().currentFirm, 1);
     }
@@ -478,7 +486,7 @@ private slots:
         }
 
         env.prompts().answers.push_back(Prompts::Yes);
-        w.item("_50")->trigger();
+        w.item(MenuItem::Exit)->trigger();
         QVERIFY(!w.isVisible());
         QVERIFY(!Database::isOpen(ConnectionName::Main));
         Database::open(ConnectionName::Main, env.databaseFile());
@@ -498,7 +506,7 @@ private slots:
         const QString file = env.databaseFile();
         QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
         env.prompts().answers.push_back(Prompts::Yes);
-        w.item("_50")->trigger();
+        w.item(MenuItem::Exit)->trigger();
         QVERIFY(w.isVisible());
         QVERIFY(env.prompts().shown.back().text.startsWith(QStringLiteral("Connection Failed!!!")));
         QVERIFY(!Database::isOpen(ConnectionName::Main));
@@ -506,7 +514,7 @@ private slots:
         // Back within reach, E&xit runs the close steps again.
         QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
         env.prompts().answers.push_back(Prompts::Yes);
-        w.item("_50")->trigger();
+        w.item(MenuItem::Exit)->trigger();
         QVERIFY(!w.isVisible());
     }
 

@@ -936,7 +936,7 @@ private slots:
             env.prompts().answers.push_back(Prompts::Yes);
             form->reject();
         });
-        QVERIFY(MenuCommands::run("_3"));
+        QVERIFY(MenuCommands::run(MenuItem::CheckIn));
         QCOMPARE(env.prompts().texts(),
                  QStringList({"All Information Correct", "104 : ASHA RAI\n105 : ASHA RAI", "Abort Module"}));
         addCheck("AHSP0000001", 105, 102, 1000); // dinner charged to room 102
@@ -952,7 +952,7 @@ private slots:
             form->btnChange->click();
             form->reject();
         });
-        QVERIFY(MenuCommands::run("_11"));
+        QVERIFY(MenuCommands::run(MenuItem::RoomChange));
 
         whenModal([&](QWidget *w) {
             auto *form = qobject_cast<CheckOutForm *>(w);
@@ -966,7 +966,7 @@ private slots:
             }
             form->reject();
         });
-        QVERIFY(MenuCommands::run("_4"));
+        QVERIFY(MenuCommands::run(MenuItem::CheckOut));
 
         QCOMPARE(rowCount("register", "guestid in (104, 105) and guestname='ASHA RAI'"), 2);
         QCOMPARE(rowCount("inhouse", "guestid=104 and roomno=101 and checkout=1 and grname='RAI FAMILY'"), 1);

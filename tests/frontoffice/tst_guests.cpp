@@ -115,7 +115,7 @@ private slots:
             form->findChild<QPushButton *>("btnList")->click();
             QTest::keyClick(form, Qt::Key_Escape);
         });
-        QVERIFY(MenuCommands::run("_35"));
+        QVERIFY(MenuCommands::run(MenuItem::Guests));
         ReportOutput::setSink({});
         QCOMPARE(pages.size(), 1);
         const QString page = pages[0];

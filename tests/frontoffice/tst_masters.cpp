@@ -845,20 +845,16 @@ private slots:
 
     void menuOpensTheMasters_data()
     {
-        QTest::addColumn<QString>("item");
+        QTest::addColumn<MenuItem>("item");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("sources") << "_32"
-                                 << "Source Master Setup";
-        QTest::newRow("nationalities") << "_33"
-                                       << "National Master Setup";
-        QTest::newRow("items") << "_34"
-                               << "Item";
-        QTest::newRow("item groups") << "itemGroupMaster"
-                                     << "Item Group";
+        QTest::newRow("sources") << MenuItem::Sources << "Source Master Setup";
+        QTest::newRow("nationalities") << MenuItem::Nationalities << "National Master Setup";
+        QTest::newRow("items") << MenuItem::Items << "Item";
+        QTest::newRow("item groups") << MenuItem::ItemGroups << "Item Group";
     }
     void menuOpensTheMasters()
     {
-        QFETCH(QString, item);
+        QFETCH(MenuItem, item);
         QFETCH(QString, caption);
         TestEnv env(true);
         RegisterFrontOfficeCommands();

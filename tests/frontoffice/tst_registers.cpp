@@ -566,30 +566,25 @@ private slots:
     // previews its rows, and the registers of a period export them.
     void openedFromTheMenu_data()
     {
-        QTest::addColumn<QString>("item");
+        QTest::addColumn<MenuItem>("item");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("rows");
-        QTest::newRow("_15") << "_15"
-                             << "CheckIn Report" << 5;
-        QTest::newRow("_16") << "_16"
-                             << "Check Out Register" << 2;
-        QTest::newRow("expected") << "expectedCheckOutList"
-                                  << "Expected Check Out List" << 2;
-        QTest::newRow("_17") << "_17"
-                             << "Rack List" << 7;
-        QTest::newRow("_19") << "_19"
-                             << "Inhouse List" << 4;
+        QTest::newRow("check-in register") << MenuItem::CheckInRegister << "CheckIn Report" << 5;
+        QTest::newRow("check-out register") << MenuItem::CheckOutRegister << "Check Out Register" << 2;
+        QTest::newRow("expected") << MenuItem::ExpectedCheckOutList << "Expected Check Out List" << 2;
+        QTest::newRow("rack list") << MenuItem::RackList << "Rack List" << 7;
+        QTest::newRow("inhouse list") << MenuItem::InhouseList << "Inhouse List" << 4;
     }
     void openedFromTheMenu()
     {
-        QFETCH(QString, item);
+        QFETCH(MenuItem, item);
         QFETCH(QString, caption);
         QFETCH(int, rows);
         Registers r;
         RegisterFrontOfficeCommands();
         int printed = 0;
         ReportOutput::setSink([&](Report &report, const QString &) { printed = report.pageCount(); });
-        const QString file = dir.filePath(item + ".xls");
+        const QString file = dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".xls");
         ExportDialog::setChooser([=] { return ExportDialog::Choice{file, ExportDialog::Excel}; });
         QString shown;
         int listed = -1;
@@ -609,7 +604,7 @@ private slots:
         QCOMPARE(shown, caption);
         QCOMPARE(listed, rows);
         QCOMPARE(printed, 1);
-        QCOMPARE(QFile::exists(file), item != "_17" && item != "_19");
+        QCOMPARE(QFile::exists(file), item != MenuItem::RackList && item != MenuItem::InhouseList);
     }
 };
 

@@ -354,7 +354,7 @@ private slots:
             child<QPushButton>(form, "btnList")->click();
             QTest::keyClick(form, Qt::Key_Escape);
         });
-        QVERIFY(MenuCommands::run("_31"));
+        QVERIFY(MenuCommands::run(MenuItem::Rooms));
         ReportOutput::setSink({});
         QCOMPARE(pages.size(), 1);
         const QString page = pages[0];
@@ -368,25 +368,19 @@ private slots:
 
     void menuOpensTheRoomScreens_data()
     {
-        QTest::addColumn<QString>("item");
+        QTest::addColumn<MenuItem>("item");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("rows");
-        QTest::newRow("room maintenance") << "_12"
-                                          << "Room Maintained" << 10;
-        QTest::newRow("room stock") << "_13"
-                                    << "Available Room " << 8;
-        QTest::newRow("VD list") << "_18"
-                                 << "Room Rack List (VD)" << 1;
-        QTest::newRow("room groups") << "_30"
-                                     << "Room Group" << 3;
-        QTest::newRow("rooms") << "_31"
-                               << "Room Rack" << 10;
-        QTest::newRow("guests") << "_35"
-                                << "Guest Master Setup" << 3;
+        QTest::newRow("room maintenance") << MenuItem::RoomStatus << "Room Maintained" << 10;
+        QTest::newRow("room stock") << MenuItem::AvailableRooms << "Available Room " << 8;
+        QTest::newRow("VD list") << MenuItem::VacantDirtyRooms << "Room Rack List (VD)" << 1;
+        QTest::newRow("room groups") << MenuItem::RoomGroups << "Room Group" << 3;
+        QTest::newRow("rooms") << MenuItem::Rooms << "Room Rack" << 10;
+        QTest::newRow("guests") << MenuItem::Guests << "Guest Master Setup" << 3;
     }
     void menuOpensTheRoomScreens()
     {
-        QFETCH(QString, item);
+        QFETCH(MenuItem, item);
         QFETCH(QString, caption);
         QFETCH(int, rows);
         TestEnv env(true);

@@ -160,7 +160,7 @@ private slots:
             press(Qt::Key_Escape);
             worked = true;
         });
-        window.item("_6")->trigger();
+        window.item(MenuItem::CheckEntry)->trigger();
         ReportOutput::setSink({});
         QVERIFY(worked);
         QCOMPARE(env.prompts().answers.size(), size_t(0));
@@ -199,7 +199,7 @@ private slots:
             QCOMPARE(shot.pixelColor(inShot), QColor(Qt::yellow));
             press(Qt::Key_Escape);
         });
-        window.item("_9")->trigger();
+        window.item(MenuItem::DisplayCheck)->trigger();
         QVERIFY(QFile::exists(png));
     }
 };

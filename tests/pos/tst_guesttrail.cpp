@@ -203,7 +203,7 @@ private slots:
         });
         CutoffDateDialog cutoff;
         DateRangeDialog range;
-        QVERIFY(MenuCommands::run("_20", {nullptr, &range, &cutoff}));
+        QVERIFY(MenuCommands::run(MenuItem::GuestTrail, {nullptr, &range, &cutoff}));
         QCOMPARE(guestId, QString("2"));
         QCOMPARE(guestName, QString("SITA"));
         QCOMPARE(invoices, QStringList({"AHSP0000003"}));

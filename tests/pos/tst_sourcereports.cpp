@@ -333,23 +333,18 @@ private slots:
     // The main menu's items open the reports of this library over the run's period dialog.
     void menuOpensTheReports_data()
     {
-        QTest::addColumn<QString>("item");
+        QTest::addColumn<MenuItem>("item");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("invoice detail") << "_24"
-                                        << "Invoice Detail";
-        QTest::newRow("source summary") << "_25"
-                                        << "Source Summary";
-        QTest::newRow("source detail") << "_26"
-                                       << "Source Detail";
-        QTest::newRow("cash register") << "_27"
-                                       << "Cash Receipt";
-        QTest::newRow("transfer to source summary") << "_28"
-                                                    << "Source Summary";
+        QTest::newRow("invoice detail") << MenuItem::InvoiceDetail << "Invoice Detail";
+        QTest::newRow("source summary") << MenuItem::SourceSummary << "Source Summary";
+        QTest::newRow("source detail") << MenuItem::SourceDetail << "Source Detail";
+        QTest::newRow("cash register") << MenuItem::CashRegister << "Cash Receipt";
+        QTest::newRow("transfer to source summary") << MenuItem::SourceTransferSummary << "Source Summary";
     }
 
     void menuOpensTheReports()
     {
-        QFETCH(QString, item);
+        QFETCH(MenuItem, item);
         QFETCH(QString, caption);
         TestEnv env;
         RegisterPosCommands();
