@@ -206,7 +206,7 @@ private slots:
     void closingCheckEntryAtOneLeavesTheOtherWorking()
     {
         TestEnv env(true);
-        Session::current().basedOn = "TABLE";
+        Session::current().config.basedOn = "TABLE";
         OtherWorkstation b(env.databaseFile());
         CheckEntryDialog a(CheckEntryDialog::Mode::Entry);
         a.dialogs.chooseItem = noItem;
