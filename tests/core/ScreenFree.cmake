@@ -1,0 +1,62 @@
+# Keeps core and platform free of the screen (run by CTest as core.screenfree):
+#   LINKED    the libraries core and platform link, followed through every library they bring
+#   SCREEN    the header folders of Qt Widgets, Gui and PrintSupport
+#   SOURCES   the source folder (src)
+# Lists are passed with "|" between their items. Fails naming every offence.
+
+string(REPLACE "|" ";" linked "${LINKED}")
+string(REPLACE "|" ";" screen "${SCREEN}")
+set(offences "")
+
+foreach(library IN LISTS linked)
+  if(library MATCHES "Qt[0-9]*::(Widgets|Gui|PrintSupport)$" OR library STREQUAL "drawing")
+    list(APPEND offences "links ${library}")
+  endif()
+endforeach()
+
+# Every file of core and of platform outside its drawing folder: no header of the screen's
+# modules, and nothing of a library above it (core may include core/ and platform/, platform
+# only platform/; platform/drawing/ draws).
+file(GLOB_RECURSE core_files "${SOURCES}/core/*.h" "${SOURCES}/core/*.cpp")
+file(GLOB_RECURSE platform_files "${SOURCES}/platform/*.h" "${SOURCES}/platform/*.cpp")
+list(FILTER platform_files EXCLUDE REGEX "^${SOURCES}/platform/drawing/")
+foreach(file IN LISTS core_files platform_files)
+  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
+  file(RELATIVE_PATH name "${SOURCES}" "${file}")
+  string(REGEX MATCH "^[a-z]+" folder "${name}")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "<([^>]+)>")
+      set(header "${CMAKE_MATCH_1}")
+      set(screen_header FALSE)
+      if(header MATCHES "^Qt(Widgets|Gui|PrintSupport)/")
+        set(screen_header TRUE)
+      endif()
+      foreach(dir IN LISTS screen)
+        if(EXISTS "${dir}/${header}")
+          set(screen_header TRUE)
+        endif()
+      endforeach()
+      if(screen_header)
+        list(APPEND offences "${name} includes <${header}>")
+      endif()
+    elseif(line MATCHES "\"([^\"]+)\"")
+      set(header "${CMAKE_MATCH_1}")
+      if(folder STREQUAL "core")
+        set(allowed "^(core|platform)/")
+      else()
+        set(allowed "^platform/")
+      endif()
+      if(NOT header MATCHES "${allowed}" OR header MATCHES "^platform/drawing/")
+        list(APPEND offences "${name} includes \"${header}\"")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(offences)
+  list(JOIN offences "\n  " text)
+  message(FATAL_ERROR "core and platform must stay free of the screen:\n  ${text}")
+endif()
+list(LENGTH core_files core_count)
+list(LENGTH platform_files platform_count)
+message(STATUS "${core_count} files of core and ${platform_count} of platform checked; they link: ${linked}")
