@@ -71,7 +71,7 @@ void MasterSeek::addThroughDialog()
     std::unique_ptr<MasterSetup> setup(createSetup());
     if (!setup)
         return;
-    setup->mode = MasterSetup::Mode::Insert;
+    setup->mode = SaveMode::Insert;
     setup->exec();
     load(setup->nameText());
 }

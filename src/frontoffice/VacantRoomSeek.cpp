@@ -13,7 +13,7 @@ namespace {
 QString pendingLinesTable()
 {
     const QString table = checkInLinesTable();
-    return WorkTableExists(table, ConnectionName::Main) ? table : QString();
+    return WorkTableExists(table) ? table : QString();
 }
 
 } // namespace

@@ -383,7 +383,7 @@ void CheckEntryDialog::newCheck()
     m_check->clear();
     if (m_mode != Mode::PrintOpen)
         txtCheckNo->clear();
-    m_lineMode = LineMode::Insert;
+    m_lineMode = SaveMode::Insert;
     clearLine();
     txtKot->clear();
     txtServer->clear();
@@ -513,17 +513,21 @@ void CheckEntryDialog::writeLine()
     if (exists)
         return refuse(QStringLiteral("KOT/BOT Already Exists"));
 
-    const int qty = SafeStrToInt(txtQty->text());
-    const double rate = ParseAmount(txtRate->text());
+    const PosCheck::LineEntry entry{.itemNo = itemNo,
+                                    .qty = SafeStrToInt(txtQty->text()),
+                                    .rate = ParseAmount(txtRate->text()),
+                                    .particular = txtParticular->text(),
+                                    .kot = kotText,
+                                    .type = type};
     const bool written = FormHelper::runGuarded([&] {
-        if (m_lineMode == LineMode::Insert)
-            m_lineSn = m_check->addLine(itemNo, qty, rate, txtParticular->text(), kotText, type);
+        if (m_lineMode == SaveMode::Insert)
+            m_lineSn = m_check->addLine(entry);
         else
-            m_check->changeLine(m_lineSn, itemNo, qty, rate, txtParticular->text(), kotText, type);
+            m_check->changeLine(m_lineSn, entry);
     });
     if (!written)
         return;
-    m_lineMode = LineMode::Insert;
+    m_lineMode = SaveMode::Insert;
     clearLine();
     gridLines->setEnabled(true);
     gridLines->locate(QStringLiteral("sn"), m_lineSn);
@@ -539,7 +543,7 @@ void CheckEntryDialog::editLine()
     for (const PosCheck::Line &line : m_check->lines()) {
         if (line.sn != sn)
             continue;
-        m_lineMode = LineMode::Edit;
+        m_lineMode = SaveMode::Edit;
         m_lineSn = sn;
         txtItemNo->setText(QString::number(line.itemNo));
         txtQty->setText(SafeIntToStr(line.qty));

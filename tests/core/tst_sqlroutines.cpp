@@ -114,9 +114,11 @@ private slots:
 
     void updateFirmText()
     {
-        // Count (the account code) comes before the firm number in the procedure call.
-        QCOMPARE(SqlText::updateFirm("O'Hara Inn", "OHI", "R-1", true, false, 3, 77, 0, 0),
-                 QString("sp_update_firms 'O''Hara Inn', 1, 'R-1', 'OHI', 0, 77, 3, 0, 0"));
+        // The account code comes before the firm number in the procedure call.
+        QCOMPARE(
+            SqlText::updateFirm(
+                {.firm = 3, .name = "O'Hara Inn", .active = true, .regNo = "R-1", .shortName = "OHI", .acCode = 77}),
+            QString("sp_update_firms 'O''Hara Inn', 1, 'R-1', 'OHI', 0, 77, 3, 0, 0"));
     }
 
     void sqlDate_data()
@@ -332,7 +334,13 @@ private slots:
         QCOMPARE(FirmShortName(1), QString("HOTE"));
         QCOMPARE(FirmShortName(99), QString());
 
-        UpdateFirm("O'Hara & Sons", "OHS", "REG-9", true, true, 2, 55, 0, 0);
+        UpdateFirm({.firm = 2,
+                    .name = "O'Hara & Sons",
+                    .active = true,
+                    .regNo = "REG-9",
+                    .shortName = "OHS",
+                    .store = true,
+                    .acCode = 55});
         Query q;
         q.add("select firmname, shortfirm, regno, active, store, ac_code from firms where firm=2");
         q.open();

@@ -43,8 +43,8 @@ Bills saveBills()
     check.guestId = 7;
     check.server = "HARI";
     check.cvr = "2";
-    check.addLine(101, 1, 100, "SOUP", "2", "KOT");
-    check.addLine(102, 2, 5, "TEA", "1", "BOT");
+    check.addLine({.itemNo = 101, .qty = 1, .rate = 100, .particular = "SOUP", .kot = "2", .type = "KOT"});
+    check.addLine({.itemNo = 102, .qty = 2, .rate = 5, .particular = "TEA", .kot = "1", .type = "BOT"});
     check.setCategoryPercent(0, "10");
     {
         Transaction t;
@@ -53,7 +53,7 @@ Bills saveBills()
     }
     check.clear();
     check.tableNo = "12";
-    check.addLine(103, 1, 40, "JUICE", "3", "BOT");
+    check.addLine({.itemNo = 103, .qty = 1, .rate = 40, .particular = "JUICE", .kot = "3", .type = "BOT"});
     Transaction t;
     bills.table = check.post(true);
     t.commit();

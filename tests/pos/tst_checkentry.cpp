@@ -175,8 +175,8 @@ QString printedBill(const QString &table)
 {
     PosCheck check;
     check.tableNo = table;
-    check.addLine(101, 1, 100, "SOUP", table, "KOT");
-    check.addLine(102, 2, 5, "TEA", table, "BOT");
+    check.addLine({.itemNo = 101, .qty = 1, .rate = 100, .particular = "SOUP", .kot = table, .type = "KOT"});
+    check.addLine({.itemNo = 102, .qty = 2, .rate = 5, .particular = "TEA", .kot = table, .type = "BOT"});
     return postCheck(check, true);
 }
 
@@ -408,7 +408,7 @@ private slots:
         {
             PosCheck check;
             check.tableNo = "1";
-            check.addLine(101, 1, 100, "SOUP", "015", "KOT");
+            check.addLine({.itemNo = 101, .qty = 1, .rate = 100, .particular = "SOUP", .kot = "015", .type = "KOT"});
             postCheck(check, false);
         }
         Answers answers;

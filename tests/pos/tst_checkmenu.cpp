@@ -180,7 +180,8 @@ private slots:
         {
             PosCheck check;
             check.tableNo = "12";
-            check.addLine(101, 1, 100, "CHICKEN SOUP", "32", "KOT");
+            check.addLine(
+                {.itemNo = 101, .qty = 1, .rate = 100, .particular = "CHICKEN SOUP", .kot = "32", .type = "KOT"});
             Transaction t;
             check.post(false);
             t.commit();
