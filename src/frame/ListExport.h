@@ -19,7 +19,6 @@ void ExportHtmlRowsToFile(const QString &company, const QString &address, const 
                           const QString &rowsHtml, const QString &foot1, const QString &foot2, const QString &foot3,
                           int cols, const QString &mailTo, const QString &cc, const QString &bcc,
                           const QString &subject, const QString &body);
-QString CapitalizeWords(const QString &s); // the column titles: ProperCase
 void SendMail(const QString &mailTo, const QString &cc, const QString &bcc, const QString &subject, const QString &body,
               const QString &attachment);
 void SendMailWithOutlook(const MailMessage &message);

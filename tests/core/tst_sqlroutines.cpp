@@ -153,6 +153,29 @@ private slots:
         QCOMPARE(ProperCase(""), QString());
     }
 
+    // The export's column titles: an underscore is no blank.
+    void properCase_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("upper") << "GUEST NAME"
+                               << "Guest Name";
+        QTest::newRow("lower") << "guest name"
+                               << "Guest Name";
+        QTest::newRow("underscore is no blank") << "bs_arrdate"
+                                                << "Bs_arrdate";
+        QTest::newRow("two blanks") << "a  b"
+                                    << "A  B";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void properCase()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(ProperCase(in), out);
+    }
+
     void timeWithAmPm_data()
     {
         QTest::addColumn<QTime>("time");
@@ -353,16 +376,16 @@ private slots:
         QVERIFY(FirmActive(2));
     }
 
-    void calendarTwins()
+    void calendarLookups()
     {
         TestEnv env;
-        QCOMPARE(BsDateOfAd(QDate(2026, 12, 12)), QString("2083/08/26"));
-        QCOMPARE(AdDateOfBs("2083/08/26"), QDate(2026, 12, 12));
-        QCOMPARE(AdDateOfBs("2083/13/01"), ZeroDate());
-        QVERIFY(BsDateExists("2066/12/31"));
-        QVERIFY(!BsDateExists("2066/12/32"));
-        QCOMPARE(NepaliMonthName(QDate(2026, 12, 12)), QString("Mangsir"));
-        QCOMPARE(StripTime(QDateTime(QDate(2026, 12, 12), QTime(23, 59))), QDate(2026, 12, 12));
+        QCOMPARE(AdToBsDate(QDate(2026, 12, 12)), QString("2083/08/26"));
+        QCOMPARE(BsToAdDate("2083/08/26"), QDate(2026, 12, 12));
+        QCOMPARE(BsToAdDate("2083/13/01"), ZeroDate());
+        QVERIFY(IsValidBsDate("2066/12/31"));
+        QVERIFY(!IsValidBsDate("2066/12/32"));
+        QCOMPARE(BsMonthName(QDate(2026, 12, 12)), QString("Mangsir"));
+        QCOMPARE(DateOnly(QDateTime(QDate(2026, 12, 12), QTime(23, 59))), QDate(2026, 12, 12));
     }
 
     void loginLookups()
