@@ -294,7 +294,7 @@ void UserSetup::save()
         return;
     int savedId = 0;
     if (!FormHelper::runGuarded([&] {
-            if (ConnectBdeFromFile(ConnectionName::Users, Session::current().alias))
+            if (OpenUsersConnection(Session::current().alias))
                 savedId = UserRoutines::save(user, m_mode, m_photoFile);
         }) ||
         savedId == 0)

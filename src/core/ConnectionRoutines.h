@@ -16,7 +16,7 @@ void EnsureWorkDirs(const QString &name);
 QString OpenAliasConnection(const QString &connectionName, const QString &alias);
 // The read-only connection of grids and reports, with the connection string of the dialect;
 // false when it could not be opened. For "SQL" the named connection must be open (DbError).
-bool OpenGridConnection(const QString &conn, const QString &alias, const QString &serverType);
+bool OpenAliasGridConnection(const QString &conn, const QString &alias, const QString &serverType);
 // The aliases whose names begin with a line of AliasName.txt (made with the line "CORV"
 // when missing), making the settings folder's TEMP and ROZ first.
 QStringList ListedAliases();
@@ -27,10 +27,10 @@ void LogLogout(const QString &db, int sno, const QDateTime &outDate);
 // The user no longer counted as logged in (userlist logedin).
 void MarkLoggedOut(const QString &db, int userId);
 QString ComputerName();
-QString WindowsUserName();
+QString LoginUserName();
 
-// The OLE DB connection string for a dialect ("SQL" or another) and the AUTH setting of
-// the alias's local settings file.
-QString adoConnectionString(const QString &serverType, const QString &auth, const QString &userName,
-                            const QString &password, const QString &alias, const QString &server,
-                            const QString &instanceName);
+// The grid connection's connection string for a dialect ("SQL" or another) and the AUTH
+// setting of the alias's local settings file.
+QString GridConnectionString(const QString &serverType, const QString &auth, const QString &userName,
+                             const QString &password, const QString &alias, const QString &server,
+                             const QString &instanceName);

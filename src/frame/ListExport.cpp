@@ -297,12 +297,5 @@ void ExportHtmlRowsToFile(const QString &company, const QString &address, const 
 void SendMail(const QString &mailTo, const QString &cc, const QString &bcc, const QString &subject, const QString &body,
               const QString &attachment)
 {
-    SendMailWithOutlook({attachment, mailTo, cc, bcc, subject, body});
-}
-
-// The desktop's mail program stands in for the mail application; it is left running as
-// the user had it.
-void SendMailWithOutlook(const MailMessage &message)
-{
-    Mail::compose(message);
+    Mail::compose({attachment, mailTo, cc, bcc, subject, body});
 }
