@@ -192,6 +192,23 @@ void LogLogin(const QString &db, int sno, int userId)
     q.exec();
 }
 
+void LogLogout(const QString &db, int sno, const QDateTime &outDate)
+{
+    Query q(db);
+    q.add(QStringLiteral("UPdate Userlog set OutDate=:OutDate where sno=:sno"));
+    q.bind(QStringLiteral("OutDate"), outDate);
+    q.bind(QStringLiteral("sno"), sno);
+    q.exec();
+}
+
+void MarkLoggedOut(const QString &db, int userId)
+{
+    Query q(db);
+    q.add(QStringLiteral("update userlist set logedin=0 where userid=:userid"));
+    q.bind(QStringLiteral("userid"), userId);
+    q.exec();
+}
+
 QString ComputerName()
 {
     return QSysInfo::machineHostName().left(128);

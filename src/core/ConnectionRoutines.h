@@ -4,6 +4,7 @@
 // SettingsFolder::root(); its fall-back copies come from SettingsFolder::systemFolder().
 // File errors reach the caller as std::runtime_error.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,12 @@ bool OpenAliasGridConnection(const QString &conn, const QString &alias, const QS
 // The aliases whose names begin with a line of AliasName.txt (made with the line "CORV"
 // when missing), making the settings folder's TEMP and ROZ first.
 QStringList ListedAliases();
+// The login log (userlog): the row of login sno of the user, stamped now with this
+// workstation and its system user, and the stamp of its end.
 void LogLogin(const QString &db, int sno, int userId);
+void LogLogout(const QString &db, int sno, const QDateTime &outDate);
+// The user no longer counted as logged in (userlist logedin).
+void MarkLoggedOut(const QString &db, int userId);
 QString ComputerName();
 QString LoginUserName();
 

@@ -4,6 +4,7 @@
 #include "core/NumberRoutines.h"
 #include "core/PosCheck.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
@@ -310,7 +311,7 @@ void CheckEntryDialog::showEvent(QShowEvent *event)
     m_shown = true;
     if (m_mode != Mode::PrintOpen) {
         const QSignalBlocker quiet(cboTableRoom);
-        cboTableRoom->setCurrentIndex(Session::current().basedOn == QLatin1String("TABLE") ? 0 : 1);
+        cboTableRoom->setCurrentIndex(Session::current().checksByTable() ? 0 : 1);
         newCheck();
         txtTableNo->clear();
         txtCheckNo->clear();
@@ -479,7 +480,7 @@ void CheckEntryDialog::chooseItem()
     txtParticular->setText(item->particular);
     const bool misc = item->particular.left(5) == QLatin1String("MISC.");
     txtParticular->setReadOnly(!misc);
-    txtRate->setReadOnly(!misc && Session::current().rateEdit != QLatin1String("YES"));
+    txtRate->setReadOnly(!misc && !Session::current().rateEdit());
     txtRate->setText(FormatAmount(item->rate));
     txtQty->setFocus();
 }
@@ -646,7 +647,7 @@ void CheckEntryDialog::unsettle()
 {
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Allownce Check")))
         return;
-    if (!FormHelper::runTransaction([this] { m_check->unsettle(); }))
+    if (!FormHelper::runTransaction([this] { UnsettleCheck(m_check->loadedNo()); }))
         return;
     Prompts::current().inform(QStringLiteral("Unsettled Complete"));
     accept();
@@ -682,7 +683,7 @@ void CheckEntryDialog::saveAndPrint()
                 PrintInvoice(number, QStringLiteral("Print"), Session::current().companyAddress, QStringLiteral("YES"));
             }))
             break;
-    if ((room || Session::current().directSettle != QLatin1String("YES")) &&
+    if ((room || !Session::current().directSettle()) &&
         FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Bill Settle ?")))
         dialogs.settle(this, number);
     if (m_mode == Mode::PrintOpen)

@@ -180,7 +180,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, caption);
         TestEnv env;
-        Session::current().passCheck = passCheck;
+        Session::current().config.passCheck = passCheck;
         UserSetup dialog(SaveMode::Insert);
         dialog.show();
         QTest::keyClicks(dialog.txtLoginId, "clerk");
@@ -197,7 +197,7 @@ private slots:
     void editWithAndWithoutPasswordChange()
     {
         TestEnv env;
-        Session::current().passCheck = "YES";
+        Session::current().config.passCheck = "YES";
         addUser(2, "CLERK", "OLD12");
         const QString before = storedPassword(2);
 

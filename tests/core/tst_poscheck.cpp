@@ -135,7 +135,7 @@ private slots:
         QFETCH(QString, food);
         QFETCH(QString, totals);
         TestEnv env;
-        Session::current().fourDigit = fourDigit ? "YES" : "NO";
+        Session::current().config.fourDigit = fourDigit ? "YES" : "NO";
         PosCheck check;
         addLines(check, lines);
         if (percentOf == "FOOD")

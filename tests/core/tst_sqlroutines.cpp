@@ -17,11 +17,11 @@ SqlDialect dialect(const QString &name)
 
 // Restores the logged-in user's amount mask and dialect after a test changes them.
 struct LoginState {
-    QString fourDigit = Session::current().fourDigit;
+    QString fourDigit = Session::current().config.fourDigit;
     QString serverType = Session::current().serverType;
     ~LoginState()
     {
-        Session::current().fourDigit = fourDigit;
+        Session::current().config.fourDigit = fourDigit;
         Session::current().serverType = serverType;
     }
 };
@@ -232,7 +232,7 @@ private slots:
         QFETCH(double, parsed);
         QFETCH(QString, formatted);
         LoginState keep;
-        Session::current().fourDigit = fourDigit;
+        Session::current().config.fourDigit = fourDigit;
         QCOMPARE(ParseAmount(text), parsed);
         QCOMPARE(FormatAmount(ParseAmount(text)), formatted);
     }
@@ -240,11 +240,11 @@ private slots:
     void formatAmountRoundsHalvesAwayFromZero()
     {
         LoginState keep;
-        Session::current().fourDigit = "NO";
+        Session::current().config.fourDigit = "NO";
         QCOMPARE(FormatAmount(1.005), QString("1.01"));
         QCOMPARE(FormatAmount(-1.005), QString("-1.01"));
         QCOMPARE(FormatAmount(-0.001), QString("0.00"));
-        Session::current().fourDigit = "YES";
+        Session::current().config.fourDigit = "YES";
         QCOMPARE(FormatAmount(0.5), QString("1"));
     }
 

@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(countRows(QStringLiteral("select count(*) as n from userlog where sno=1 and userid=1")), 1);
         QCOMPARE(Session::current().vatPercent, 5.5);
         QCOMPARE(Session::current().serviceChargePercent, 10.0);
-        QCOMPARE(Session::current().fourDigit, QStringLiteral("YES ")); // untrimmed
+        QCOMPARE(Session::current().config.fourDigit, QStringLiteral("YES ")); // untrimmed
         QCOMPARE(Session::current().dateType, QStringLiteral("BS"));
         QCOMPARE(Session::current().fiscalPrefix, QStringLiteral("A"));
         QVERIFY(env.prompts().shown.empty());

@@ -93,8 +93,8 @@ private slots:
                 "SOUP', 100, 13, 10)");
         execSql("insert into pitem (itemid, ittype, particular, rate, vat, scharge) values (102, 'BEVERAGE', 'MASALA "
                 "TEA', 5, 0, 0)");
-        Session::current().basedOn = "TABLE";
-        Session::current().directSettle = "NO";
+        Session::current().config.basedOn = "TABLE";
+        Session::current().config.directSettle = "NO";
         const QString pdf = artifact("check-entry-bill.pdf");
         QFile::remove(pdf);
         ReportOutput::setSink([&](Report &report, const QString &) { QVERIFY(report.exportPdf(pdf)); });

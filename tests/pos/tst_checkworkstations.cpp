@@ -211,7 +211,7 @@ private slots:
     void closingCheckEntryAtOneLeavesTheOtherWorking()
     {
         TestEnv env(true);
-        Session::current().basedOn = "TABLE";
+        Session::current().config.basedOn = "TABLE";
         OtherWorkstation b(env.databaseFile());
         CheckEntryDialog a(CheckEntryDialog::Mode::Entry);
         a.dialogs.chooseItem = noItem;
@@ -366,7 +366,7 @@ private slots:
         try {
             Transaction t;
             if (allowance)
-                check.unsettle();
+                UnsettleCheck(bill);
             else
                 check.post(true);
             QFAIL("a bill paid at check-out was changed");
