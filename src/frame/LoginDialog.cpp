@@ -1,6 +1,7 @@
 #include "frame/LoginDialog.h"
 
 #include "core/ConnectionRoutines.h"
+#include "core/DatabaseSetup.h"
 #include "core/Lookups.h"
 #include "core/Passwords.h"
 #include "core/Session.h"
@@ -284,14 +285,8 @@ void LoginDialog::checkPasswordAndEnter()
 
     hide();
     try {
-        // The login number is drawn under the transaction's write lock: two workstations
-        // logging in at once never share it.
         const bool logged = FormHelper::runTransaction([&session] {
-            Query q;
-            q.add(QStringLiteral("select max(sno)+1 as newcode from userlog"));
-            q.open();
-            const int sno = q.eof() ? 0 : q.integer(QStringLiteral("newcode"));
-            session.logSno = sno == 0 ? 1 : sno;
+            session.logSno = NextLoginNumber(ConnectionName::Main);
             LogLogin(ConnectionName::Main, session.logSno, session.userId);
         });
         if (!logged) {
@@ -299,13 +294,7 @@ void LoginDialog::checkPasswordAndEnter()
             return;
         }
         session.dateType = QStringLiteral("BS");
-        try {
-            Query alter;
-            alter.add(QStringLiteral("alter table pdetail add type varchar(3)"));
-            alter.exec();
-        } catch (const DbError &) {
-            // the column is there already
-        }
+        DatabaseSetup::addCheckLineType(Database::connection(ConnectionName::Main));
         session.loadFiscalYear();
         session.loadConfiguration();
     } catch (...) {
