@@ -21,6 +21,11 @@ void TwentyLineOrders::addTo(PosCheck &check)
     const QString number = QString::number(++m_lastKot);
     for (int i = 0; i < 20; ++i) {
         const SaleItem &item = m_items[(i * 7) % m_items.size()];
-        check.addLine(item.itemId, 1 + i % 2, item.rate, item.particular, number, QStringLiteral("KOT"));
+        check.addLine({.itemNo = item.itemId,
+                       .qty = 1 + i % 2,
+                       .rate = item.rate,
+                       .particular = item.particular,
+                       .kot = number,
+                       .type = QStringLiteral("KOT")});
     }
 }

@@ -119,7 +119,7 @@ void freeFourRooms()
          ++i)
         ToolFrontDesk::checkOut(stays[i]);
     for (int room : ToolFrontDesk::roomsWithStatus(QStringLiteral("VD")))
-        changeRoomStatus(ConnectionName::Main, room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
+        changeRoomStatus(room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
     tx.commit();
 }
 

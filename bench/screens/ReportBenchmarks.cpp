@@ -43,9 +43,9 @@ template <class Layout> BareQuery layoutStatement(std::function<void(Query &)> b
 std::function<void()> bill(const QString &billNo, const QString &paperSize)
 {
     return [billNo, paperSize] {
-        Session::current().paperSize = paperSize;
+        Session::current().config.paperSize = paperSize;
         PrintInvoice(billNo, QStringLiteral("Print"), Session::current().companyAddress, QStringLiteral("YES"));
-        Session::current().paperSize.clear();
+        Session::current().config.paperSize.clear();
     };
 }
 

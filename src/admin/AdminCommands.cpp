@@ -18,9 +18,9 @@ namespace {
 
 // The year close as the menu runs it: its refusals, the question and the transaction. db is
 // the connection of the statements, prefix the current fiscal-year code, serverType the
-// dialect; copyStock changes nothing. True when the year was closed: the session then holds
-// the new prefix and the caller ends the program.
-bool YearCloseRoutine(const QString &db, const QString &prefix, const QString &serverType, int)
+// dialect. True when the year was closed: the session then holds the new prefix and the
+// caller ends the program.
+bool YearCloseRoutine(const QString &db, const QString &prefix, const QString &serverType)
 {
     if (!IsYearCloseDay()) {
         Prompts::current().warn(QStringLiteral("Date is not the first day of the New Fiscal Year"));
@@ -64,7 +64,7 @@ void RegisterAdminCommands()
         const Session &session = Session::current();
         const QString prefix = session.fiscalPrefix;
         // A closed year ends the program without the question; the next login opens the new year.
-        if (YearCloseRoutine(QStringLiteral("dcorvane"), prefix, session.serverType, 0))
+        if (YearCloseRoutine(QStringLiteral("dcorvane"), prefix, session.serverType))
             if (auto *window = qobject_cast<MainWindow *>(context.owner))
                 window->closeWithoutAsking();
     });

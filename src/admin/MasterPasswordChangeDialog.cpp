@@ -1,9 +1,6 @@
 #include "admin/MasterPasswordChangeDialog.h"
 
-#include "admin/MasterPasswordDialog.h"
 #include "core/Passwords.h"
-#include "core/Session.h"
-#include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
@@ -20,35 +17,15 @@ const QString MasterEntry = QStringLiteral("Master Password");
 
 QString currentPassword(const QString &entry)
 {
-    if (entry == MasterEntry)
-        return StoredMasterPassword();
-    const QVariant stored = LookupValue(ConnectionName::Main, QStringLiteral("password_bank"),
-                                        QStringLiteral("password"), QStringLiteral("particular=") + SqlQuote(entry));
-    return UnscramblePassword(stored.toString().toUpper());
+    return entry == MasterEntry ? StoredMasterPassword() : StoredNamedPassword(entry);
 }
 
-// Stores the scrambled password; a database without a MASTER row gets one.
-void storePassword(const QString &entry, const QString &scrambled)
+void storePassword(const QString &entry, const QString &fresh)
 {
-    Query q;
-    if (entry != MasterEntry) {
-        q.add(QStringLiteral("Update password_bank set password=:cValue where particular=") + SqlQuote(entry));
-        q.bind(QStringLiteral("cValue"), scrambled);
-        q.exec();
-        return;
-    }
-    q.add(Session::current().serverType == QLatin1String("ORACLE")
-              ? QStringLiteral("Update Config set Value=:cValue where item='MASTER'")
-              : QStringLiteral("Update Config set [Value]=:cValue where item='MASTER'"));
-    q.bind(QStringLiteral("cValue"), scrambled);
-    if (q.exec() > 0)
-        return;
-    Query insert;
-    insert.add(QStringLiteral("Insert into Config (sn, item, value, description, edited)"));
-    insert.add(
-        QStringLiteral("select coalesce(max(sn),0)+1, 'MASTER', :cValue, 'Master password, scrambled', 0 from Config"));
-    insert.bind(QStringLiteral("cValue"), scrambled);
-    insert.exec();
+    if (entry == MasterEntry)
+        StoreMasterPassword(fresh);
+    else
+        StoreNamedPassword(entry, fresh);
 }
 
 QLineEdit *passwordEdit(const QString &name)
@@ -127,7 +104,7 @@ void MasterPasswordChangeDialog::changePassword()
             Prompts::current().warn(QStringLiteral("Check Old Password"));
             return;
         }
-        if (FormHelper::runTransaction([&] { storePassword(entry, ScramblePassword(fresh)); }))
+        if (FormHelper::runTransaction([&] { storePassword(entry, fresh); }))
             accept();
     });
 }

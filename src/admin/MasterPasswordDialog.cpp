@@ -1,17 +1,11 @@
 #include "admin/MasterPasswordDialog.h"
 
-#include "core/Lookups.h"
 #include "core/Passwords.h"
 #include "frame/FormHelper.h"
 #include "platform/Prompts.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-QString StoredMasterPassword()
-{
-    return UnscramblePassword(GetConfigValue(QStringLiteral("MASTER")).toUpper());
-}
 
 MasterPasswordDialog::MasterPasswordDialog(QWidget *parent) : QDialog(parent)
 {

@@ -26,9 +26,6 @@ private:
     bool m_accepted = false;
 };
 
-// The master password as stored in config item MASTER; empty when it has no row.
-QString StoredMasterPassword();
-
 // The protocol of a guarded command: creates the prompt, shows it modally, releases it;
 // true when it accepted the master password.
 bool AskMasterPassword(QWidget *owner = nullptr);

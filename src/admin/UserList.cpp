@@ -80,7 +80,7 @@ void UserList::editUser()
 
 void UserList::openSetup(bool edit)
 {
-    UserSetup setup(edit ? UserRecord::Mode::Edit : UserRecord::Mode::Insert, parentWidget());
+    UserSetup setup(edit ? SaveMode::Edit : SaveMode::Insert, parentWidget());
     if (edit)
         setup.loadUser(grid->current(QStringLiteral("userid")).toInt());
     if (execHidden(setup) != QDialog::Accepted)

@@ -47,7 +47,7 @@ QLineEdit *amountEdit(const QString &name)
 
 } // namespace
 
-UserSetup::UserSetup(UserRecord::Mode mode, QWidget *parent) : QDialog(parent), m_mode(mode)
+UserSetup::UserSetup(SaveMode mode, QWidget *parent) : QDialog(parent), m_mode(mode)
 {
     setObjectName(QStringLiteral("UserSetup"));
     setWindowTitle(QStringLiteral("Application User Setup"));
@@ -140,7 +140,7 @@ UserSetup::UserSetup(UserRecord::Mode mode, QWidget *parent) : QDialog(parent), 
     FormHelper::onEnter(txtAmount1, [this] { btnSave->setFocus(); });
     FormHelper::onEnter(txtAmount2, [this] { cboStatus->setFocus(); });
     connect(txtLoginId, &QLineEdit::textEdited, this, [this] {
-        if (m_mode == UserRecord::Mode::Insert)
+        if (m_mode == SaveMode::Insert)
             txtUserName->setText(txtLoginId->text());
     });
     connect(chkPasswordChange, &QCheckBox::toggled, this, &UserSetup::allowPasswordEntry);
@@ -155,7 +155,7 @@ void UserSetup::showEvent(QShowEvent *event)
     if (m_prepared)
         return; // a message box closing over the dialog
     m_prepared = true;
-    if (m_mode == UserRecord::Mode::Insert) {
+    if (m_mode == SaveMode::Insert) {
         FormHelper::runGuarded([this] { m_editUserId = UserRoutines::nextUserId(ConnectionName::Main); });
         txtUserId->setText(QString::number(m_editUserId));
         cboStatus->setCurrentText(QStringLiteral("Active"));
@@ -240,7 +240,7 @@ UserRecord UserSetup::entries() const
     user.loginId = txtLoginId->text().trimmed();
     user.userName = txtUserName->text().trimmed();
     user.password = txtPassword->text();
-    user.setPassword = m_mode == UserRecord::Mode::Insert || chkPasswordChange->isChecked();
+    user.setPassword = m_mode == SaveMode::Insert || chkPasswordChange->isChecked();
     user.discount = chkDiscount->isChecked();
     user.showCost = chkShowCost->isChecked();
     user.supervisor = chkSupervisor->isChecked();
@@ -256,7 +256,7 @@ bool UserSetup::passwordAccepted(const UserRecord &user)
 {
     using UserRoutines::PasswordRule;
     const PasswordRule rule =
-        UserRoutines::checkPassword(user.password, txtVerify->text(), Session::current().passCheck);
+        UserRoutines::checkPassword(user.password, txtVerify->text(), Session::current().config.passCheck);
     switch (rule) {
     case PasswordRule::Passed:
         return true;
@@ -294,7 +294,7 @@ void UserSetup::save()
         return;
     int savedId = 0;
     if (!FormHelper::runGuarded([&] {
-            if (ConnectBdeFromFile(ConnectionName::Users, Session::current().alias))
+            if (OpenUsersConnection(Session::current().alias))
                 savedId = UserRoutines::save(user, m_mode, m_photoFile);
         }) ||
         savedId == 0)

@@ -18,7 +18,7 @@ class QPushButton;
 class UserSetup : public QDialog {
     Q_OBJECT
 public:
-    explicit UserSetup(UserRecord::Mode mode, QWidget *parent = nullptr);
+    explicit UserSetup(SaveMode mode, QWidget *parent = nullptr);
 
     QLineEdit *txtUserId;
     QLineEdit *txtLoginId;
@@ -38,7 +38,7 @@ public:
     QPushButton *btnSave;
     QPushButton *btnCancel;
 
-    UserRecord::Mode mode() const { return m_mode; }
+    SaveMode mode() const { return m_mode; }
     // The user shown: drawn on opening for Insert, the one edited for Edit; after a save
     // the id it was saved under.
     int editUserId() const { return m_editUserId; }
@@ -59,7 +59,7 @@ private:
     UserRecord entries() const;
     bool passwordAccepted(const UserRecord &user);
 
-    UserRecord::Mode m_mode;
+    SaveMode m_mode;
     int m_editUserId = 0;
     QString m_photoFile; // chosen with "&Upload" in this dialog
     bool m_prepared = false;

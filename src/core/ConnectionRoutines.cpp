@@ -139,7 +139,7 @@ QString OpenAliasConnection(const QString &connectionName, const QString &alias)
     }
 }
 
-bool OpenGridConnection(const QString &conn, const QString &alias, const QString &serverType)
+bool OpenAliasGridConnection(const QString &conn, const QString &alias, const QString &serverType)
 {
     QString instanceName;
     if (serverType == QLatin1String("SQL"))
@@ -147,7 +147,7 @@ bool OpenGridConnection(const QString &conn, const QString &alias, const QString
     const QString auth = ReadLocalSetting(QStringLiteral("AUTH"), alias, QStringLiteral("sa"));
     try {
         Database::close(conn);
-        const QString connectionString = adoConnectionString(
+        const QString connectionString = GridConnectionString(
             serverType, auth, ReadLocalSetting(QStringLiteral("USERNAME"), alias, QStringLiteral("sa")),
             ReadLocalSetting(QStringLiteral("PASSWORD"), alias, QStringLiteral("sa")), alias,
             ReadLocalSetting(QStringLiteral("SERVER"), alias, QStringLiteral("sa")), instanceName);
@@ -188,7 +188,24 @@ void LogLogin(const QString &db, int sno, int userId)
     q.bind(QStringLiteral("nuser"), userId);
     q.bind(QStringLiteral("indate"), Clock::now());
     q.bind(QStringLiteral("Station"), ComputerName());
-    q.bind(QStringLiteral("LOGINUSER"), WindowsUserName());
+    q.bind(QStringLiteral("LOGINUSER"), LoginUserName());
+    q.exec();
+}
+
+void LogLogout(const QString &db, int sno, const QDateTime &outDate)
+{
+    Query q(db);
+    q.add(QStringLiteral("UPdate Userlog set OutDate=:OutDate where sno=:sno"));
+    q.bind(QStringLiteral("OutDate"), outDate);
+    q.bind(QStringLiteral("sno"), sno);
+    q.exec();
+}
+
+void MarkLoggedOut(const QString &db, int userId)
+{
+    Query q(db);
+    q.add(QStringLiteral("update userlist set logedin=0 where userid=:userid"));
+    q.bind(QStringLiteral("userid"), userId);
     q.exec();
 }
 
@@ -197,16 +214,16 @@ QString ComputerName()
     return QSysInfo::machineHostName().left(128);
 }
 
-QString WindowsUserName()
+QString LoginUserName()
 {
     const passwd *pw = getpwuid(geteuid());
     const QString name = pw ? QString::fromLocal8Bit(pw->pw_name) : qEnvironmentVariable("USER");
     return name.left(128);
 }
 
-QString adoConnectionString(const QString &serverType, const QString &auth, const QString &userName,
-                            const QString &password, const QString &alias, const QString &server,
-                            const QString &instanceName)
+QString GridConnectionString(const QString &serverType, const QString &auth, const QString &userName,
+                             const QString &password, const QString &alias, const QString &server,
+                             const QString &instanceName)
 {
     if (serverType == QLatin1String("SQL")) {
         if (auth == QLatin1String("WINDOWS"))

@@ -4,6 +4,7 @@
 // SettingsFolder::root(); its fall-back copies come from SettingsFolder::systemFolder().
 // File errors reach the caller as std::runtime_error.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -15,16 +16,21 @@ void EnsureWorkDirs(const QString &name);
 QString OpenAliasConnection(const QString &connectionName, const QString &alias);
 // The read-only connection of grids and reports, with the connection string of the dialect;
 // false when it could not be opened. For "SQL" the named connection must be open (DbError).
-bool OpenGridConnection(const QString &conn, const QString &alias, const QString &serverType);
+bool OpenAliasGridConnection(const QString &conn, const QString &alias, const QString &serverType);
 // The aliases whose names begin with a line of AliasName.txt (made with the line "CORV"
 // when missing), making the settings folder's TEMP and ROZ first.
 QStringList ListedAliases();
+// The login log (userlog): the row of login sno of the user, stamped now with this
+// workstation and its system user, and the stamp of its end.
 void LogLogin(const QString &db, int sno, int userId);
+void LogLogout(const QString &db, int sno, const QDateTime &outDate);
+// The user no longer counted as logged in (userlist logedin).
+void MarkLoggedOut(const QString &db, int userId);
 QString ComputerName();
-QString WindowsUserName();
+QString LoginUserName();
 
-// The OLE DB connection string for a dialect ("SQL" or another) and the AUTH setting of
-// the alias's local settings file.
-QString adoConnectionString(const QString &serverType, const QString &auth, const QString &userName,
-                            const QString &password, const QString &alias, const QString &server,
-                            const QString &instanceName);
+// The grid connection's connection string for a dialect ("SQL" or another) and the AUTH
+// setting of the alias's local settings file.
+QString GridConnectionString(const QString &serverType, const QString &auth, const QString &userName,
+                             const QString &password, const QString &alias, const QString &server,
+                             const QString &instanceName);

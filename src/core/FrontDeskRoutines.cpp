@@ -58,14 +58,24 @@ QList<CheckedInGuest> postCheckIn(const StayDetails &stay)
         const int room = SafeStrToInt(lines.str(QStringLiteral("roomno")));
         const QString name = lines.str(QStringLiteral("guestname"));
         requireNationality(lines.str(QStringLiteral("natid")));
-        SaveGuest(MainDb, QStringLiteral("Insert"), name, lines.str(QStringLiteral("natid")),
-                  lines.str(QStringLiteral("class")), guestId, lines.str(QStringLiteral("address")), QString(),
-                  QString());
-        SaveInhouse(MainDb, QStringLiteral("Insert"), stay.payMode, stay.mealPlan, guestId, room,
-                    lines.integer(QStringLiteral("pax")), stay.sourceId, midnight(s.loginDate),
-                    midnight(stay.departure), s.fiscalPrefix, s.currentFirm, false, QString(), stay.groupName,
-                    lines.str(QStringLiteral("toroom")), 0);
-        changeRoomStatus(MainDb, room, QStringLiteral("VC"), QStringLiteral("OC"), guestId,
+        SaveGuest(SaveMode::Insert, {.guestId = guestId,
+                                     .guestName = name,
+                                     .natId = lines.str(QStringLiteral("natid")),
+                                     .guestClass = lines.str(QStringLiteral("class")),
+                                     .address = lines.str(QStringLiteral("address"))});
+        SaveInhouse(SaveMode::Insert, {.guestId = guestId,
+                                       .roomNo = room,
+                                       .arrival = midnight(s.loginDate),
+                                       .departure = midnight(stay.departure),
+                                       .pax = lines.integer(QStringLiteral("pax")),
+                                       .sourceId = stay.sourceId,
+                                       .payMode = stay.payMode,
+                                       .mealPlan = stay.mealPlan,
+                                       .fy = s.fiscalPrefix,
+                                       .firm = s.currentFirm,
+                                       .groupName = stay.groupName,
+                                       .toRoom = lines.str(QStringLiteral("toroom"))});
+        changeRoomStatus(room, QStringLiteral("VC"), QStringLiteral("OC"), guestId,
                          QStringLiteral("Room %1 is no longer vacant").arg(room));
         guests.append({guestId, name});
     }
@@ -94,12 +104,27 @@ void postCheckInEdit(const StayEdit &edit)
     requireSource(edit.stay.sourceId);
     requireNationality(edit.natId);
     const Session &session = Session::current();
-    SaveGuest(ConnectionName::Main, QStringLiteral("Edit"), edit.guestName, edit.natId, edit.guestClass, edit.guestId,
-              edit.address, stored.str(QStringLiteral("telephone")), stored.str(QStringLiteral("email")));
-    SaveInhouse(ConnectionName::Main, QStringLiteral("Edit"), edit.stay.payMode, edit.stay.mealPlan, edit.guestId,
-                stored.integer(QStringLiteral("roomno")), pax, edit.stay.sourceId, QDateTime(edit.arrival, QTime()),
-                QDateTime(edit.stay.departure, QTime()), session.fiscalPrefix, session.currentFirm,
-                stored.boolean(QStringLiteral("checkout")), QString(), edit.stay.groupName, edit.toRoom, edit.chkInId);
+    SaveGuest(SaveMode::Edit, {.guestId = edit.guestId,
+                               .guestName = edit.guestName,
+                               .natId = edit.natId,
+                               .guestClass = edit.guestClass,
+                               .address = edit.address,
+                               .telephone = stored.str(QStringLiteral("telephone")),
+                               .email = stored.str(QStringLiteral("email"))});
+    SaveInhouse(SaveMode::Edit, {.chkInId = edit.chkInId,
+                                 .guestId = edit.guestId,
+                                 .roomNo = stored.integer(QStringLiteral("roomno")),
+                                 .arrival = QDateTime(edit.arrival, QTime()),
+                                 .departure = QDateTime(edit.stay.departure, QTime()),
+                                 .pax = pax,
+                                 .sourceId = edit.stay.sourceId,
+                                 .payMode = edit.stay.payMode,
+                                 .mealPlan = edit.stay.mealPlan,
+                                 .fy = session.fiscalPrefix,
+                                 .firm = session.currentFirm,
+                                 .checkedOut = stored.boolean(QStringLiteral("checkout")),
+                                 .groupName = edit.stay.groupName,
+                                 .toRoom = edit.toRoom});
 }
 
 double guestBalance(int guestId)
@@ -126,8 +151,14 @@ CheckOutResult postCheckOut(const CheckOutEntry &entry)
         return result;
     result.chkOutId = nextCheckOutNumber();
     const QString receiptNo = nextDocument(QStringLiteral("RE"), QStringLiteral("receipt"), QStringLiteral("r_no"));
-    SaveCheckout(MainDb, QStringLiteral("Insert"), result.chkOutId, entry.guestId, entry.roomNo, midnight(s.loginDate),
-                 s.fiscalPrefix, s.currentFirm, entry.billTime, entry.chkInId);
+    SaveCheckout({.chkOutId = result.chkOutId,
+                  .guestId = entry.guestId,
+                  .roomNo = entry.roomNo,
+                  .departure = midnight(s.loginDate),
+                  .fy = s.fiscalPrefix,
+                  .firm = s.currentFirm,
+                  .billTime = entry.billTime,
+                  .chkInId = entry.chkInId});
     // Two workstations checking out the same stay: only the first closes it.
     Query stay(MainDb);
     stay.add(QStringLiteral("update inhouse set checkout=1 where chkinid=:chkinid and checkout=0"));
@@ -135,11 +166,19 @@ CheckOutResult postCheckOut(const CheckOutEntry &entry)
     if (stay.exec() != 1)
         throw DbError(QStringLiteral("This stay has been checked out already at another workstation. Nothing was "
                                      "saved."));
-    releaseRoom(MainDb, entry.roomNo, entry.guestId, QStringLiteral("VD"));
+    releaseRoom(entry.roomNo, entry.guestId, QStringLiteral("VD"));
     if (result.balance > 0)
-        SaveReceipt(receiptNo, s.fiscalPrefix, s.currentFirm, midnight(s.loginDate), result.chkOutId, result.balance,
-                    s.userId, TimeWithAmPm(Clock::now().time()), QStringLiteral("Checkout"), entry.guestId,
-                    entry.roomNo);
+        SaveReceipt({.receiptNo = receiptNo,
+                     .fy = s.fiscalPrefix,
+                     .firm = s.currentFirm,
+                     .date = midnight(s.loginDate),
+                     .invNo = result.chkOutId,
+                     .amount = result.balance,
+                     .userId = s.userId,
+                     .billTime = TimeWithAmPm(Clock::now().time()),
+                     .type = QStringLiteral("Checkout"),
+                     .guestId = entry.guestId,
+                     .roomNo = entry.roomNo});
     result.saved = true;
     return result;
 }
@@ -153,10 +192,17 @@ QString postRoomChange(const RoomChangeEntry &entry)
 {
     const Session &s = Session::current();
     const QString number = nextRoomChangeNumber();
-    SaveRoomChange(MainDb, number, s.fiscalPrefix, entry.billTime, entry.chkInId, s.currentFirm, entry.oldRoom,
-                   entry.newRoom, entry.guestId, midnight(s.loginDate));
-    releaseRoom(MainDb, entry.oldRoom, entry.guestId, QStringLiteral("VD"));
-    changeRoomStatus(MainDb, entry.newRoom, QStringLiteral("VC"), QStringLiteral("OC"), entry.guestId,
+    SaveRoomChange({.invNo = number,
+                    .date = midnight(s.loginDate),
+                    .fy = s.fiscalPrefix,
+                    .firm = s.currentFirm,
+                    .billTime = entry.billTime,
+                    .chkInId = entry.chkInId,
+                    .oldRoomNo = entry.oldRoom,
+                    .roomNo = entry.newRoom,
+                    .guestId = entry.guestId});
+    releaseRoom(entry.oldRoom, entry.guestId, QStringLiteral("VD"));
+    changeRoomStatus(entry.newRoom, QStringLiteral("VC"), QStringLiteral("OC"), entry.guestId,
                      QStringLiteral("Room %1 is no longer vacant").arg(entry.newRoom));
 
     Query stay(MainDb);

@@ -71,31 +71,6 @@ QDate DateOnly(const QDateTime &d)
     return d.date();
 }
 
-QString BsDateOfAd(const QDate &ad)
-{
-    return AdToBsDate(ad);
-}
-
-QDate AdDateOfBs(const QString &bs)
-{
-    return BsToAdDate(bs);
-}
-
-bool BsDateExists(const QString &bs)
-{
-    return IsValidBsDate(bs);
-}
-
-QString NepaliMonthName(const QDate &ad)
-{
-    return BsMonthName(ad);
-}
-
-QDate StripTime(const QDateTime &d)
-{
-    return DateOnly(d);
-}
-
 // ---------------------------------------------------------------- configuration and firms
 
 QString GetConfigValue(const QString &item)

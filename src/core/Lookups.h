@@ -21,12 +21,6 @@ QDate BsToAdDate(const QString &bs);     // ZeroDate() for a BS date without a r
 bool IsValidBsDate(const QString &bs);
 QString BsMonthName(const QDate &ad);
 QDate DateOnly(const QDateTime &d);
-// The same lookups under the names the routine library gives them.
-QString BsDateOfAd(const QDate &ad);
-QDate AdDateOfBs(const QString &bs);
-bool BsDateExists(const QString &bs);
-QString NepaliMonthName(const QDate &ad);
-QDate StripTime(const QDateTime &d);
 
 // ---- configuration and firms
 QString GetConfigValue(const QString &item);  // exactly as stored, blanks included; "" without a row

@@ -10,7 +10,7 @@ namespace {
 
 int amountDecimals()
 {
-    return Session::current().fourDigit == QLatin1String("YES") ? 0 : 2;
+    return Session::current().fourDigitAmounts() ? 0 : 2;
 }
 
 } // namespace

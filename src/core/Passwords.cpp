@@ -1,5 +1,10 @@
 #include "core/Passwords.h"
 
+#include "core/ConfigItems.h"
+#include "core/Lookups.h"
+#include "core/SqlRoutines.h"
+#include "platform/Database.h"
+
 #include <stdexcept>
 
 namespace {
@@ -73,4 +78,32 @@ QString UnscramblePassword(const QString &codes)
 bool LoginPasswordMatches(const QString &typed, const QString &storedCodes)
 {
     return upperAsciiLetters(UnscramblePassword(storedCodes)) == upperAsciiLetters(typed);
+}
+
+QString StoredMasterPassword()
+{
+    return UnscramblePassword(GetConfigValue(QStringLiteral("MASTER")).toUpper());
+}
+
+void StoreMasterPassword(const QString &text)
+{
+    const QString scrambled = ScramblePassword(text);
+    if (!SetConfigValue(QStringLiteral("MASTER"), scrambled))
+        AddConfigItem(QStringLiteral("MASTER"), scrambled, QStringLiteral("Master password, scrambled"));
+}
+
+QString StoredNamedPassword(const QString &particular)
+{
+    const QVariant stored =
+        LookupValue(ConnectionName::Main, QStringLiteral("password_bank"), QStringLiteral("password"),
+                    QStringLiteral("particular=") + SqlQuote(particular));
+    return UnscramblePassword(stored.toString().toUpper());
+}
+
+void StoreNamedPassword(const QString &particular, const QString &text)
+{
+    Query q;
+    q.add(QStringLiteral("Update password_bank set password=:cValue where particular=:particular"));
+    q.bind(QStringLiteral("cValue"), ScramblePassword(text)).bind(QStringLiteral("particular"), particular);
+    q.exec();
 }

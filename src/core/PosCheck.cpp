@@ -67,7 +67,7 @@ PosCheck::PosCheck(QObject *parent) : QObject(parent)
     // The scratch table is a temporary table of this workstation's connection: opening or
     // closing check entry elsewhere, under any login, never touches it.
     DropTable(QStringLiteral("temp.") + scratchTable(), ConnectionName::Main);
-    CreateWorkTable(QStringLiteral("POSBOOK"), ConnectionName::Main, Session::current().userId);
+    CreateWorkTable(QStringLiteral("POSBOOK"), Session::current().userId);
     clear();
 }
 
@@ -199,21 +199,28 @@ void PosCheck::recomputeAll()
     emit changed();
 }
 
-int PosCheck::addLine(int itemNo, int qty, double rate, const QString &particular, const QString &kot,
-                      const QString &type)
+int PosCheck::addLine(const LineEntry &entry)
 {
     const int sn = NextCode(ConnectionName::Main, scratchTable(), QStringLiteral("sn"), QString());
-    SavePosBookLine(QStringLiteral("Insert"), sn, itemNo, qty, rate, particular, kot,
-                    midnightOf(Session::current().loginDate), type);
-    recomputeAll();
+    writeLine(SaveMode::Insert, sn, entry);
     return sn;
 }
 
-void PosCheck::changeLine(int sn, int itemNo, int qty, double rate, const QString &particular, const QString &kot,
-                          const QString &type)
+void PosCheck::changeLine(int sn, const LineEntry &entry)
 {
-    SavePosBookLine(QStringLiteral("Edit"), sn, itemNo, qty, rate, particular, kot,
-                    midnightOf(Session::current().loginDate), type);
+    writeLine(SaveMode::Edit, sn, entry);
+}
+
+void PosCheck::writeLine(SaveMode mode, int sn, const LineEntry &entry)
+{
+    SavePosBookLine(mode, {.sn = sn,
+                           .itemNo = entry.itemNo,
+                           .qty = entry.qty,
+                           .rate = entry.rate,
+                           .particular = entry.particular,
+                           .kot = entry.kot,
+                           .kotDate = midnightOf(Session::current().loginDate),
+                           .type = entry.type});
     recomputeAll();
 }
 
@@ -375,10 +382,22 @@ QString PosCheck::post(bool printed)
     }
 
     const QDateTime businessDate = midnightOf(session.loginDate);
-    SavePosBook(session.fiscalPrefix, session.currentFirm, number, businessDate, TimeWithAmPm(Clock::now().time()),
-                tableNo, cvr, server, ParseAmount(m_totals.amount), ParseAmount(m_totals.discount),
-                ParseAmount(m_totals.scharge), ParseAmount(m_totals.vat), QString(), session.userId, printed, false, 0,
-                QDateTime(), 0, guestId, room ? SafeStrToInt(tableNo) : 0, 0);
+    SavePosBook({.fy = session.fiscalPrefix,
+                 .firm = session.currentFirm,
+                 .invNo = number,
+                 .date = businessDate,
+                 .billTime = TimeWithAmPm(Clock::now().time()),
+                 .tableNo = tableNo,
+                 .covers = cvr,
+                 .server = server,
+                 .amount = ParseAmount(m_totals.amount),
+                 .discount = ParseAmount(m_totals.discount),
+                 .scharge = ParseAmount(m_totals.scharge),
+                 .vat = ParseAmount(m_totals.vat),
+                 .userId = session.userId,
+                 .printed = printed,
+                 .guestId = guestId,
+                 .roomNo = room ? SafeStrToInt(tableNo) : 0});
     for (const Line &line : m_lines) {
         const int c = categoryIndex(line.ittype);
         const double percent = c < 0 ? 0 : ParseAmount(m_categories[c].percent);
@@ -386,9 +405,21 @@ QString PosCheck::post(bool printed)
         const double base = amountOf(line) - discount;
         const double scharge = base * line.scharge / 100;
         const double vat = (base + scharge) * line.vat / 100;
-        SavePosDetail(ConnectionName::Main, QStringLiteral("Insert"), number, businessDate, tableNo, 0, 0, line.kot,
-                      line.itemNo, line.particular, line.qty, line.rate, discount, scharge, vat, line.vat, line.scharge,
-                      midnightOf(line.kotDate), line.type);
+        SavePosDetail({.invNo = number,
+                       .orderDate = businessDate,
+                       .tableNo = tableNo,
+                       .kot = line.kot,
+                       .itemId = line.itemNo,
+                       .particular = line.particular,
+                       .qty = line.qty,
+                       .rate = line.rate,
+                       .discount = discount,
+                       .scharge = scharge,
+                       .vat = vat,
+                       .vatPercent = line.vat,
+                       .schargePercent = line.scharge,
+                       .kotDate = midnightOf(line.kotDate),
+                       .type = line.type});
     }
     m_checkNo = number;
     return number;
@@ -469,8 +500,14 @@ bool PosCheck::load(const QString &where, const QString &invNo, LoadedAs as)
     int sn = 0;
     for (const StoredLine &line : stored) {
         m_loadedKots.insert({line.type, kotValue(line.kot)});
-        SavePosBookLine(QStringLiteral("Insert"), ++sn, line.itemNo, line.qty, line.rate, line.particular, line.kot,
-                        line.kotDate, line.type);
+        SavePosBookLine(SaveMode::Insert, {.sn = ++sn,
+                                           .itemNo = line.itemNo,
+                                           .qty = line.qty,
+                                           .rate = line.rate,
+                                           .particular = line.particular,
+                                           .kot = line.kot,
+                                           .kotDate = line.kotDate,
+                                           .type = line.type});
         // The running total is rounded after every line, as the box holds it.
         if (const int c = categoryIndex(line.ittype); c >= 0)
             m_categories[c].discount = FormatAmount(ParseAmount(m_categories[c].discount) + line.discount);

@@ -7,6 +7,8 @@
 // (FormatAmount), because every later step computes from those rounded texts. It has no
 // widgets: the check entry form binds its boxes to it and listens to changed().
 
+#include "core/SaveMode.h"
+
 #include <QDate>
 #include <QList>
 #include <QObject>
@@ -61,12 +63,20 @@ public:
     QString loadedNo() const { return m_loadedNo; }
     bool isLoaded() const { return !m_loadedNo.isEmpty(); }
 
+    // What the line boxes give for one line; it is ordered on the business date.
+    struct LineEntry {
+        int itemNo = 0;
+        int qty = 0;
+        double rate = 0;
+        QString particular{};
+        QString kot{};
+        QString type{}; // "KOT", "BOT" or ""
+    };
+
     // ---- the lines; each change recomputes every box
     QList<Line> lines() const { return m_lines; } // in line-number order
-    int addLine(int itemNo, int qty, double rate, const QString &particular, const QString &kot,
-                const QString &type); // returns its line number
-    void changeLine(int sn, int itemNo, int qty, double rate, const QString &particular, const QString &kot,
-                    const QString &type);
+    int addLine(const LineEntry &entry);          // returns its line number
+    void changeLine(int sn, const LineEntry &entry);
     void deleteLine(int sn);
 
     // ---- the boxes
@@ -128,6 +138,7 @@ private:
     enum class LoadedAs { New, Open, Printed };
 
     QString scratchTable() const;
+    void writeLine(SaveMode mode, int sn, const LineEntry &entry);
     void readLines(); // the grid query and the category amounts
     void discountCategory(int index);
     void calculate();

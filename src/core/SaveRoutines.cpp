@@ -7,25 +7,17 @@ namespace {
 
 const QString MainDb = ConnectionName::Main;
 
-} // namespace
-
-bool isInsertMode(const QString &mode)
+// A mode outside SaveMode raises before anything is written.
+bool isInsert(SaveMode mode)
 {
-    if (mode == QLatin1String("Insert"))
+    switch (mode) {
+    case SaveMode::Insert:
         return true;
-    if (mode == QLatin1String("Edit"))
+    case SaveMode::Edit:
         return false;
-    throw DbError(QStringLiteral("Unknown save mode \"%1\": nothing was saved").arg(mode));
+    }
+    throw DbError(QStringLiteral("Unknown save mode %1: nothing was saved").arg(int(mode)));
 }
-
-void checkEdited(int rowsChanged)
-{
-    if (rowsChanged == 0)
-        throw DbError(QStringLiteral("The record being edited no longer exists: it may have been deleted at another "
-                                     "workstation. Nothing was saved."));
-}
-
-namespace {
 
 // Runs a save routine's statement; an Edit must change its row.
 void execSave(Query &q, bool insert)
@@ -37,10 +29,17 @@ void execSave(Query &q, bool insert)
 
 } // namespace
 
-void SaveRoomGroup(int rmgrp, const QString &db, const QString &mode, const QString &description)
+void checkEdited(int rowsChanged)
 {
-    Query q(db);
-    const bool insert = isInsertMode(mode);
+    if (rowsChanged == 0)
+        throw DbError(QStringLiteral("The record being edited no longer exists: it may have been deleted at another "
+                                     "workstation. Nothing was saved."));
+}
+
+void SaveRoomGroup(SaveMode mode, int rmgrp, const QString &description)
+{
+    Query q(MainDb);
+    const bool insert = isInsert(mode);
     if (insert) {
         q.add(QStringLiteral(" insert into rmgroup (rmgrp, description )"));
         q.add(QStringLiteral(" values (:rmgrp, :description)"));
@@ -51,11 +50,10 @@ void SaveRoomGroup(int rmgrp, const QString &db, const QString &mode, const QStr
     execSave(q, insert);
 }
 
-void SaveRoom(const QString &db, const QString &mode, const QString &rmtype, const QString &rmstatus,
-              const QString &remarks, int roomno, int rmgrp, int guestid)
+void SaveRoom(SaveMode mode, const RoomRow &room)
 {
-    Query q(db);
-    const bool insert = isInsertMode(mode);
+    Query q(MainDb);
+    const bool insert = isInsert(mode);
     if (insert) {
         q.add(QStringLiteral(" insert into roomrack (roomno, rmtype, rmgrp, rmstatus, remarks, guestid )"));
         q.add(QStringLiteral(" values (:roomno, :rmtype, :rmgrp, :rmstatus, :remarks, :guestid)"));
@@ -63,16 +61,16 @@ void SaveRoom(const QString &db, const QString &mode, const QString &rmtype, con
         q.add(QStringLiteral(" update roomrack set rmtype=:rmtype, rmgrp=:rmgrp, rmstatus=:rmstatus, "
                              "remarks=:remarks, guestid=:guestid where roomno=:roomno"));
     }
-    q.bind(QStringLiteral("rmtype"), rmtype).bind(QStringLiteral("rmstatus"), rmstatus);
-    q.bind(QStringLiteral("remarks"), remarks).bind(QStringLiteral("roomno"), roomno);
-    q.bind(QStringLiteral("rmgrp"), rmgrp).bind(QStringLiteral("guestid"), guestid);
+    q.bind(QStringLiteral("rmtype"), room.roomType).bind(QStringLiteral("rmstatus"), room.status);
+    q.bind(QStringLiteral("remarks"), room.remarks).bind(QStringLiteral("roomno"), room.roomNo);
+    q.bind(QStringLiteral("rmgrp"), room.roomGroup).bind(QStringLiteral("guestid"), room.guestId);
     execSave(q, insert);
 }
 
-void SaveSource(const QString &db, const QString &mode, const QString &sourcenm, int sourceid)
+void SaveSource(SaveMode mode, int sourceid, const QString &sourcenm)
 {
-    Query q(db);
-    const bool insert = isInsertMode(mode);
+    Query q(MainDb);
+    const bool insert = isInsert(mode);
     if (insert) {
         q.add(QStringLiteral(" insert into bsource (sourceid, sourcenm )"));
         q.add(QStringLiteral(" values (:sourceid, :sourcenm)"));
@@ -83,10 +81,10 @@ void SaveSource(const QString &db, const QString &mode, const QString &sourcenm,
     execSave(q, insert);
 }
 
-void SaveNation(const QString &db, const QString &mode, const QString &natid, const QString &nationality)
+void SaveNation(SaveMode mode, const QString &natid, const QString &nationality)
 {
-    Query q(db);
-    const bool insert = isInsertMode(mode);
+    Query q(MainDb);
+    const bool insert = isInsert(mode);
     if (insert) {
         q.add(QStringLiteral(" insert into nation (natid, nationality)"));
         q.add(QStringLiteral(" values (:natid, :nationality)"));
@@ -97,11 +95,10 @@ void SaveNation(const QString &db, const QString &mode, const QString &natid, co
     execSave(q, insert);
 }
 
-void SaveItem(const QString &db, const QString &mode, const QString &ittype, const QString &particular, int itemid,
-              double rate, const QString &account, double vat, double scharge, int grpid, const QString &ref_code)
+void SaveItem(SaveMode mode, const ItemRow &item)
 {
-    Query q(db);
-    const bool insert = isInsertMode(mode);
+    Query q(MainDb);
+    const bool insert = isInsert(mode);
     if (insert) {
         q.add(QStringLiteral(
             " insert into pitem (itemid, ittype, particular,rate, account, vat, scharge, grpid, ref_code )"));
@@ -111,20 +108,18 @@ void SaveItem(const QString &db, const QString &mode, const QString &ittype, con
         q.add(QStringLiteral(" update pitem set ittype=:ittype, particular=:particular, rate=:rate, account=:account, "
                              "vat=:vat, scharge=:scharge, grpid=:grpid, ref_code=:ref_code where itemid=:itemid"));
     }
-    q.bind(QStringLiteral("ittype"), ittype).bind(QStringLiteral("particular"), particular);
-    q.bind(QStringLiteral("itemid"), itemid).bind(QStringLiteral("rate"), rate);
-    q.bind(QStringLiteral("account"), account).bind(QStringLiteral("vat"), vat);
-    q.bind(QStringLiteral("scharge"), scharge).bind(QStringLiteral("grpid"), grpid);
-    q.bind(QStringLiteral("ref_code"), ref_code);
+    q.bind(QStringLiteral("ittype"), item.itemType).bind(QStringLiteral("particular"), item.particular);
+    q.bind(QStringLiteral("itemid"), item.itemId).bind(QStringLiteral("rate"), item.rate);
+    q.bind(QStringLiteral("account"), item.account).bind(QStringLiteral("vat"), item.vat);
+    q.bind(QStringLiteral("scharge"), item.scharge).bind(QStringLiteral("grpid"), item.groupId);
+    q.bind(QStringLiteral("ref_code"), item.refCode);
     execSave(q, insert);
 }
 
-void SaveGuest(const QString &db, const QString &mode, const QString &guestname, const QString &natid,
-               const QString &guestclass, int guestid, const QString &address, const QString &telephone,
-               const QString &email)
+void SaveGuest(SaveMode mode, const GuestRow &guest)
 {
-    Query q(db);
-    const bool insert = isInsertMode(mode);
+    Query q(MainDb);
+    const bool insert = isInsert(mode);
     if (insert) {
         q.add(QStringLiteral(
             " insert into register ( guestid, guestname, natid, guestclass, address, telephone, email  )"));
@@ -133,20 +128,17 @@ void SaveGuest(const QString &db, const QString &mode, const QString &guestname,
         q.add(QStringLiteral(" update register set guestname=:guestname, natid=:natid, guestclass=:guestclass, "
                              "address=:address, telephone=:telephone, email=:email where guestid=:guestid "));
     }
-    q.bind(QStringLiteral("guestname"), guestname).bind(QStringLiteral("natid"), natid);
-    q.bind(QStringLiteral("guestclass"), guestclass).bind(QStringLiteral("guestid"), guestid);
-    q.bind(QStringLiteral("address"), address).bind(QStringLiteral("telephone"), telephone);
-    q.bind(QStringLiteral("email"), email);
+    q.bind(QStringLiteral("guestname"), guest.guestName).bind(QStringLiteral("natid"), guest.natId);
+    q.bind(QStringLiteral("guestclass"), guest.guestClass).bind(QStringLiteral("guestid"), guest.guestId);
+    q.bind(QStringLiteral("address"), guest.address).bind(QStringLiteral("telephone"), guest.telephone);
+    q.bind(QStringLiteral("email"), guest.email);
     execSave(q, insert);
 }
 
-void SaveInhouse(const QString &db, const QString &mode, const QString &paymode, const QString &mplan, int guestid,
-                 int roomno, int pax, int sourceid, const QDateTime &arrdate, const QDateTime &depdate,
-                 const QString &fy, int firm, bool checkout, const QString &billtime, const QString &grname,
-                 const QString &toroom, int chkinid)
+void SaveInhouse(SaveMode mode, const InhouseRow &stay)
 {
-    Query q(db);
-    const bool insert = isInsertMode(mode);
+    Query q(MainDb);
+    const bool insert = isInsert(mode);
     if (insert) {
         q.add(QStringLiteral(" insert into inhouse ( arrdate, guestid, roomno, depdate, pax, sourceid, paymode, mplan, "
                              "firm, fy, checkout, billtime, grname, toroom )"));
@@ -158,22 +150,19 @@ void SaveInhouse(const QString &db, const QString &mode, const QString &paymode,
         q.add(QStringLiteral(" sourceid=:sourceid, paymode=:paymode, mplan=:mplan, firm=:firm, fy=:fy, "
                              "checkout=:checkout, billtime=:billtime, grname=:grname, toroom=:toroom "
                              "where chkinid=:chkinid  "));
-        q.bind(QStringLiteral("chkinid"), chkinid);
+        q.bind(QStringLiteral("chkinid"), stay.chkInId);
     }
-    q.bind(QStringLiteral("arrdate"), arrdate).bind(QStringLiteral("guestid"), guestid);
-    q.bind(QStringLiteral("roomno"), roomno).bind(QStringLiteral("depdate"), depdate);
-    q.bind(QStringLiteral("pax"), pax).bind(QStringLiteral("sourceid"), sourceid);
-    q.bind(QStringLiteral("paymode"), paymode).bind(QStringLiteral("mplan"), mplan);
-    q.bind(QStringLiteral("firm"), firm).bind(QStringLiteral("fy"), fy);
-    q.bind(QStringLiteral("checkout"), checkout).bind(QStringLiteral("billtime"), billtime);
-    q.bind(QStringLiteral("grname"), grname).bind(QStringLiteral("toroom"), toroom);
+    q.bind(QStringLiteral("arrdate"), stay.arrival).bind(QStringLiteral("guestid"), stay.guestId);
+    q.bind(QStringLiteral("roomno"), stay.roomNo).bind(QStringLiteral("depdate"), stay.departure);
+    q.bind(QStringLiteral("pax"), stay.pax).bind(QStringLiteral("sourceid"), stay.sourceId);
+    q.bind(QStringLiteral("paymode"), stay.payMode).bind(QStringLiteral("mplan"), stay.mealPlan);
+    q.bind(QStringLiteral("firm"), stay.firm).bind(QStringLiteral("fy"), stay.fy);
+    q.bind(QStringLiteral("checkout"), stay.checkedOut).bind(QStringLiteral("billtime"), stay.billTime);
+    q.bind(QStringLiteral("grname"), stay.groupName).bind(QStringLiteral("toroom"), stay.toRoom);
     execSave(q, insert);
 }
 
-void SavePosBook(const QString &fy, int firm, const QString &inv_no, const QDateTime &ddate, const QString &billtime,
-                 const QString &tblno, const QString &cvr, const QString &server, double amount, double discount,
-                 double scharge, double vat, const QString &remarks, int userid, bool printed, bool settled,
-                 int settleby, const QDateTime &settldate, double tender, int guestid, int roomno, int sourceid)
+void SavePosBook(const PosBookRow &check)
 {
     Query q(MainDb);
     q.add(QStringLiteral(" insert into posbook( fy, firm, inv_no, ddate, billtime, tblno, cvr, server, amount, "
@@ -182,93 +171,87 @@ void SavePosBook(const QString &fy, int firm, const QString &inv_no, const QDate
     q.add(QStringLiteral(" values ( :fy, :firm, :inv_no, :ddate, :billtime, :tblno, :cvr, :server, :amount, "
                          ":discount, :scharge, :vat, :remarks, :userid, :printed, :settled, :settleby, :settldate, "
                          ":tender, :guestid, :roomno, :sourceid ) "));
-    q.bind(QStringLiteral("fy"), fy).bind(QStringLiteral("firm"), firm).bind(QStringLiteral("inv_no"), inv_no);
-    q.bind(QStringLiteral("ddate"), ddate).bind(QStringLiteral("billtime"), billtime);
-    q.bind(QStringLiteral("TBLNO"), tblno).bind(QStringLiteral("cvr"), cvr).bind(QStringLiteral("server"), server);
-    q.bind(QStringLiteral("amount"), amount).bind(QStringLiteral("discount"), discount);
-    q.bind(QStringLiteral("scharge"), scharge).bind(QStringLiteral("vat"), vat);
-    q.bind(QStringLiteral("remarks"), remarks).bind(QStringLiteral("userid"), userid);
-    q.bind(QStringLiteral("PRINTED"), printed).bind(QStringLiteral("settled"), settled);
-    q.bind(QStringLiteral("settleby"), settleby);
-    if (settldate.isValid())
-        q.bind(QStringLiteral("settldate"), settldate);
+    q.bind(QStringLiteral("fy"), check.fy).bind(QStringLiteral("firm"), check.firm);
+    q.bind(QStringLiteral("inv_no"), check.invNo).bind(QStringLiteral("ddate"), check.date);
+    q.bind(QStringLiteral("billtime"), check.billTime).bind(QStringLiteral("TBLNO"), check.tableNo);
+    q.bind(QStringLiteral("cvr"), check.covers).bind(QStringLiteral("server"), check.server);
+    q.bind(QStringLiteral("amount"), check.amount).bind(QStringLiteral("discount"), check.discount);
+    q.bind(QStringLiteral("scharge"), check.scharge).bind(QStringLiteral("vat"), check.vat);
+    q.bind(QStringLiteral("remarks"), check.remarks).bind(QStringLiteral("userid"), check.userId);
+    q.bind(QStringLiteral("PRINTED"), check.printed).bind(QStringLiteral("settled"), check.settled);
+    q.bind(QStringLiteral("settleby"), check.settledBy);
+    if (check.settledDate.isValid())
+        q.bind(QStringLiteral("settldate"), check.settledDate);
     else
         q.bindNull(QStringLiteral("settldate"));
-    q.bind(QStringLiteral("tender"), tender).bind(QStringLiteral("guestid"), guestid);
-    q.bind(QStringLiteral("roomno"), roomno).bind(QStringLiteral("sourceid"), sourceid);
+    q.bind(QStringLiteral("tender"), check.tender).bind(QStringLiteral("guestid"), check.guestId);
+    q.bind(QStringLiteral("roomno"), check.roomNo).bind(QStringLiteral("sourceid"), check.sourceId);
     q.exec();
 }
 
-void SavePosDetail(const QString &, const QString &, const QString &inv_no, const QDateTime &orddate,
-                   const QString &tblno, int roomno, int guestid, const QString &kot, int itemid,
-                   const QString &particular, int qty, double rate, double discount, double scharge, double vat,
-                   double vat_pc, double scharge_pc, const QDateTime &kot_date, const QString &type)
+void SavePosDetail(const PosDetailRow &line)
 {
     Query q(MainDb);
     q.add(QStringLiteral("insert into pdetail (   inv_no, orddate, tblno, roomno, guestid, kot, itemid, particular, "
                          "qty, rate, discount, scharge, vat, vat_pc, scharge_pc, kot_date, type ) "));
     q.add(QStringLiteral(" values (  :inv_no, :orddate, :tblno, :roomno, :guestid, :kot, :itemid, :particular, :qty, "
                          ":rate, :discount, :scharge, :vat, :vat_pc, :scharge_pc, :kot_date, :type ) "));
-    q.bind(QStringLiteral("inv_no"), inv_no).bind(QStringLiteral("orddate"), orddate);
-    q.bind(QStringLiteral("tblno"), tblno).bind(QStringLiteral("roomno"), roomno);
-    q.bind(QStringLiteral("guestid"), guestid).bind(QStringLiteral("kot"), kot);
-    q.bind(QStringLiteral("itemid"), itemid).bind(QStringLiteral("particular"), particular);
-    q.bind(QStringLiteral("qty"), double(qty)).bind(QStringLiteral("rate"), rate);
-    q.bind(QStringLiteral("discount"), discount).bind(QStringLiteral("scharge"), scharge);
-    q.bind(QStringLiteral("vat"), vat).bind(QStringLiteral("vat_pc"), vat_pc);
-    q.bind(QStringLiteral("scharge_pc"), scharge_pc).bind(QStringLiteral("KOT_date"), kot_date);
-    q.bind(QStringLiteral("type"), type);
+    q.bind(QStringLiteral("inv_no"), line.invNo).bind(QStringLiteral("orddate"), line.orderDate);
+    q.bind(QStringLiteral("tblno"), line.tableNo).bind(QStringLiteral("roomno"), line.roomNo);
+    q.bind(QStringLiteral("guestid"), line.guestId).bind(QStringLiteral("kot"), line.kot);
+    q.bind(QStringLiteral("itemid"), line.itemId).bind(QStringLiteral("particular"), line.particular);
+    q.bind(QStringLiteral("qty"), double(line.qty)).bind(QStringLiteral("rate"), line.rate);
+    q.bind(QStringLiteral("discount"), line.discount).bind(QStringLiteral("scharge"), line.scharge);
+    q.bind(QStringLiteral("vat"), line.vat).bind(QStringLiteral("vat_pc"), line.vatPercent);
+    q.bind(QStringLiteral("scharge_pc"), line.schargePercent).bind(QStringLiteral("KOT_date"), line.kotDate);
+    q.bind(QStringLiteral("type"), line.type);
     q.exec();
 }
 
-void SaveCheckout(const QString &, const QString &, const QString &chkoutid, int guestid, int roomno,
-                  const QDateTime &depdate, const QString &fy, int firm, const QString &billtime,
-                  const QString &chkinid)
+void SaveCheckout(const CheckoutRow &row)
 {
     Query q(MainDb);
     q.add(QStringLiteral("insert into checkout( chkoutid, guestid, roomno, depdate, fy, firm, billtime, chkinid ) "));
     q.add(QStringLiteral(" values(:chkoutid, :guestid, :roomno, :depdate, :fy, :firm, :billtime,:chkinid ) "));
-    q.bind(QStringLiteral("chkoutid"), chkoutid).bind(QStringLiteral("guestid"), guestid);
-    q.bind(QStringLiteral("roomno"), roomno).bind(QStringLiteral("depdate"), depdate);
-    q.bind(QStringLiteral("fy"), fy).bind(QStringLiteral("firm"), firm);
-    q.bind(QStringLiteral("billtime"), billtime).bind(QStringLiteral("chkinid"), chkinid);
+    q.bind(QStringLiteral("chkoutid"), row.chkOutId).bind(QStringLiteral("guestid"), row.guestId);
+    q.bind(QStringLiteral("roomno"), row.roomNo).bind(QStringLiteral("depdate"), row.departure);
+    q.bind(QStringLiteral("fy"), row.fy).bind(QStringLiteral("firm"), row.firm);
+    q.bind(QStringLiteral("billtime"), row.billTime).bind(QStringLiteral("chkinid"), row.chkInId);
     q.exec();
 }
 
-void SaveRoomChange(const QString &db, const QString &inv_no, const QString &fy, const QString &billtime,
-                    const QString &chkinid, int firm, int old_room_no, int roomno, int guestid, const QDateTime &ddate)
+void SaveRoomChange(const RoomChangeRow &row)
 {
-    Query q(db);
+    Query q(MainDb);
     q.add(QStringLiteral(" insert into roomrec ( ddate, inv_no , firm ,fy  ,billtime  ,old_room_no  ,roomno ,guestid "
                          ",chkinid ) "));
     q.add(QStringLiteral(" values ( :ddate, :inv_no , :firm ,:fy  ,:billtime  ,:old_room_no  ,:roomno ,:guestid "
                          ",:chkinid ) "));
-    q.bind(QStringLiteral("ddate"), ddate).bind(QStringLiteral("inv_no"), inv_no);
-    q.bind(QStringLiteral("firm"), firm).bind(QStringLiteral("fy"), fy);
-    q.bind(QStringLiteral("billtime"), billtime).bind(QStringLiteral("old_room_no"), old_room_no);
-    q.bind(QStringLiteral("roomno"), roomno).bind(QStringLiteral("guestid"), guestid);
-    q.bind(QStringLiteral("chkinid"), chkinid);
+    q.bind(QStringLiteral("ddate"), row.date).bind(QStringLiteral("inv_no"), row.invNo);
+    q.bind(QStringLiteral("firm"), row.firm).bind(QStringLiteral("fy"), row.fy);
+    q.bind(QStringLiteral("billtime"), row.billTime).bind(QStringLiteral("old_room_no"), row.oldRoomNo);
+    q.bind(QStringLiteral("roomno"), row.roomNo).bind(QStringLiteral("guestid"), row.guestId);
+    q.bind(QStringLiteral("chkinid"), row.chkInId);
     q.exec();
 }
 
-void SaveReceipt(const QString &r_no, const QString &fy, int firm, const QDateTime &ddate, const QString &inv_no,
-                 double amount, int userid, const QString &billtime, const QString &r_type, int guestid, int roomno)
+void SaveReceipt(const ReceiptRow &row)
 {
     Query q(MainDb);
     q.add(QStringLiteral("insert into receipt ( ddate , r_no , fy , firm ,inv_no ,amount , userid , billtime, r_type "
                          ",guestid ,roomno ) "));
     q.add(QStringLiteral(" values ( :ddate , :r_no , :fy , :firm ,:inv_no ,:amount , :userid , :billtime, :r_type "
                          ",:guestid , :roomno ) "));
-    q.bind(QStringLiteral("ddate"), ddate).bind(QStringLiteral("r_no"), r_no);
-    q.bind(QStringLiteral("fy"), fy).bind(QStringLiteral("firm"), firm);
-    q.bind(QStringLiteral("inv_no"), inv_no).bind(QStringLiteral("amount"), amount);
-    q.bind(QStringLiteral("userid"), userid).bind(QStringLiteral("billtime"), billtime);
-    q.bind(QStringLiteral("r_type"), r_type).bind(QStringLiteral("guestid"), guestid);
-    q.bind(QStringLiteral("roomno"), roomno);
+    q.bind(QStringLiteral("ddate"), row.date).bind(QStringLiteral("r_no"), row.receiptNo);
+    q.bind(QStringLiteral("fy"), row.fy).bind(QStringLiteral("firm"), row.firm);
+    q.bind(QStringLiteral("inv_no"), row.invNo).bind(QStringLiteral("amount"), row.amount);
+    q.bind(QStringLiteral("userid"), row.userId).bind(QStringLiteral("billtime"), row.billTime);
+    q.bind(QStringLiteral("r_type"), row.type).bind(QStringLiteral("guestid"), row.guestId);
+    q.bind(QStringLiteral("roomno"), row.roomNo);
     q.exec();
 }
 
-void CreateWorkTable(const QString &kind, const QString &db, int userId)
+void CreateWorkTable(const QString &kind, int userId)
 {
     const QString user = QString::number(userId);
     QString sql;
@@ -282,14 +265,14 @@ void CreateWorkTable(const QString &kind, const QString &db, int userId)
                              "amount numeric(12,2), Kot Varchar(8), kot_date datetime, type varchar(3) ) ");
     else
         throw DbError(QStringLiteral("Unknown work table \"%1\"").arg(kind));
-    Query q(db);
+    Query q(MainDb);
     q.add(sql);
     q.exec();
 }
 
-bool WorkTableExists(const QString &table, const QString &db)
+bool WorkTableExists(const QString &table)
 {
-    Query q(db);
+    Query q(MainDb);
     q.add(QStringLiteral("select count(*) as n from sqlite_temp_master where type='table' and name=:name "
                          "collate nocase"));
     q.bind(QStringLiteral("name"), table);
@@ -297,12 +280,11 @@ bool WorkTableExists(const QString &table, const QString &db)
     return q.integer(QStringLiteral("n")) > 0;
 }
 
-void SaveCheckinLine(const QString &mode, int sn, const QString &roomno, const QString &guestname, const QString &cls,
-                     int pax, const QString &natid, const QString &address, const QString &toroom)
+void SaveCheckinLine(SaveMode mode, const CheckInLineRow &line)
 {
     const QString table = QStringLiteral("tCheckIn") + QString::number(Session::current().userId);
     Query q(MainDb);
-    const bool insert = isInsertMode(mode);
+    const bool insert = isInsert(mode);
     if (insert) {
         q.add(QStringLiteral("insert into ") + table +
               QStringLiteral(" (sn, roomno, guestname, class, pax, natid, address,toroom ) "));
@@ -312,19 +294,18 @@ void SaveCheckinLine(const QString &mode, int sn, const QString &roomno, const Q
               QStringLiteral(" set roomno=:roomno, guestname=:guestname, class=:class, pax=:pax, natid=:natid, "
                              "address=:address, toroom=:toroom where sn=:sn "));
     }
-    q.bind(QStringLiteral("sn"), sn).bind(QStringLiteral("roomno"), roomno);
-    q.bind(QStringLiteral("guestname"), guestname).bind(QStringLiteral("class"), cls);
-    q.bind(QStringLiteral("pax"), pax).bind(QStringLiteral("natid"), natid);
-    q.bind(QStringLiteral("address"), address).bind(QStringLiteral("toroom"), toroom);
+    q.bind(QStringLiteral("sn"), line.sn).bind(QStringLiteral("roomno"), line.roomNo);
+    q.bind(QStringLiteral("guestname"), line.guestName).bind(QStringLiteral("class"), line.guestClass);
+    q.bind(QStringLiteral("pax"), line.pax).bind(QStringLiteral("natid"), line.natId);
+    q.bind(QStringLiteral("address"), line.address).bind(QStringLiteral("toroom"), line.toRoom);
     execSave(q, insert);
 }
 
-void SavePosBookLine(const QString &mode, int sn, int itemno, int qty, double rate, const QString &particular,
-                     const QString &kot, const QDateTime &kot_date, const QString &type)
+void SavePosBookLine(SaveMode mode, const PosBookLineRow &line)
 {
     const QString user = QString::number(Session::current().userId);
     Query q(MainDb);
-    const bool insert = isInsertMode(mode);
+    const bool insert = isInsert(mode);
     if (insert) {
         q.add(QStringLiteral("insert into tPosbook") + user +
               QStringLiteral(" ( sn, ItemNo, Qty, Rate, Particular, KOT, kot_date, type  ) "));
@@ -334,17 +315,17 @@ void SavePosBookLine(const QString &mode, int sn, int itemno, int qty, double ra
               QStringLiteral(" set ItemNo=:ItemNo, Qty=:qty, Rate=:rate, Particular=:particular, kot=:kot, "
                              "kot_date=:kot_date, type=:type  where sn=:sn "));
     }
-    q.bind(QStringLiteral("sn"), sn).bind(QStringLiteral("itemno"), itemno);
-    q.bind(QStringLiteral("qty"), qty).bind(QStringLiteral("rate"), rate);
-    q.bind(QStringLiteral("particular"), particular).bind(QStringLiteral("kot"), kot);
-    q.bind(QStringLiteral("kot_date"), kot_date).bind(QStringLiteral("type"), type);
+    q.bind(QStringLiteral("sn"), line.sn).bind(QStringLiteral("itemno"), line.itemNo);
+    q.bind(QStringLiteral("qty"), line.qty).bind(QStringLiteral("rate"), line.rate);
+    q.bind(QStringLiteral("particular"), line.particular).bind(QStringLiteral("kot"), line.kot);
+    q.bind(QStringLiteral("kot_date"), line.kotDate).bind(QStringLiteral("type"), line.type);
     execSave(q, insert);
 }
 
-void changeRoomStatus(const QString &db, int roomno, const QString &fromStatus, const QString &toStatus, int guestid,
+void changeRoomStatus(int roomno, const QString &fromStatus, const QString &toStatus, int guestid,
                       const QString &refusal)
 {
-    Query q(db);
+    Query q(MainDb);
     q.add(QStringLiteral("update roomrack set rmstatus=:rmstatus, guestid=:guestid"));
     q.add(QStringLiteral(" where roomno=:roomno and rmstatus=:old"));
     q.bind(QStringLiteral("rmstatus"), toStatus).bind(QStringLiteral("guestid"), guestid);
@@ -359,9 +340,9 @@ void changeRoomStatus(const QString &db, int roomno, const QString &fromStatus, 
                       .arg(fromStatus));
 }
 
-void releaseRoom(const QString &db, int roomno, int guestid, const QString &toStatus)
+void releaseRoom(int roomno, int guestid, const QString &toStatus)
 {
-    Query q(db);
+    Query q(MainDb);
     q.add(QStringLiteral("update roomrack set rmstatus=:rmstatus, guestid=0"));
     q.add(QStringLiteral(" where roomno=:roomno and rmstatus='OC' and guestid=:guestid"));
     q.bind(QStringLiteral("rmstatus"), toStatus).bind(QStringLiteral("roomno"), roomno);
@@ -373,9 +354,9 @@ void releaseRoom(const QString &db, int roomno, int guestid, const QString &toSt
                           .arg(guestid));
 }
 
-void changeVacantRoomStatus(const QString &db, int roomno, const QString &toStatus, const QString &remarks)
+void changeVacantRoomStatus(int roomno, const QString &toStatus, const QString &remarks)
 {
-    Query q(db);
+    Query q(MainDb);
     q.add(QStringLiteral("update roomrack set rmstatus=:rmstatus, remarks=:remarks"));
     q.add(QStringLiteral(" where roomno=:roomno and rmstatus<>'OC'"));
     q.bind(QStringLiteral("rmstatus"), toStatus).bind(QStringLiteral("remarks"), remarks);

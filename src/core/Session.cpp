@@ -78,13 +78,13 @@ void Session::loadConfiguration()
     companyPhone = GetConfigValue(QStringLiteral("TELEPHONE1"));
     website = GetConfigValue(QStringLiteral("WEBSITE"));
     email = GetConfigValue(QStringLiteral("EMAIL"));
-    fourDigit = GetConfigValue(QStringLiteral("FOUR-DIGIT"));
-    passCheck = GetConfigValue(QStringLiteral("PASS-CHECK"));
+    config.fourDigit = GetConfigValue(QStringLiteral("FOUR-DIGIT"));
+    config.passCheck = GetConfigValue(QStringLiteral("PASS-CHECK"));
     backupPath = GetConfigValue(QStringLiteral("BACKUP-PATH"));
-    paperSize = GetConfigValue(QStringLiteral("PAPER_SIZE"));
-    basedOn = GetConfigValue(QStringLiteral("BASEDON"));
-    directSettle = GetConfigValue(QStringLiteral("DIRECTSETTLE"));
-    rateEdit = GetConfigValue(QStringLiteral("RATEEDIT"));
+    config.paperSize = GetConfigValue(QStringLiteral("PAPER_SIZE"));
+    config.basedOn = GetConfigValue(QStringLiteral("BASEDON"));
+    config.directSettle = GetConfigValue(QStringLiteral("DIRECTSETTLE"));
+    config.rateEdit = GetConfigValue(QStringLiteral("RATEEDIT"));
 }
 
 bool Session::setReportPeriod(const QDate &businessDate)

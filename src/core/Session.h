@@ -38,16 +38,32 @@ public:
     QString email;
     QString website;
 
-    // The configuration read at login, as stored (FOUR-DIGIT "YES " is not "YES").
+    // The configuration read at login.
     double vatPercent = 0;
     double serviceChargePercent = 0;
-    QString fourDigit;
-    QString basedOn;
-    QString directSettle;
-    QString rateEdit;
-    QString paperSize;
-    QString passCheck;
     QString backupPath;
+    // The switches as stored, blanks included; read them through the typed values below,
+    // which compare them exactly (FOUR-DIGIT "YES " is not "YES").
+    struct StoredSwitches {
+        QString fourDigit;    // FOUR-DIGIT
+        QString basedOn;      // BASEDON
+        QString directSettle; // DIRECTSETTLE
+        QString rateEdit;     // RATEEDIT
+        QString paperSize;    // PAPER_SIZE
+        QString passCheck;    // PASS-CHECK
+    };
+    StoredSwitches config;
+
+    enum class PaperSize { Full, Small }; // the bill on A4, or on the narrow roll ("SMALL")
+    bool fourDigitAmounts() const { return config.fourDigit == QLatin1String("YES"); } // whole units
+    bool checksByTable() const { return config.basedOn == QLatin1String("TABLE"); }    // check entry starts on a table
+    bool directSettle() const { return config.directSettle == QLatin1String("YES"); }
+    bool rateEdit() const { return config.rateEdit == QLatin1String("YES"); }   // every item's rate can change
+    bool passCheck() const { return config.passCheck == QLatin1String("YES"); } // the letters-and-others rule
+    PaperSize paperSize() const
+    {
+        return config.paperSize == QLatin1String("SMALL") ? PaperSize::Small : PaperSize::Full;
+    }
 
     // The report period: fromDate, toDate and cutoffDate are AD dates whatever calendar
     // they were typed in; dateType ("BS" or "AD") is the calendar the reports show.

@@ -91,8 +91,15 @@ QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int g
                                             ConnectionName::Main, QStringLiteral("receipt"), QStringLiteral("r_no"),
                                             QStringLiteral("firm=") + QString::number(session.currentFirm) +
                                                 QStringLiteral(" and fy=") + SqlQuote(session.fiscalPrefix));
-    SaveReceipt(receiptNo, session.fiscalPrefix, session.currentFirm, QDateTime(session.loginDate, QTime(0, 0)), invNo,
-                storedNet(invNo), session.userId, TimeWithAmPm(Clock::now().time()), QStringLiteral("Settle"), 0, 0);
+    SaveReceipt({.receiptNo = receiptNo,
+                 .fy = session.fiscalPrefix,
+                 .firm = session.currentFirm,
+                 .date = QDateTime(session.loginDate, QTime(0, 0)),
+                 .invNo = invNo,
+                 .amount = storedNet(invNo),
+                 .userId = session.userId,
+                 .billTime = TimeWithAmPm(Clock::now().time()),
+                 .type = QStringLiteral("Settle")});
     return receiptNo;
 }
 

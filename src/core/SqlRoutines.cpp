@@ -3,6 +3,7 @@
 #include "core/NumberRoutines.h"
 #include "core/Session.h"
 #include "platform/Database.h"
+#include "platform/ServerAdapter.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -89,13 +90,12 @@ QString updateColumn(const QString &table, const QString &column, const QString 
                   whereLine(QStringLiteral(" where "), where)});
 }
 
-QString updateFirm(const QString &name, const QString &shortName, const QString &regNo, bool active, bool store,
-                   int firmNo, int count, int extra1, int extra2)
+QString updateFirm(const FirmRow &firm)
 {
     const QString sep = QStringLiteral(", ");
-    return QStringLiteral("sp_update_firms ") + SqlQuote(name) + sep + BoolToBit(active) + sep + SqlQuote(regNo) + sep +
-           SqlQuote(shortName) + sep + BoolToBit(store) + sep + SafeIntToStr(count) + sep + SafeIntToStr(firmNo) + sep +
-           SafeIntToStr(extra1) + sep + SafeIntToStr(extra2);
+    return QStringLiteral("sp_update_firms ") + SqlQuote(firm.name) + sep + BoolToBit(firm.active) + sep +
+           SqlQuote(firm.regNo) + sep + SqlQuote(firm.shortName) + sep + BoolToBit(firm.store) + sep +
+           SafeIntToStr(firm.acCode) + sep + SafeIntToStr(firm.firm) + QStringLiteral(", 0, 0");
 }
 
 } // namespace SqlText
@@ -244,12 +244,9 @@ void SetUserDepartment(int grpId, int userId, const QString &db, const QString &
     q.exec();
 }
 
-void UpdateFirm(const QString &name, const QString &shortName, const QString &regNo, bool active, bool store,
-                int firmNo, int count, int extra1, int extra2)
+void UpdateFirm(const FirmRow &firm)
 {
-    Database::connection(ConnectionName::Main)
-        .server()
-        .sp_update_firms(name, active, regNo, shortName, store, count, firmNo, extra1, extra2);
+    Database::connection(ConnectionName::Main).server().sp_update_firms(firm);
 }
 
 // ---------------------------------------------------------------- text for SQL and captions

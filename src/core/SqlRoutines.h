@@ -12,6 +12,7 @@
 #include <QVariant>
 
 class SqlDialect;
+struct FirmRow;
 
 // ---- statement builders
 void DeleteRows(const QString &table, const QString &db, const QString &where);
@@ -38,8 +39,8 @@ QString rowExists(const SqlDialect &d, const QString &table, const QString &colu
 QString countRows(const SqlDialect &d, const QString &table, const QString &where);
 QString deleteRows(const QString &table, const QString &where);
 QString updateColumn(const QString &table, const QString &column, const QString &valueSql, const QString &where);
-QString updateFirm(const QString &name, const QString &shortName, const QString &regNo, bool active, bool store,
-                   int firmNo, int count, int extra1, int extra2);
+// sp_update_firms with its nine values in the procedure's order; the last two are always 0.
+QString updateFirm(const FirmRow &firm);
 } // namespace SqlText
 
 // ---- menu rights, groups and firms
@@ -47,8 +48,7 @@ bool HasMenuRight(int menuId, int userId);
 void GrantMenuRight(int menuId, int userId);
 void GrantMenuRaw(const QString &db, int userId, int noUseId, int menuId);
 void SetUserDepartment(int grpId, int userId, const QString &db, const QString &hasRight);
-void UpdateFirm(const QString &name, const QString &shortName, const QString &regNo, bool active, bool store,
-                int firmNo, int count, int extra1, int extra2);
+void UpdateFirm(const FirmRow &firm); // through sp_update_firms
 
 // ---- text for SQL and captions
 QString EscapeQuotes(const QString &s);

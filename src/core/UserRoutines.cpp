@@ -86,12 +86,12 @@ int nextUserId(const QString &db)
     return NextCode(db, QStringLiteral("userlist"), QStringLiteral("userid"), QString());
 }
 
-QString entryProblem(const UserRecord &user, UserRecord::Mode mode)
+QString entryProblem(const UserRecord &user, SaveMode mode)
 {
     if (user.loginId.isEmpty())
         return QStringLiteral("Please enter the Login Id.");
     static const QRegularExpression loginChars(QStringLiteral("^[A-Z0-9_]+$"));
-    if (mode == UserRecord::Mode::Insert && !loginChars.match(user.loginId).hasMatch())
+    if (mode == SaveMode::Insert && !loginChars.match(user.loginId).hasMatch())
         return QStringLiteral("The Login Id may hold only the letters A to Z, digits and \"_\".");
     const QString name = user.userName.trimmed();
     if (name.isEmpty())
@@ -148,13 +148,13 @@ QString photoPath(int userId)
     return QDir(SettingsFolder::root()).absoluteFilePath(QDir(folder).filePath(file));
 }
 
-int save(const UserRecord &user, UserRecord::Mode mode, const QString &photoFile)
+int save(const UserRecord &user, SaveMode mode, const QString &photoFile)
 {
     Connection &connection = Database::connection(ConnectionName::Users);
     int userId = user.userId;
     {
         Transaction tx(connection);
-        if (mode == UserRecord::Mode::Insert) {
+        if (mode == SaveMode::Insert) {
             // Drawn under the write lock: the id shown when the dialog opened may be taken meanwhile.
             userId = nextUserId(ConnectionName::Users);
             insertUser(user, userId);

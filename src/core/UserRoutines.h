@@ -2,11 +2,12 @@
 // The program's users (table userlist): the checks a user's entries and a new password
 // must pass, the place of a user's photo, and the save of one user with its server login.
 
+#include "core/SaveMode.h"
+
 #include <QString>
 #include <array>
 
 struct UserRecord {
-    enum class Mode { Insert, Edit };
     int userId = 0; // the user edited; an inserted user's id is drawn by the save
     QString loginId;
     QString userName;
@@ -29,7 +30,7 @@ int nextUserId(const QString &db);
 // Why the login id and user name cannot be saved (empty when they can): the login id must
 // be letters, digits and "_", because it names a server login; the user name must be given
 // and be no other user's (ignoring case), because the login finds users by name.
-QString entryProblem(const UserRecord &user, UserRecord::Mode mode);
+QString entryProblem(const UserRecord &user, SaveMode mode);
 
 // The rules of a new password, in order; the message of the first one broken, or empty.
 // The third applies when config PASS-CHECK is "YES".
@@ -48,6 +49,6 @@ QString photoPath(int userId);
 // caller has connected, then grants the server's sysadmin role; the photo file, when given,
 // is copied to the saved user's photo path. Returns the saved user id; throws on any error,
 // with nothing saved.
-int save(const UserRecord &user, UserRecord::Mode mode, const QString &photoFile);
+int save(const UserRecord &user, SaveMode mode, const QString &photoFile);
 
 } // namespace UserRoutines

@@ -1,6 +1,6 @@
 #include "core/YearClose.h"
 
-#include "core/NumberRoutines.h"
+#include "core/ConnectionRoutines.h"
 #include "core/Session.h"
 #include "core/SqlRoutines.h"
 #include "platform/Clock.h"
@@ -57,8 +57,6 @@ void CloseFiscalYear(const QString &db, const QString &next, const QString &serv
     q.bind(QStringLiteral("cValue"), next).bind(QStringLiteral("item"), QStringLiteral("PREFIX"));
     q.exec();
     storeClosingDate(db, session.loginDate);
-    UpdateColumn(QStringLiteral("userlist"), db, QStringLiteral("logedin"), QStringLiteral("0"),
-                 QStringLiteral("userid=") + SafeIntToStr(session.userId));
-    UpdateColumn(QStringLiteral("userlog"), db, QStringLiteral("OutDate"), SqlDate(Clock::today()),
-                 QStringLiteral("sno=") + SafeIntToStr(session.logSno));
+    MarkLoggedOut(db, session.userId);
+    LogLogout(db, session.logSno, QDateTime(Clock::today(), QTime(0, 0)));
 }

@@ -80,7 +80,7 @@ void BsAdDateBox::showDates()
     if (bs)
         FormHelper::runGuarded([&] {
             for (int i = 0; i < dates.size(); ++i)
-                bsBoxes[i]->setText(BsDateOfAd(dates[i]));
+                bsBoxes[i]->setText(AdToBsDate(dates[i]));
         });
 }
 
@@ -93,9 +93,9 @@ std::optional<QList<QDate>> BsAdDateBox::typedDates() const
         return dates;
     }
     for (const QLineEdit *box : bsBoxes) {
-        if (!BsDateExists(box->text()))
+        if (!IsValidBsDate(box->text()))
             return std::nullopt;
-        dates.append(AdDateOfBs(box->text()));
+        dates.append(BsToAdDate(box->text()));
     }
     return dates;
 }

@@ -276,12 +276,17 @@ void CompanySetupDialog::save()
         for (int n = 1; n <= FirmCount; ++n) {
             const FirmBoxes &f = m_firms[n - 1];
             if (f.chkActive->isChecked())
-                UpdateFirm(f.txtName->text(), f.txtShortName->text(), f.txtRegNo->text(), true, f.chkStore->isChecked(),
-                           n, SafeStrToInt(f.txtAccountCode->text()), 0, 0);
+                UpdateFirm({.firm = n,
+                            .name = f.txtName->text(),
+                            .active = true,
+                            .regNo = f.txtRegNo->text(),
+                            .shortName = f.txtShortName->text(),
+                            .store = f.chkStore->isChecked(),
+                            .acCode = SafeStrToInt(f.txtAccountCode->text())});
             else
                 // A firm switched off keeps a placeholder name and loses its other details.
-                UpdateFirm(n == 1 ? firmOneName : QStringLiteral("PROVISION ") + QString::number(n), QString(),
-                           QString(), false, false, n, 0, 0, 0);
+                UpdateFirm(
+                    {.firm = n, .name = n == 1 ? firmOneName : QStringLiteral("PROVISION ") + QString::number(n)});
         }
     });
     if (!saved)

@@ -1,5 +1,6 @@
 #include "frame/ConfigItemEditor.h"
 
+#include "core/ConfigItems.h"
 #include "frame/FormHelper.h"
 #include "frame/NumberBox.h"
 #include "platform/Database.h"
@@ -104,12 +105,7 @@ void ConfigItemEditor::updateValue()
     }
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Update Value")))
         return;
-    const bool stored = FormHelper::runTransaction([&] {
-        Query q;
-        q.add(QStringLiteral("update config set value=:value where item=:item"));
-        q.bind(QStringLiteral("value"), value.trimmed()).bind(QStringLiteral("item"), item);
-        q.exec();
-    });
+    const bool stored = FormHelper::runTransaction([&] { SetConfigValue(item, value.trimmed()); });
     if (!stored)
         return;
     m_values[index] = value;

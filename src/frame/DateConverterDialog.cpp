@@ -62,7 +62,7 @@ DateConverterDialog::DateConverterDialog(QWidget *parent) : QDialog(parent)
     FormHelper::install(this);
     FormHelper::onEnter(txtBsDate, [this] { convertBs(); });
     FormHelper::onEnter(txtAdDate, [this] { convertAd(); });
-    FormHelper::keepFocusUntilValid(this, txtBsDate, [this] { return BsDateExists(txtBsDate->text()); });
+    FormHelper::keepFocusUntilValid(this, txtBsDate, [this] { return IsValidBsDate(txtBsDate->text()); });
     FormHelper::keepFocusUntilValid(this, txtAdDate, [this] { return adDate(txtAdDate->text()).isValid(); });
 }
 
@@ -71,7 +71,7 @@ void DateConverterDialog::showEvent(QShowEvent *event)
     const QDate today = Session::current().loginDate;
     txtAdDate->setText(today.toString(AdFormat));
     FormHelper::runGuarded([&] {
-        txtBsDate->setText(BsDateOfAd(today));
+        txtBsDate->setText(AdToBsDate(today));
         describe(today);
     });
     QDialog::showEvent(event);
@@ -82,9 +82,9 @@ void DateConverterDialog::convertBs()
     FormHelper::runGuarded([this] {
         // A date the calendar lacks changes nothing; the box keeps the focus.
         const QString bs = txtBsDate->text();
-        if (!BsDateExists(bs))
+        if (!IsValidBsDate(bs))
             return;
-        const QDate ad = AdDateOfBs(bs);
+        const QDate ad = BsToAdDate(bs);
         txtAdDate->setText(ad.toString(AdFormat));
         describe(ad);
         txtAdDate->setFocus();
@@ -98,15 +98,15 @@ void DateConverterDialog::convertAd()
         return;
     FormHelper::runGuarded([&] {
         describe(ad);
-        txtBsDate->setText(BsDateOfAd(ad));
+        txtBsDate->setText(AdToBsDate(ad));
         txtBsDate->setFocus();
     });
 }
 
 void DateConverterDialog::describe(const QDate &ad)
 {
-    const QString bs = BsDateOfAd(ad);
-    lblBsInWords->setText(bs.left(4) + QLatin1Char(' ') + NepaliMonthName(ad) + QLatin1Char(' ') + bs.mid(8, 2));
+    const QString bs = AdToBsDate(ad);
+    lblBsInWords->setText(bs.left(4) + QLatin1Char(' ') + BsMonthName(ad) + QLatin1Char(' ') + bs.mid(8, 2));
     // English names whatever the machine's language.
     const QLocale english = QLocale::c();
     lblAdInWords->setText(english.toString(ad, QStringLiteral("yyyy MMMM dd ")));

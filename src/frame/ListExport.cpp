@@ -263,7 +263,7 @@ void ExportQueryToFile(const QString &company, const QString &address, const QSt
             out.line(QStringLiteral("<tr bgcolor=\"#c0c0c0\"> <th><B><FONT size = \"2\"> "));
             for (int i = 0; i < cols; ++i)
                 out.line(QStringLiteral("<span style=\"text-transform: capitalize\"> ") +
-                         html(CapitalizeWords(query.columnName(i))) +
+                         html(ProperCase(query.columnName(i))) +
                          (i + 1 < cols ? QStringLiteral("</th><th> ") : QStringLiteral("</th>")));
             out.line(QStringLiteral("</TR> "));
             for (; !query.eof(); query.next()) {
@@ -294,20 +294,8 @@ void ExportHtmlRowsToFile(const QString &company, const QString &address, const 
         MailMessage{QString(), mailTo, cc, bcc, subject, body});
 }
 
-QString CapitalizeWords(const QString &s)
-{
-    return ProperCase(s);
-}
-
 void SendMail(const QString &mailTo, const QString &cc, const QString &bcc, const QString &subject, const QString &body,
               const QString &attachment)
 {
-    SendMailWithOutlook({attachment, mailTo, cc, bcc, subject, body});
-}
-
-// The desktop's mail program stands in for the mail application; it is left running as
-// the user had it.
-void SendMailWithOutlook(const MailMessage &message)
-{
-    Mail::compose(message);
+    Mail::compose({attachment, mailTo, cc, bcc, subject, body});
 }

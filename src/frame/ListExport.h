@@ -3,8 +3,6 @@
 // Excel, Word or HTML file, or sends as a mail attachment. Every text that comes from
 // data or captions is escaped, so a name such as "Tom & Jerry <VIP>" stays text.
 
-#include "platform/Mail.h"
-
 #include <QString>
 #include <functional>
 
@@ -19,10 +17,8 @@ void ExportHtmlRowsToFile(const QString &company, const QString &address, const 
                           const QString &rowsHtml, const QString &foot1, const QString &foot2, const QString &foot3,
                           int cols, const QString &mailTo, const QString &cc, const QString &bcc,
                           const QString &subject, const QString &body);
-QString CapitalizeWords(const QString &s); // the column titles: ProperCase
 void SendMail(const QString &mailTo, const QString &cc, const QString &bcc, const QString &subject, const QString &body,
               const QString &attachment);
-void SendMailWithOutlook(const MailMessage &message);
 
 // The save dialog of the export, behind a seam so tests choose the file without a screen.
 namespace ExportDialog {

@@ -23,19 +23,19 @@ bool connectNamed(const QString &connectionName, const QString &alias, bool with
 
 } // namespace
 
-bool ConnectBde(const QString &connectionName, const QString &alias)
+bool OpenMainConnection(const QString &alias)
 {
-    return connectNamed(connectionName, alias, true);
+    return connectNamed(ConnectionName::Main, alias, true);
 }
 
-bool ConnectBdeFromFile(const QString &connectionName, const QString &alias)
+bool OpenUsersConnection(const QString &alias)
 {
-    return connectNamed(connectionName, alias, false);
+    return connectNamed(ConnectionName::Users, alias, false);
 }
 
-bool ConnectAdo(const QString &conn, const QString &alias, const QString &serverType, const QString &showError)
+bool OpenGridConnection(const QString &alias, const QString &serverType, const QString &showError)
 {
-    if (OpenGridConnection(conn, alias, serverType))
+    if (OpenAliasGridConnection(ConnectionName::Grid, alias, serverType))
         return true;
     if (showError != QLatin1String("NO"))
         Prompts::current().error(QStringLiteral("Ado Connection Failed!!!"));
@@ -45,8 +45,7 @@ bool ConnectAdo(const QString &conn, const QString &alias, const QString &server
 bool ReconnectDatabase()
 {
     const Session &session = Session::current();
-    return ConnectBde(ConnectionName::Main, session.alias) &&
-           ConnectAdo(ConnectionName::Grid, session.alias, session.serverType, QString());
+    return OpenMainConnection(session.alias) && OpenGridConnection(session.alias, session.serverType, QString());
 }
 
 void LoadAliasList(QComboBox *combo)

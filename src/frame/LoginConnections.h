@@ -6,11 +6,12 @@
 
 class QComboBox;
 
-// connectionName is one of ConnectionName's (matched ignoring case). A failure is shown
-// ("Connection Failed!!!", "Ado Connection Failed!!!" unless showError is "NO") and gives false.
-bool ConnectBde(const QString &connectionName, const QString &alias);
-bool ConnectBdeFromFile(const QString &connectionName, const QString &alias);
-bool ConnectAdo(const QString &conn, const QString &alias, const QString &serverType, const QString &showError);
+// Each opens its connection on the alias's database. A failure is shown and gives false:
+// "Connection Failed!!!" with the reason for the main connection, without it for the user
+// administration's, "Ado Connection Failed!!!" for the grid's unless showError is "NO".
+bool OpenMainConnection(const QString &alias);
+bool OpenUsersConnection(const QString &alias);
+bool OpenGridConnection(const QString &alias, const QString &serverType, const QString &showError);
 // Closes and reopens both connections on the session's alias: the named one, then, only
 // when that succeeded, the grid one with its failure message. False after a failure.
 bool ReconnectDatabase();

@@ -182,8 +182,7 @@ bool LoginDialog::connectAlias()
     FormHelper::runGuarded([this, &connected] {
         const QString alias = cboAlias->currentText();
         m_connectedAlias.clear();
-        if (!ConnectBde(ConnectionName::Main, alias) ||
-            !ConnectAdo(ConnectionName::Grid, alias, QStringLiteral("SQL"), QStringLiteral("YES")))
+        if (!OpenMainConnection(alias) || !OpenGridConnection(alias, QStringLiteral("SQL"), QStringLiteral("YES")))
             return;
         connected = true;
         m_connectedAlias = alias;

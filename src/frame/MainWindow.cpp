@@ -1,5 +1,6 @@
 #include "frame/MainWindow.h"
 
+#include "core/ConnectionRoutines.h"
 #include "core/Lookups.h"
 #include "core/Session.h"
 #include "core/SqlRoutines.h"
@@ -357,13 +358,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::stampLogout()
 {
     // A failed stamp is shown and the window closes all the same, without the stamp.
-    const bool stamped = FormHelper::runTransaction([] {
-        Query query;
-        query.add(QStringLiteral("UPdate Userlog set OutDate=:OutDate where sno=:sno"));
-        query.bind(QStringLiteral("OutDate"), Clock::now());
-        query.bind(QStringLiteral("sno"), Session::current().logSno);
-        query.exec();
-    });
+    const bool stamped =
+        FormHelper::runTransaction([] { LogLogout(ConnectionName::Main, Session::current().logSno, Clock::now()); });
     if (stamped)
         Database::close(ConnectionName::Main);
 }

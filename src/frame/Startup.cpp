@@ -5,7 +5,7 @@
 #include "frame/LoginDialog.h"
 #include "frame/MainWindow.h"
 #include "platform/Database.h"
-#include "platform/Registry.h"
+#include "platform/RegionalSettings.h"
 #include "platform/drawing/Fonts.h"
 #include "platform/drawing/QtPrompts.h"
 #include "platform/drawing/WindowFit.h"
@@ -31,13 +31,11 @@ public:
 
 bool ForceShortDateFormat()
 {
-    const QString key = QStringLiteral("\\Control Panel\\International\\");
-    const QString name = QStringLiteral("sShortDate");
     const QString wanted = QStringLiteral("yyyy/MM/dd");
-    if (Registry::readString(key, name) == wanted)
+    if (RegionalSettings::shortDateFormat() == wanted)
         return false;
-    Registry::writeString(key, name, wanted);
-    Registry::broadcastSettingChange(QStringLiteral("intl"));
+    RegionalSettings::setShortDateFormat(wanted);
+    RegionalSettings::broadcastChange(QStringLiteral("intl"));
     return true;
 }
 

@@ -57,7 +57,7 @@ CheckInForm::CheckInForm(QWidget *parent) : StayForm(QStringLiteral("NEW CHECK I
 
     // The lines of an earlier opening may still be there: the table usually exists.
     try {
-        CreateWorkTable(QStringLiteral("CHECKIN"), ConnectionName::Main, Session::current().userId);
+        CreateWorkTable(QStringLiteral("CHECKIN"), Session::current().userId);
     } catch (const DbError &) {
     }
 }
@@ -77,7 +77,7 @@ void CheckInForm::showEvent(QShowEvent *event)
 void CheckInForm::prepareNew()
 {
     const QDate today = Session::current().loginDate;
-    mode = LineMode::Insert;
+    mode = SaveMode::Insert;
     dateRes->setDate(today);
     dateDeparture->setDate(today.addDays(1));
     txtAddress->clear();
@@ -136,18 +136,22 @@ void CheckInForm::saveLine()
     if (!NumberBox::check(txtPax))
         return;
     const bool saved = FormHelper::runGuarded([&] {
-        const bool insert = mode == LineMode::Insert;
-        if (insert)
+        if (mode == SaveMode::Insert)
             sn = NextCode(ConnectionName::Main, checkInLinesTable(), QStringLiteral("sn"), QString());
-        SaveCheckinLine(insert ? QStringLiteral("Insert") : QStringLiteral("Edit"), sn, QString::number(room),
-                        txtGuestName->text(), cboClass->currentText(), SafeStrToInt(txtPax->text()),
-                        txtNatId->text().trimmed(), txtAddress->text(), txtToRoom->text());
+        SaveCheckinLine(mode, {.sn = sn,
+                               .roomNo = QString::number(room),
+                               .guestName = txtGuestName->text(),
+                               .guestClass = cboClass->currentText(),
+                               .pax = SafeStrToInt(txtPax->text()),
+                               .natId = txtNatId->text().trimmed(),
+                               .address = txtAddress->text(),
+                               .toRoom = txtToRoom->text()});
     });
     if (!saved)
         return;
     reloadLines();
     grid->locate(QStringLiteral("sn"), sn);
-    mode = LineMode::Insert;
+    mode = SaveMode::Insert;
     clearLineBoxes(); // nationality and address stay for the next guest
     grid->setEnabled(true);
     txtRoomNo->setFocus(Qt::TabFocusReason); // on to the picker for the next room
@@ -157,7 +161,7 @@ void CheckInForm::editLine()
 {
     if (focusWidget() != grid || grid->currentRowIndex() < 0)
         return;
-    mode = LineMode::Edit;
+    mode = SaveMode::Edit;
     sn = grid->current(QStringLiteral("sn")).toInt();
     txtRoomNo->setText(grid->current(QStringLiteral("roomno")).toString());
     txtGuestName->setText(grid->current(QStringLiteral("guestname")).toString());

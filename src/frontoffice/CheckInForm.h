@@ -4,6 +4,7 @@
 // lines, shown in the grid (F2 takes the current line back into the boxes, a double-click
 // deletes it), and "&Post" writes every line in one transaction.
 
+#include "core/SaveMode.h"
 #include "frontoffice/StayForm.h"
 
 class MasterGrid;
@@ -17,8 +18,7 @@ public:
     MasterGrid *grid;
     QAction *actEdit;
 
-    enum class LineMode { Insert, Edit };
-    LineMode mode = LineMode::Insert; // what Enter in "To Room" does with the boxes
+    SaveMode mode = SaveMode::Insert; // what Enter in "To Room" does with the boxes
     int sn = 0;                       // the line being written
 
     void prepareNew(); // ready for the next check-in: stay defaults, no pending lines

@@ -71,10 +71,7 @@ const CodeNameSetup::Description &setup()
         .nameWidth = 320,
         .nameMissing = QStringLiteral("Enter the description."),
         .drawCode = [] { return MasterSetup::nextMasterKey(table, code.field); },
-        .write =
-            [](MasterSetup::Mode mode, int rmgrp, const QString &description) {
-                SaveRoomGroup(rmgrp, ConnectionName::Main, MasterSetup::modeText(mode), description);
-            },
+        .write = [](SaveMode mode, int rmgrp, const QString &description) { SaveRoomGroup(mode, rmgrp, description); },
     };
     return setup;
 }
@@ -130,10 +127,7 @@ const CodeNameSetup::Description &setup()
         .nameWidth = 320,
         .nameMissing = QStringLiteral("Enter the source name."),
         .drawCode = [] { return MasterSetup::nextMasterKey(table, code.field); },
-        .write =
-            [](MasterSetup::Mode mode, int sourceid, const QString &sourcenm) {
-                SaveSource(ConnectionName::Main, MasterSetup::modeText(mode), sourcenm, sourceid);
-            },
+        .write = [](SaveMode mode, int sourceid, const QString &sourcenm) { SaveSource(mode, sourceid, sourcenm); },
     };
     return setup;
 }
@@ -180,9 +174,9 @@ const CodeNameSetup::Description &setup()
                 return NextCode(ConnectionName::Main, QStringLiteral("itemgroup"), QStringLiteral("grpid"), QString());
             },
         .write =
-            [](MasterSetup::Mode mode, int grpid, const QString &groupname) {
+            [](SaveMode mode, int grpid, const QString &groupname) {
                 ServerAdapter &server = Database::connection(ConnectionName::Main).server();
-                if (mode == MasterSetup::Mode::Insert)
+                if (mode == SaveMode::Insert)
                     server.sp_ItemGroupInsert(grpid, groupname);
                 else
                     checkEdited(server.sp_ItemGroupUpdate(grpid, groupname));

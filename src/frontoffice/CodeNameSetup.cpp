@@ -31,7 +31,7 @@ QString CodeNameSetup::nameText() const
 
 void CodeNameSetup::prepare()
 {
-    if (mode == Mode::Insert) {
+    if (mode == SaveMode::Insert) {
         code = m_description.drawCode();
         txtCode->setText(QString::number(code));
     }
@@ -41,7 +41,7 @@ void CodeNameSetup::prepare()
 void CodeNameSetup::saveRecord()
 {
     // The number shown was a proposal; the one drawn under the write lock is stored.
-    if (mode == Mode::Insert)
+    if (mode == SaveMode::Insert)
         code = m_description.drawCode();
     m_description.write(mode, code, txtName->text());
 }

@@ -27,7 +27,7 @@ public:
         QString nameMissing; // the message for an empty name
         std::function<int()> drawCode;
         // The writes of one save, inside its transaction.
-        std::function<void(Mode mode, int code, const QString &name)> write;
+        std::function<void(SaveMode mode, int code, const QString &name)> write;
     };
 
     explicit CodeNameSetup(const Description &description, QWidget *parent = nullptr);

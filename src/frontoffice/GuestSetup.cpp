@@ -63,7 +63,7 @@ QString GuestSetup::nameText() const
 
 void GuestSetup::prepare()
 {
-    if (mode == Mode::Insert) {
+    if (mode == SaveMode::Insert) {
         guestId = nextMasterKey(QStringLiteral("register"), QStringLiteral("guestid"));
         txtGuestId->setText(QString::number(guestId));
     }
@@ -81,8 +81,13 @@ void GuestSetup::chooseNationality()
 void GuestSetup::saveRecord()
 {
     // The key shown was a proposal; the one drawn under the write lock is stored.
-    if (mode == Mode::Insert)
+    if (mode == SaveMode::Insert)
         guestId = nextMasterKey(QStringLiteral("register"), QStringLiteral("guestid"));
-    SaveGuest(ConnectionName::Main, modeText(), txtGuestName->text(), txtNatId->text(), cboClass->currentText(),
-              guestId, txtAddress->text(), txtTelephone->text(), txtEmail->text());
+    SaveGuest(mode, {.guestId = guestId,
+                     .guestName = txtGuestName->text(),
+                     .natId = txtNatId->text(),
+                     .guestClass = cboClass->currentText(),
+                     .address = txtAddress->text(),
+                     .telephone = txtTelephone->text(),
+                     .email = txtEmail->text()});
 }

@@ -92,7 +92,7 @@ QString ItemSetup::nameText() const
 
 void ItemSetup::prepare()
 {
-    if (mode != Mode::Insert) {
+    if (mode != SaveMode::Insert) {
         txtParticular->setFocus();
         return;
     }
@@ -121,9 +121,15 @@ bool ItemSetup::canSave()
 
 void ItemSetup::saveRecord()
 {
-    if (mode == Mode::Insert)
+    if (mode == SaveMode::Insert)
         itemId = nextMasterKey(QStringLiteral("pitem"), QStringLiteral("itemid"));
-    SaveItem(ConnectionName::Main, modeText(), cboCategory->currentText(), txtParticular->text(), itemId,
-             Money::parse(txtRate->text()), txtAccount->text(), ParseAmount(txtVat->text()),
-             ParseAmount(txtServiceCharge->text()), SafeStrToInt(txtGroupId->text()), txtRefCode->text());
+    SaveItem(mode, {.itemId = itemId,
+                    .itemType = cboCategory->currentText(),
+                    .particular = txtParticular->text(),
+                    .rate = Money::parse(txtRate->text()),
+                    .account = txtAccount->text(),
+                    .vat = ParseAmount(txtVat->text()),
+                    .scharge = ParseAmount(txtServiceCharge->text()),
+                    .groupId = SafeStrToInt(txtGroupId->text()),
+                    .refCode = txtRefCode->text()});
 }

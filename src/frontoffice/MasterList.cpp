@@ -93,21 +93,21 @@ void MasterList::showSaved(const QVariant &key)
 
 void MasterList::addRecord()
 {
-    openSetup(MasterSetup::Mode::Insert);
+    openSetup(SaveMode::Insert);
 }
 
 void MasterList::editRecord()
 {
     if (grid->currentRowIndex() >= 0)
-        openSetup(MasterSetup::Mode::Edit);
+        openSetup(SaveMode::Edit);
 }
 
-void MasterList::openSetup(MasterSetup::Mode mode)
+void MasterList::openSetup(SaveMode mode)
 {
     std::unique_ptr<MasterSetup> setup(createSetup());
     setup->mode = mode;
     setup->list = this;
-    if (mode == MasterSetup::Mode::Edit)
+    if (mode == SaveMode::Edit)
         setup->loadRow(*grid);
     setup->exec();
 }

@@ -56,6 +56,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void openSetup(MasterSetup::Mode mode);
+    void openSetup(SaveMode mode);
     QString m_keyField;
 };

@@ -55,7 +55,7 @@ MasterSetup::lookupAdder(const std::function<MasterSetup *(QWidget *parent)> &cr
         return {};
     return [createSetup](QWidget *parent) {
         std::unique_ptr<MasterSetup> setup(createSetup(parent));
-        setup->mode = Mode::Insert;
+        setup->mode = SaveMode::Insert;
         setup->exec();
         return setup->nameText();
     };

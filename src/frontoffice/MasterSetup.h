@@ -5,6 +5,8 @@
 // it refreshes that list and moves it to the saved row; opened from a lookup it leaves
 // the refresh to the lookup.
 
+#include "core/SaveMode.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QVariant>
@@ -19,14 +21,13 @@ class QPushButton;
 class MasterSetup : public QDialog {
     Q_OBJECT
 public:
-    enum class Mode { Insert, Edit };
-    Mode mode = Mode::Insert;
+    SaveMode mode = SaveMode::Insert;
     MasterList *list = nullptr; // the list form that opened the dialog; none from a lookup
 
     QPushButton *btnSave;
     QPushButton *btnCancel;
 
-    // Copies the list's current row into the boxes, for Mode::Edit.
+    // Copies the list's current row into the boxes, for SaveMode::Edit.
     virtual void loadRow(const MasterGrid &grid) = 0;
     // The text of the name box (a lookup reloads with it after adding).
     virtual QString nameText() const = 0;
@@ -47,18 +48,11 @@ public:
         QString caption;
     };
 
-    // The mode as the save routines take it: "Insert" or "Edit".
-    static QString modeText(Mode mode)
-    {
-        return mode == Mode::Edit ? QStringLiteral("Edit") : QStringLiteral("Insert");
-    }
-
 protected:
     MasterSetup(const QString &caption, const Question &question, QWidget *parent,
                 const QString &saveText = QStringLiteral("&Save && Exit"),
                 const QString &cancelText = QStringLiteral("&Cancel &&Exit"));
 
-    QString modeText() const { return modeText(mode); }
     QFormLayout *fields() const { return m_fields; }
     QLineEdit *addLineEdit(const QString &name, const QString &label, bool upperCase = false);
 

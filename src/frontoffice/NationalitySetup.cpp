@@ -36,7 +36,7 @@ QString NationalitySetup::nameText() const
 
 void NationalitySetup::prepare()
 {
-    if (mode == Mode::Edit)
+    if (mode == SaveMode::Edit)
         txtNationality->setFocus();
     else
         txtNatId->setFocus();
@@ -44,18 +44,18 @@ void NationalitySetup::prepare()
 
 bool NationalitySetup::canSave()
 {
-    if (mode == Mode::Insert && RowExists(ConnectionName::Main, QStringLiteral("nation"), QStringLiteral("natid"),
-                                          QStringLiteral("natid=") + SqlQuote(txtNatId->text())))
+    if (mode == SaveMode::Insert && RowExists(ConnectionName::Main, QStringLiteral("nation"), QStringLiteral("natid"),
+                                              QStringLiteral("natid=") + SqlQuote(txtNatId->text())))
         return refuseEntry(txtNatId, QStringLiteral("Already Exist"));
     return true;
 }
 
 void NationalitySetup::saveRecord()
 {
-    SaveNation(ConnectionName::Main, modeText(), savedKey().toString(), txtNationality->text());
+    SaveNation(mode, savedKey().toString(), txtNationality->text());
 }
 
 QVariant NationalitySetup::savedKey() const
 {
-    return mode == Mode::Edit ? m_storedNatId : txtNatId->text();
+    return mode == SaveMode::Edit ? m_storedNatId : txtNatId->text();
 }

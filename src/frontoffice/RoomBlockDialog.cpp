@@ -83,8 +83,7 @@ void RoomBlockDialog::showEvent(QShowEvent *event)
 
 void RoomBlockDialog::update()
 {
-    if (FormHelper::runTransaction([this] {
-            changeVacantRoomStatus(ConnectionName::Main, m_roomNo, cboStatus->currentText(), txtRemarks->text());
-        }))
+    if (FormHelper::runTransaction(
+            [this] { changeVacantRoomStatus(m_roomNo, cboStatus->currentText(), txtRemarks->text()); }))
         accept();
 }

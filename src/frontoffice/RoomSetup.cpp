@@ -79,7 +79,7 @@ QString RoomSetup::nameText() const
 
 void RoomSetup::prepare()
 {
-    if (mode == Mode::Edit) {
+    if (mode == SaveMode::Edit) {
         cboRmType->setFocus();
         return;
     }
@@ -102,8 +102,9 @@ bool RoomSetup::canSave()
         return false;
     if (txtRmGroup->text() == QLatin1String("0"))
         return refuseEntry(txtRmGroup, QStringLiteral("Choose the room group."));
-    if (mode == Mode::Insert && RowExists(ConnectionName::Main, QStringLiteral("roomrack"), QStringLiteral("roomno"),
-                                          QStringLiteral("roomno=") + SqlQuote(txtRoomNo->text())))
+    if (mode == SaveMode::Insert &&
+        RowExists(ConnectionName::Main, QStringLiteral("roomrack"), QStringLiteral("roomno"),
+                  QStringLiteral("roomno=") + SqlQuote(txtRoomNo->text())))
         return refuseEntry(txtRoomNo, QStringLiteral("Already Exist"));
     return true;
 }
@@ -112,10 +113,13 @@ void RoomSetup::saveRecord()
 {
     const int roomNo = savedKey().toInt();
     // The list showed the room free; it may have been checked in since.
-    if (mode == Mode::Edit)
-        changeVacantRoomStatus(ConnectionName::Main, roomNo, cboStatus->currentText(), txtRemarks->text());
-    SaveRoom(ConnectionName::Main, modeText(), cboRmType->currentText(), cboStatus->currentText(), txtRemarks->text(),
-             roomNo, txtRmGroup->text().toInt(), 0);
+    if (mode == SaveMode::Edit)
+        changeVacantRoomStatus(roomNo, cboStatus->currentText(), txtRemarks->text());
+    SaveRoom(mode, {.roomNo = roomNo,
+                    .roomType = cboRmType->currentText(),
+                    .roomGroup = txtRmGroup->text().toInt(),
+                    .status = cboStatus->currentText(),
+                    .remarks = txtRemarks->text()});
 }
 
 QVariant RoomSetup::savedKey() const

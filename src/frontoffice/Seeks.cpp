@@ -66,7 +66,7 @@ QString nationalitySql(const QString &text)
 QString pendingLinesTable()
 {
     const QString table = checkInLinesTable();
-    return WorkTableExists(table, ConnectionName::Main) ? table : QString();
+    return WorkTableExists(table) ? table : QString();
 }
 
 } // namespace

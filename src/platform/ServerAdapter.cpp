@@ -26,8 +26,7 @@ QString EmbeddedServer::databaseName() const
     return QFileInfo(m_connection.filePath()).completeBaseName();
 }
 
-void EmbeddedServer::sp_update_firms(const QString &name, bool active, const QString &regNo, const QString &shortName,
-                                     bool store, int acCode, int firmNo, int, int)
+void EmbeddedServer::sp_update_firms(const FirmRow &firm)
 {
     // A missing firm row is created with the first firm type no other firm uses; an
     // existing row keeps its own type (the insert row must hold one before the upsert).
@@ -44,11 +43,10 @@ void EmbeddedServer::sp_update_firms(const QString &name, bool active, const QSt
     q.add(QStringLiteral("on conflict(firm) do update set firmname=excluded.firmname, regno=excluded.regno,"));
     q.add(QStringLiteral(
         "  shortfirm=excluded.shortfirm, active=excluded.active, store=excluded.store, ac_code=excluded.ac_code"));
-    q.bind(QStringLiteral("firm"), firmNo).bind(QStringLiteral("name"), name).bind(QStringLiteral("regno"), regNo);
-    q.bind(QStringLiteral("short"), shortName)
-        .bind(QStringLiteral("active"), active)
-        .bind(QStringLiteral("store"), store);
-    q.bind(QStringLiteral("ac_code"), acCode);
+    q.bind(QStringLiteral("firm"), firm.firm).bind(QStringLiteral("name"), firm.name);
+    q.bind(QStringLiteral("regno"), firm.regNo).bind(QStringLiteral("short"), firm.shortName);
+    q.bind(QStringLiteral("active"), firm.active).bind(QStringLiteral("store"), firm.store);
+    q.bind(QStringLiteral("ac_code"), firm.acCode);
     q.exec();
 }
 

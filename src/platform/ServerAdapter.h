@@ -15,6 +15,17 @@ struct ItemGroupRow {
     QString groupname;
 };
 
+// One row of table firms as sp_update_firms writes it; the firm type is the database's.
+struct FirmRow {
+    int firm = 0; // 1 to 26
+    QString name{};
+    bool active = false;
+    QString regNo{};
+    QString shortName{};
+    bool store = false;
+    int acCode = 0;
+};
+
 class ServerAdapter {
 public:
     virtual ~ServerAdapter() = default;
@@ -23,10 +34,7 @@ public:
     virtual QString instanceName() const = 0; // @@SERVERNAME on SQL Server
     virtual QString databaseName() const = 0;
 
-    // sp_update_firms: name, active, registration no., short name, store, account code,
-    // firm number and two integers always 0.
-    virtual void sp_update_firms(const QString &name, bool active, const QString &regNo, const QString &shortName,
-                                 bool store, int acCode, int firmNo, int extra1, int extra2) = 0;
+    virtual void sp_update_firms(const FirmRow &firm) = 0;
     virtual void sp_ItemGroupInsert(int grpid, const QString &groupname) = 0;
     virtual int sp_ItemGroupUpdate(int grpid, const QString &groupname) = 0; // the rows it changed
     virtual std::vector<ItemGroupRow> sp_ItemGroupSelect(const QString &search) = 0;
@@ -63,8 +71,7 @@ public:
     QString versionText() const override;
     QString instanceName() const override;
     QString databaseName() const override;
-    void sp_update_firms(const QString &name, bool active, const QString &regNo, const QString &shortName, bool store,
-                         int acCode, int firmNo, int extra1, int extra2) override;
+    void sp_update_firms(const FirmRow &firm) override;
     void sp_ItemGroupInsert(int grpid, const QString &groupname) override;
     int sp_ItemGroupUpdate(int grpid, const QString &groupname) override;
     std::vector<ItemGroupRow> sp_ItemGroupSelect(const QString &search) override;

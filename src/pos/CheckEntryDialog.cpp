@@ -310,7 +310,7 @@ void CheckEntryDialog::showEvent(QShowEvent *event)
     m_shown = true;
     if (m_mode != Mode::PrintOpen) {
         const QSignalBlocker quiet(cboTableRoom);
-        cboTableRoom->setCurrentIndex(Session::current().basedOn == QLatin1String("TABLE") ? 0 : 1);
+        cboTableRoom->setCurrentIndex(Session::current().checksByTable() ? 0 : 1);
         newCheck();
         txtTableNo->clear();
         txtCheckNo->clear();
@@ -383,7 +383,7 @@ void CheckEntryDialog::newCheck()
     m_check->clear();
     if (m_mode != Mode::PrintOpen)
         txtCheckNo->clear();
-    m_lineMode = LineMode::Insert;
+    m_lineMode = SaveMode::Insert;
     clearLine();
     txtKot->clear();
     txtServer->clear();
@@ -479,7 +479,7 @@ void CheckEntryDialog::chooseItem()
     txtParticular->setText(item->particular);
     const bool misc = item->particular.left(5) == QLatin1String("MISC.");
     txtParticular->setReadOnly(!misc);
-    txtRate->setReadOnly(!misc && Session::current().rateEdit != QLatin1String("YES"));
+    txtRate->setReadOnly(!misc && !Session::current().rateEdit());
     txtRate->setText(FormatAmount(item->rate));
     txtQty->setFocus();
 }
@@ -513,17 +513,21 @@ void CheckEntryDialog::writeLine()
     if (exists)
         return refuse(QStringLiteral("KOT/BOT Already Exists"));
 
-    const int qty = SafeStrToInt(txtQty->text());
-    const double rate = ParseAmount(txtRate->text());
+    const PosCheck::LineEntry entry{.itemNo = itemNo,
+                                    .qty = SafeStrToInt(txtQty->text()),
+                                    .rate = ParseAmount(txtRate->text()),
+                                    .particular = txtParticular->text(),
+                                    .kot = kotText,
+                                    .type = type};
     const bool written = FormHelper::runGuarded([&] {
-        if (m_lineMode == LineMode::Insert)
-            m_lineSn = m_check->addLine(itemNo, qty, rate, txtParticular->text(), kotText, type);
+        if (m_lineMode == SaveMode::Insert)
+            m_lineSn = m_check->addLine(entry);
         else
-            m_check->changeLine(m_lineSn, itemNo, qty, rate, txtParticular->text(), kotText, type);
+            m_check->changeLine(m_lineSn, entry);
     });
     if (!written)
         return;
-    m_lineMode = LineMode::Insert;
+    m_lineMode = SaveMode::Insert;
     clearLine();
     gridLines->setEnabled(true);
     gridLines->locate(QStringLiteral("sn"), m_lineSn);
@@ -539,7 +543,7 @@ void CheckEntryDialog::editLine()
     for (const PosCheck::Line &line : m_check->lines()) {
         if (line.sn != sn)
             continue;
-        m_lineMode = LineMode::Edit;
+        m_lineMode = SaveMode::Edit;
         m_lineSn = sn;
         txtItemNo->setText(QString::number(line.itemNo));
         txtQty->setText(SafeIntToStr(line.qty));
@@ -678,7 +682,7 @@ void CheckEntryDialog::saveAndPrint()
                 PrintInvoice(number, QStringLiteral("Print"), Session::current().companyAddress, QStringLiteral("YES"));
             }))
             break;
-    if ((room || Session::current().directSettle != QLatin1String("YES")) &&
+    if ((room || !Session::current().directSettle()) &&
         FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Bill Settle ?")))
         dialogs.settle(this, number);
     if (m_mode == Mode::PrintOpen)

@@ -6,6 +6,7 @@
 // settled bill back to unsettled ("Allowance Check") and prints one open check for the
 // open-check display. The figures are those of the check model (PosCheck) the boxes show.
 
+#include "core/SaveMode.h"
 #include "pos/CheckDialogs.h"
 
 #include <QDialog>
@@ -75,8 +76,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class LineMode { Insert, Edit };
-
     void buildHeader(class QGridLayout *grid);
     void buildLinePanel();
     void buildCategoryPanel();
@@ -101,7 +100,7 @@ private:
 
     Mode m_mode;
     PosCheck *m_check;
-    LineMode m_lineMode = LineMode::Insert;
+    SaveMode m_lineMode = SaveMode::Insert;
     int m_lineSn = 0;
     QString m_checkNo;
     bool m_shown = false;

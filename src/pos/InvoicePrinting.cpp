@@ -42,7 +42,7 @@ void PrintInvoice(const QString &invNo, const QString &mode, const QString &addr
     run.params = {{QStringLiteral("inv_no"), invNo}};
     run.mode = mode;
 
-    if (Session::current().paperSize == QLatin1String("SMALL")) {
+    if (Session::current().paperSize() == Session::PaperSize::Small) {
         run.captions = {
             {QStringLiteral("invoice"), isOriginal ? QStringLiteral("INVOICE") : QStringLiteral("INVOICE COPY")}};
         RunLayout<SmallBillLayout>(run, [&](SmallBillLayout &layout) {

@@ -68,7 +68,7 @@ private slots:
         face.fill(Qt::darkCyan);
         QVERIFY(face.save(picture, "JPG"));
 
-        UserSetup dialog(UserRecord::Mode::Insert);
+        UserSetup dialog(SaveMode::Insert);
         dialog.show();
         QCOMPARE(dialog.txtUserId->text(), QString("2"));
         QVERIFY(!dialog.txtUserId->isEnabled());
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(LoginPasswordMatches("pass1X", user->password));
 
         // The edit form shows the saved photo.
-        UserSetup edit(UserRecord::Mode::Edit);
+        UserSetup edit(SaveMode::Edit);
         edit.loadUser(3);
         QVERIFY(edit.picPhoto->pixmap().isNull() == false);
     }
@@ -113,7 +113,7 @@ private slots:
     void enterLeadsToTheSave()
     {
         TestEnv env;
-        UserSetup dialog(UserRecord::Mode::Insert);
+        UserSetup dialog(SaveMode::Insert);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -180,8 +180,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, caption);
         TestEnv env;
-        Session::current().passCheck = passCheck;
-        UserSetup dialog(UserRecord::Mode::Insert);
+        Session::current().config.passCheck = passCheck;
+        UserSetup dialog(SaveMode::Insert);
         dialog.show();
         QTest::keyClicks(dialog.txtLoginId, "clerk");
         typePasswords(dialog, password, verify);
@@ -197,11 +197,11 @@ private slots:
     void editWithAndWithoutPasswordChange()
     {
         TestEnv env;
-        Session::current().passCheck = "YES";
+        Session::current().config.passCheck = "YES";
         addUser(2, "CLERK", "OLD12");
         const QString before = storedPassword(2);
 
-        UserSetup keep(UserRecord::Mode::Edit);
+        UserSetup keep(SaveMode::Edit);
         keep.loadUser(2);
         keep.show();
         QVERIFY(keep.txtLoginId->isReadOnly());
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(countRows("select discount from userlist where userid=2"), 1);
 
         env.prompts().reset();
-        UserSetup change(UserRecord::Mode::Edit);
+        UserSetup change(SaveMode::Edit);
         change.loadUser(2);
         change.show();
         QVERIFY(change.chkDiscount->isChecked());
@@ -263,7 +263,7 @@ private slots:
         QFETCH(QString, userName);
         QFETCH(QString, message);
         TestEnv env;
-        UserSetup dialog(UserRecord::Mode::Insert);
+        UserSetup dialog(SaveMode::Insert);
         dialog.show();
         dialog.txtLoginId->setText(loginId);
         dialog.txtUserName->setText(userName);

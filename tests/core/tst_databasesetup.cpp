@@ -218,14 +218,14 @@ private slots:
 
         Connection &watcher = Database::open("watcher", env.databaseFile(), Connection::Access::ReadOnly);
         const int unopened = dataVersion(watcher);
-        QVERIFY(ConnectBde(ConnectionName::Main, TestEnv::alias()));
+        QVERIFY(OpenMainConnection(TestEnv::alias()));
         QCOMPARE(indexes(), wanted);
         QCOMPARE(countRows("select edited from config where item='ADDRESS'"), 1);
         QCOMPARE(contents(), data);
         const int upgraded = dataVersion(watcher);
         QVERIFY(upgraded != unopened);
 
-        QVERIFY(ConnectBde(ConnectionName::Main, TestEnv::alias()));
+        QVERIFY(OpenMainConnection(TestEnv::alias()));
         QCOMPARE(dataVersion(watcher), upgraded);
         QVERIFY(env.prompts().shown.empty());
     }
@@ -239,7 +239,7 @@ private slots:
         execSql("drop index pdetail_kot_date");
         execSql("insert into userlist (USERID, loginid, USERNAME, PASSWORD) values (2, 'ADMIN2', 'ADMIN', '')");
         Database::closeAll();
-        QVERIFY(ConnectBde(ConnectionName::Main, TestEnv::alias()));
+        QVERIFY(OpenMainConnection(TestEnv::alias()));
         QVERIFY(env.prompts().shown.empty());
         QVERIFY(indexes().contains("pdetail_kot_date"));
         QVERIFY(!indexes().contains("userlist_username"));

@@ -26,7 +26,12 @@ void addLines(PosCheck &check, const QString &lines, const QString &kot = "1")
     for (const QString &text : lines.split(';', Qt::SkipEmptyParts)) {
         const QStringList f = text.simplified().split(' ');
         addItem(id, f[0] == "-" ? "" : f[0], f[2].toDouble(), f[3].toDouble(), f[4].toDouble());
-        check.addLine(id, f[1].toInt(), f[2].toDouble(), QString("ITEM %1").arg(id), kot, "KOT");
+        check.addLine({.itemNo = id,
+                       .qty = f[1].toInt(),
+                       .rate = f[2].toDouble(),
+                       .particular = QString("ITEM %1").arg(id),
+                       .kot = kot,
+                       .type = "KOT"});
         ++id;
     }
 }
@@ -130,7 +135,7 @@ private slots:
         QFETCH(QString, food);
         QFETCH(QString, totals);
         TestEnv env;
-        Session::current().fourDigit = fourDigit ? "YES" : "NO";
+        Session::current().config.fourDigit = fourDigit ? "YES" : "NO";
         PosCheck check;
         addLines(check, lines);
         if (percentOf == "FOOD")

@@ -12,6 +12,45 @@ namespace {
 const QString Db = ConnectionName::Main;
 const QDateTime Noon(QDate(2026, 12, 12), QTime(12, 30, 5));
 
+const CheckInLineRow CheckInLine{
+    .sn = 1, .roomNo = "201", .guestName = "X", .guestClass = "VIP", .pax = 1, .natId = "NP"};
+
+// Every save routine that takes a mode, each with a small row; the stay named is one no test stores.
+std::vector<std::function<void(SaveMode)>> modeWriters()
+{
+    return {
+        [](SaveMode mode) { SaveRoomGroup(mode, 101, "X"); },
+        [](SaveMode mode) { SaveRoom(mode, {.roomNo = 201, .roomType = "TWIN", .roomGroup = 101}); },
+        [](SaveMode mode) { SaveSource(mode, 101, "X"); },
+        [](SaveMode mode) { SaveNation(mode, "XX", "X"); },
+        [](SaveMode mode) { SaveItem(mode, {.itemId = 101, .itemType = "FOOD", .particular = "X", .rate = 1}); },
+        [](SaveMode mode) { SaveGuest(mode, {.guestId = 101, .guestName = "X"}); },
+        [](SaveMode mode) {
+            SaveInhouse(mode, {.chkInId = 7,
+                               .guestId = 1,
+                               .roomNo = 201,
+                               .arrival = Noon,
+                               .departure = Noon,
+                               .pax = 1,
+                               .payMode = "CASH",
+                               .mealPlan = "EP",
+                               .fy = "A",
+                               .firm = 1});
+        },
+        [](SaveMode mode) { SaveCheckinLine(mode, CheckInLine); },
+        [](SaveMode mode) {
+            SavePosBookLine(mode, {.sn = 1,
+                                   .itemNo = 101,
+                                   .qty = 1,
+                                   .rate = 10,
+                                   .particular = "X",
+                                   .kot = "1",
+                                   .kotDate = Noon,
+                                   .type = "KOT"});
+        },
+    };
+}
+
 } // namespace
 
 class TestSaveRoutines : public QObject {
@@ -22,17 +61,43 @@ private slots:
     {
         TestEnv env;
         Transaction tx;
-        SaveSource(Db, "Insert", "AGENT ONE", 101);
-        SaveSource(Db, "Edit", "AGENT 1", 101);
-        SaveNation(Db, "Insert", "NP", "NEPALESE");
-        SaveNation(Db, "Edit", "NP", "NEPALI");
-        SaveRoomGroup(101, Db, "Insert", "STANDARD");
-        SaveRoom(Db, "Insert", "TWIN", "VC", "", 201, 101, 0);
-        SaveRoom(Db, "Edit", "DOUBLE", "BL", "PAINT", 201, 101, 0);
-        SaveItem(Db, "Insert", "FOOD", "TEA", 101, 50, "", 13, 10, 0, "T");
-        SaveItem(Db, "Edit", "BEVERAGE", "TEA", 101, 55.5, "BAR", 13, 10, 2, "T1");
-        SaveGuest(Db, "Insert", "RAM", "NP", "VIP", 7, "KTM", "01", "r@x");
-        SaveGuest(Db, "Edit", "RAM K", "NP", "CIP", 7, "PKR", "02", "");
+        SaveSource(SaveMode::Insert, 101, "AGENT ONE");
+        SaveSource(SaveMode::Edit, 101, "AGENT 1");
+        SaveNation(SaveMode::Insert, "NP", "NEPALESE");
+        SaveNation(SaveMode::Edit, "NP", "NEPALI");
+        SaveRoomGroup(SaveMode::Insert, 101, "STANDARD");
+        SaveRoom(SaveMode::Insert, {.roomNo = 201, .roomType = "TWIN", .roomGroup = 101});
+        SaveRoom(SaveMode::Edit,
+                 {.roomNo = 201, .roomType = "DOUBLE", .roomGroup = 101, .status = "BL", .remarks = "PAINT"});
+        SaveItem(SaveMode::Insert, {.itemId = 101,
+                                    .itemType = "FOOD",
+                                    .particular = "TEA",
+                                    .rate = 50,
+                                    .vat = 13,
+                                    .scharge = 10,
+                                    .refCode = "T"});
+        SaveItem(SaveMode::Edit, {.itemId = 101,
+                                  .itemType = "BEVERAGE",
+                                  .particular = "TEA",
+                                  .rate = 55.5,
+                                  .account = "BAR",
+                                  .vat = 13,
+                                  .scharge = 10,
+                                  .groupId = 2,
+                                  .refCode = "T1"});
+        SaveGuest(SaveMode::Insert, {.guestId = 7,
+                                     .guestName = "RAM",
+                                     .natId = "NP",
+                                     .guestClass = "VIP",
+                                     .address = "KTM",
+                                     .telephone = "01",
+                                     .email = "r@x"});
+        SaveGuest(SaveMode::Edit, {.guestId = 7,
+                                   .guestName = "RAM K",
+                                   .natId = "NP",
+                                   .guestClass = "CIP",
+                                   .address = "PKR",
+                                   .telephone = "02"});
         tx.commit();
 
         Query q;
@@ -52,33 +117,23 @@ private slots:
                  QString("RAM K|CIP|PKR|"));
     }
 
+    // A mode value outside SaveMode (a bad cast, stray memory) is refused before anything
+    // is written.
     void unknownModeWritesNothing_data()
     {
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("lower case") << "insert";
-        QTest::newRow("empty") << "";
-        QTest::newRow("other") << "Delete";
-        QTest::newRow("blank after") << "Edit ";
+        QTest::addColumn<int>("value");
+        QTest::newRow("after the last") << 2;
+        QTest::newRow("negative") << -1;
     }
     void unknownModeWritesNothing()
     {
-        QFETCH(QString, mode);
+        QFETCH(int, value);
+        const auto mode = static_cast<SaveMode>(value);
         TestEnv env;
-        const std::vector<std::function<void()>> calls = {
-            [&] { SaveRoomGroup(101, Db, mode, "X"); },
-            [&] { SaveRoom(Db, mode, "TWIN", "VC", "", 201, 101, 0); },
-            [&] { SaveSource(Db, mode, "X", 101); },
-            [&] { SaveNation(Db, mode, "XX", "X"); },
-            [&] { SaveItem(Db, mode, "FOOD", "X", 101, 1, "", 0, 0, 0, ""); },
-            [&] { SaveGuest(Db, mode, "X", "", "", 101, "", "", ""); },
-            [&] { SaveInhouse(Db, mode, "CASH", "EP", 1, 201, 1, 0, Noon, Noon, "A", 1, false, "", "", "", 0); },
-            [&] { SaveCheckinLine(mode, 1, "201", "X", "VIP", 1, "NP", "", ""); },
-            [&] { SavePosBookLine(mode, 1, 101, 1, 10, "X", "1", Noon, "KOT"); },
-        };
-        CreateWorkTable("CHECKIN", Db, 1);
-        CreateWorkTable("POSBOOK", Db, 1);
-        for (const auto &call : calls)
-            QVERIFY_THROWS_EXCEPTION(DbError, call());
+        CreateWorkTable("CHECKIN", 1);
+        CreateWorkTable("POSBOOK", 1);
+        for (const auto &write : modeWriters())
+            QVERIFY_THROWS_EXCEPTION(DbError, write(mode));
         QCOMPARE(countRows("select (select count(*) from rmgroup)+(select count(*) from roomrack)+"
                            "(select count(*) from bsource)+(select count(*) from nation)+(select count(*) from pitem)+"
                            "(select count(*) from register)+(select count(*) from inhouse)+"
@@ -91,24 +146,16 @@ private slots:
     void editOfAMissingRowRaises()
     {
         TestEnv env;
-        CreateWorkTable("CHECKIN", Db, 1);
-        CreateWorkTable("POSBOOK", Db, 1);
-        const std::vector<std::function<void()>> edits = {
-            [] { SaveRoomGroup(101, Db, "Edit", "X"); },
-            [] { SaveRoom(Db, "Edit", "TWIN", "VC", "", 201, 101, 0); },
-            [] { SaveSource(Db, "Edit", "X", 101); },
-            [] { SaveNation(Db, "Edit", "XX", "X"); },
-            [] { SaveItem(Db, "Edit", "FOOD", "X", 101, 1, "", 0, 0, 0, ""); },
-            [] { SaveGuest(Db, "Edit", "X", "", "", 101, "", "", ""); },
-            [] { SaveInhouse(Db, "Edit", "CASH", "EP", 1, 201, 1, 0, Noon, Noon, "A", 1, false, "", "", "", 7); },
-            [] { SaveCheckinLine("Edit", 1, "201", "X", "VIP", 1, "NP", "", ""); },
-            [] { SavePosBookLine("Edit", 1, 101, 1, 10, "X", "1", Noon, "KOT"); },
-            [] { checkEdited(Database::connection(Db).server().sp_ItemGroupUpdate(1, "X")); },
-        };
+        CreateWorkTable("CHECKIN", 1);
+        CreateWorkTable("POSBOOK", 1);
+        std::vector<std::function<void()>> edits;
+        for (const auto &write : modeWriters())
+            edits.push_back([write] { write(SaveMode::Edit); });
+        edits.push_back([] { checkEdited(Database::connection(Db).server().sp_ItemGroupUpdate(1, "X")); });
         for (const auto &edit : edits) {
             env.prompts().reset();
             QVERIFY(!FormHelper::runTransaction([&] {
-                SaveSource(Db, "Insert", "WRITTEN FIRST", 900);
+                SaveSource(SaveMode::Insert, 900, "WRITTEN FIRST");
                 edit();
             }));
             QVERIFY(env.prompts().last().contains("no longer exists"));
@@ -117,8 +164,8 @@ private slots:
         // The same statements change a row that is there, with or without a new value.
         execSql("insert into itemgroup (grpid, groupname) values (1, 'X')");
         QCOMPARE(Database::connection(Db).server().sp_ItemGroupUpdate(1, "X"), 1);
-        SaveCheckinLine("Insert", 1, "201", "X", "VIP", 1, "NP", "", "");
-        SaveCheckinLine("Edit", 1, "201", "X", "VIP", 1, "NP", "", "");
+        SaveCheckinLine(SaveMode::Insert, CheckInLine);
+        SaveCheckinLine(SaveMode::Edit, CheckInLine);
     }
 
     void stayInsertDrawsKeyAndEditKeepsIt()
@@ -126,16 +173,46 @@ private slots:
         TestEnv env;
         {
             Transaction tx;
-            SaveInhouse(Db, "Insert", "CASH", "EP", 5, 101, 2, 0, Noon, QDateTime(QDate(2026, 12, 14), QTime()), "A", 1,
-                        false, "", "TOUR GROUP", "", 999);
-            SaveInhouse(Db, "Insert", "CARD", "BB", 6, 102, 1, 0, Noon, Noon, "A", 1, false, "", "", "", 999);
+            SaveInhouse(SaveMode::Insert, {.chkInId = 999,
+                                           .guestId = 5,
+                                           .roomNo = 101,
+                                           .arrival = Noon,
+                                           .departure = QDateTime(QDate(2026, 12, 14), QTime()),
+                                           .pax = 2,
+                                           .payMode = "CASH",
+                                           .mealPlan = "EP",
+                                           .fy = "A",
+                                           .firm = 1,
+                                           .groupName = "TOUR GROUP"});
+            SaveInhouse(SaveMode::Insert, {.chkInId = 999,
+                                           .guestId = 6,
+                                           .roomNo = 102,
+                                           .arrival = Noon,
+                                           .departure = Noon,
+                                           .pax = 1,
+                                           .payMode = "CARD",
+                                           .mealPlan = "BB",
+                                           .fy = "A",
+                                           .firm = 1});
             tx.commit();
         }
         QCOMPARE(countRows("select count(*) from inhouse where chkinid=999"), 0);
         const int first = countRows("select min(chkinid) from inhouse");
         {
             Transaction tx;
-            SaveInhouse(Db, "Edit", "COLT", "AP", 5, 103, 3, 101, Noon, Noon, "A", 1, true, "", "", "204", first);
+            SaveInhouse(SaveMode::Edit, {.chkInId = first,
+                                         .guestId = 5,
+                                         .roomNo = 103,
+                                         .arrival = Noon,
+                                         .departure = Noon,
+                                         .pax = 3,
+                                         .sourceId = 101,
+                                         .payMode = "COLT",
+                                         .mealPlan = "AP",
+                                         .fy = "A",
+                                         .firm = 1,
+                                         .checkedOut = true,
+                                         .toRoom = "204"});
             tx.commit();
         }
         Query q;
@@ -152,15 +229,74 @@ private slots:
     {
         TestEnv env;
         Transaction tx;
-        SavePosBook("A", 1, "AHPS0000001", Noon, "12:30:05 PM", "205", "2", "RAM", 100, 0, 10, 14.3, "", 1, false,
-                    false, 0, QDateTime(), 0, 0, 0, 0);
-        SavePosBook("A", 1, "AHSP0000001", Noon, "12:31:00 PM", "12", "", "", 50, 5, 4.5, 6.44, "", 1, true, true, 1,
-                    Noon, 60, 0, 0, 0);
-        SavePosDetail("", "", "AHPS0000001", Noon, "205", 0, 0, "1", 101, "TEA", 3, 33.33, 0, 0, 0, 13, 10, Noon,
-                      "KOT");
-        SaveCheckout("", "", "AHCO0000001", 5, 101, Noon, "A", 1, "12:30:05 PM", "12");
-        SaveRoomChange(Db, "AHRC0000001", "A", "12:30:05 PM", "12", 1, 101, 102, 5, Noon);
-        SaveReceipt("AHRE0000001", "A", 1, Noon, "AHCO0000001", 1234.5, 1, "12:30:05 PM", "Checkout", 5, 101);
+        SavePosBook({.fy = "A",
+                     .firm = 1,
+                     .invNo = "AHPS0000001",
+                     .date = Noon,
+                     .billTime = "12:30:05 PM",
+                     .tableNo = "205",
+                     .covers = "2",
+                     .server = "RAM",
+                     .amount = 100,
+                     .scharge = 10,
+                     .vat = 14.3,
+                     .userId = 1});
+        SavePosBook({.fy = "A",
+                     .firm = 1,
+                     .invNo = "AHSP0000001",
+                     .date = Noon,
+                     .billTime = "12:31:00 PM",
+                     .tableNo = "12",
+                     .amount = 50,
+                     .discount = 5,
+                     .scharge = 4.5,
+                     .vat = 6.44,
+                     .userId = 1,
+                     .printed = true,
+                     .settled = true,
+                     .settledBy = 1,
+                     .settledDate = Noon,
+                     .tender = 60});
+        SavePosDetail({.invNo = "AHPS0000001",
+                       .orderDate = Noon,
+                       .tableNo = "205",
+                       .kot = "1",
+                       .itemId = 101,
+                       .particular = "TEA",
+                       .qty = 3,
+                       .rate = 33.33,
+                       .vatPercent = 13,
+                       .schargePercent = 10,
+                       .kotDate = Noon,
+                       .type = "KOT"});
+        SaveCheckout({.chkOutId = "AHCO0000001",
+                      .guestId = 5,
+                      .roomNo = 101,
+                      .departure = Noon,
+                      .fy = "A",
+                      .firm = 1,
+                      .billTime = "12:30:05 PM",
+                      .chkInId = "12"});
+        SaveRoomChange({.invNo = "AHRC0000001",
+                        .date = Noon,
+                        .fy = "A",
+                        .firm = 1,
+                        .billTime = "12:30:05 PM",
+                        .chkInId = "12",
+                        .oldRoomNo = 101,
+                        .roomNo = 102,
+                        .guestId = 5});
+        SaveReceipt({.receiptNo = "AHRE0000001",
+                     .fy = "A",
+                     .firm = 1,
+                     .date = Noon,
+                     .invNo = "AHCO0000001",
+                     .amount = 1234.5,
+                     .userId = 1,
+                     .billTime = "12:30:05 PM",
+                     .type = "Checkout",
+                     .guestId = 5,
+                     .roomNo = 101});
         tx.commit();
 
         QCOMPARE(countRows("select count(*) from posbook where settldate is null"), 1);
@@ -182,14 +318,41 @@ private slots:
     {
         TestEnv env;
         Session::current().userId = 12;
-        CreateWorkTable("CHECKIN", Db, 12);
-        CreateWorkTable("POSBOOK", Db, 12);
-        QVERIFY_THROWS_EXCEPTION(DbError, CreateWorkTable("CHECKIN", Db, 12)); // exists already
-        QVERIFY_THROWS_EXCEPTION(DbError, CreateWorkTable("ROOMS", Db, 12));
-        SaveCheckinLine("Insert", 1, "101", "RAM", "VIP", 2, "NP", "KTM", "");
-        SaveCheckinLine("Edit", 1, "102", "RAM", "VIP", 3, "NP", "KTM", "ANNEX");
-        SavePosBookLine("Insert", 1, 101, 2, 45.5, "TEA", "7", Noon, "KOT");
-        SavePosBookLine("Edit", 1, 101, 4, 45.5, "TEA", "7", Noon, "BOT");
+        CreateWorkTable("CHECKIN", 12);
+        CreateWorkTable("POSBOOK", 12);
+        QVERIFY_THROWS_EXCEPTION(DbError, CreateWorkTable("CHECKIN", 12)); // exists already
+        QVERIFY_THROWS_EXCEPTION(DbError, CreateWorkTable("ROOMS", 12));
+        SaveCheckinLine(SaveMode::Insert, {.sn = 1,
+                                           .roomNo = "101",
+                                           .guestName = "RAM",
+                                           .guestClass = "VIP",
+                                           .pax = 2,
+                                           .natId = "NP",
+                                           .address = "KTM"});
+        SaveCheckinLine(SaveMode::Edit, {.sn = 1,
+                                         .roomNo = "102",
+                                         .guestName = "RAM",
+                                         .guestClass = "VIP",
+                                         .pax = 3,
+                                         .natId = "NP",
+                                         .address = "KTM",
+                                         .toRoom = "ANNEX"});
+        SavePosBookLine(SaveMode::Insert, {.sn = 1,
+                                           .itemNo = 101,
+                                           .qty = 2,
+                                           .rate = 45.5,
+                                           .particular = "TEA",
+                                           .kot = "7",
+                                           .kotDate = Noon,
+                                           .type = "KOT"});
+        SavePosBookLine(SaveMode::Edit, {.sn = 1,
+                                         .itemNo = 101,
+                                         .qty = 4,
+                                         .rate = 45.5,
+                                         .particular = "TEA",
+                                         .kot = "7",
+                                         .kotDate = Noon,
+                                         .type = "BOT"});
         QCOMPARE(countRows("select count(*) from tcheckin12 where roomno='102' and pax=3 and toroom='ANNEX'"), 1);
         QCOMPARE(countRows("select count(*) from tposbook12 where qty=4 and type='BOT' and rate=45.5"), 1);
         // Temporary tables of this connection: another workstation of the same login has none.
@@ -206,17 +369,17 @@ private slots:
     void roomStatusChangesOnlyFromTheStatusRead()
     {
         TestEnv env(true);
-        QVERIFY(FormHelper::runTransaction([] { changeRoomStatus(Db, 101, "VC", "OC", 101); }));
+        QVERIFY(FormHelper::runTransaction([] { changeRoomStatus(101, "VC", "OC", 101); }));
         // A second workstation that also read the room as vacant is refused and rolls back.
         QVERIFY(!FormHelper::runTransaction([] {
-            SaveSource(Db, "Insert", "LATE AGENT", 900);
-            changeRoomStatus(Db, 101, "VC", "OC", 102);
+            SaveSource(SaveMode::Insert, 900, "LATE AGENT");
+            changeRoomStatus(101, "VC", "OC", 102);
         }));
         QVERIFY(env.prompts().last().contains("Room 101 is no longer VC"));
         QCOMPARE(countRows("select guestid from roomrack where roomno=101 and rmstatus='OC'"), 101);
         QCOMPARE(countRows("select count(*) from bsource where sourceid=900"), 0);
-        QVERIFY_THROWS_EXCEPTION(DbError, changeRoomStatus(Db, 999, "VC", "OC", 1)); // no such room
-        changeRoomStatus(Db, 101, "OC", "VD", 0);
+        QVERIFY_THROWS_EXCEPTION(DbError, changeRoomStatus(999, "VC", "OC", 1)); // no such room
+        changeRoomStatus(101, "OC", "VD", 0);
         QCOMPARE(countRows("select count(*) from roomrack where roomno=101 and rmstatus='VD' and guestid=0"), 1);
     }
 };

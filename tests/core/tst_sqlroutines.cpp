@@ -17,11 +17,11 @@ SqlDialect dialect(const QString &name)
 
 // Restores the logged-in user's amount mask and dialect after a test changes them.
 struct LoginState {
-    QString fourDigit = Session::current().fourDigit;
+    QString fourDigit = Session::current().config.fourDigit;
     QString serverType = Session::current().serverType;
     ~LoginState()
     {
-        Session::current().fourDigit = fourDigit;
+        Session::current().config.fourDigit = fourDigit;
         Session::current().serverType = serverType;
     }
 };
@@ -114,9 +114,11 @@ private slots:
 
     void updateFirmText()
     {
-        // Count (the account code) comes before the firm number in the procedure call.
-        QCOMPARE(SqlText::updateFirm("O'Hara Inn", "OHI", "R-1", true, false, 3, 77, 0, 0),
-                 QString("sp_update_firms 'O''Hara Inn', 1, 'R-1', 'OHI', 0, 77, 3, 0, 0"));
+        // The account code comes before the firm number in the procedure call.
+        QCOMPARE(
+            SqlText::updateFirm(
+                {.firm = 3, .name = "O'Hara Inn", .active = true, .regNo = "R-1", .shortName = "OHI", .acCode = 77}),
+            QString("sp_update_firms 'O''Hara Inn', 1, 'R-1', 'OHI', 0, 77, 3, 0, 0"));
     }
 
     void sqlDate_data()
@@ -149,6 +151,29 @@ private slots:
         QCOMPARE(EscapeAmpersand("Bed & Breakfast"), QString("Bed && Breakfast"));
         QCOMPARE(ProperCase("hOTEL  everest-view inn"), QString("Hotel  Everest-view Inn"));
         QCOMPARE(ProperCase(""), QString());
+    }
+
+    // The export's column titles: an underscore is no blank.
+    void properCase_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("upper") << "GUEST NAME"
+                               << "Guest Name";
+        QTest::newRow("lower") << "guest name"
+                               << "Guest Name";
+        QTest::newRow("underscore is no blank") << "bs_arrdate"
+                                                << "Bs_arrdate";
+        QTest::newRow("two blanks") << "a  b"
+                                    << "A  B";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void properCase()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(ProperCase(in), out);
     }
 
     void timeWithAmPm_data()
@@ -207,7 +232,7 @@ private slots:
         QFETCH(double, parsed);
         QFETCH(QString, formatted);
         LoginState keep;
-        Session::current().fourDigit = fourDigit;
+        Session::current().config.fourDigit = fourDigit;
         QCOMPARE(ParseAmount(text), parsed);
         QCOMPARE(FormatAmount(ParseAmount(text)), formatted);
     }
@@ -215,11 +240,11 @@ private slots:
     void formatAmountRoundsHalvesAwayFromZero()
     {
         LoginState keep;
-        Session::current().fourDigit = "NO";
+        Session::current().config.fourDigit = "NO";
         QCOMPARE(FormatAmount(1.005), QString("1.01"));
         QCOMPARE(FormatAmount(-1.005), QString("-1.01"));
         QCOMPARE(FormatAmount(-0.001), QString("0.00"));
-        Session::current().fourDigit = "YES";
+        Session::current().config.fourDigit = "YES";
         QCOMPARE(FormatAmount(0.5), QString("1"));
     }
 
@@ -332,7 +357,13 @@ private slots:
         QCOMPARE(FirmShortName(1), QString("HOTE"));
         QCOMPARE(FirmShortName(99), QString());
 
-        UpdateFirm("O'Hara & Sons", "OHS", "REG-9", true, true, 2, 55, 0, 0);
+        UpdateFirm({.firm = 2,
+                    .name = "O'Hara & Sons",
+                    .active = true,
+                    .regNo = "REG-9",
+                    .shortName = "OHS",
+                    .store = true,
+                    .acCode = 55});
         Query q;
         q.add("select firmname, shortfirm, regno, active, store, ac_code from firms where firm=2");
         q.open();
@@ -345,16 +376,16 @@ private slots:
         QVERIFY(FirmActive(2));
     }
 
-    void calendarTwins()
+    void calendarLookups()
     {
         TestEnv env;
-        QCOMPARE(BsDateOfAd(QDate(2026, 12, 12)), QString("2083/08/26"));
-        QCOMPARE(AdDateOfBs("2083/08/26"), QDate(2026, 12, 12));
-        QCOMPARE(AdDateOfBs("2083/13/01"), ZeroDate());
-        QVERIFY(BsDateExists("2066/12/31"));
-        QVERIFY(!BsDateExists("2066/12/32"));
-        QCOMPARE(NepaliMonthName(QDate(2026, 12, 12)), QString("Mangsir"));
-        QCOMPARE(StripTime(QDateTime(QDate(2026, 12, 12), QTime(23, 59))), QDate(2026, 12, 12));
+        QCOMPARE(AdToBsDate(QDate(2026, 12, 12)), QString("2083/08/26"));
+        QCOMPARE(BsToAdDate("2083/08/26"), QDate(2026, 12, 12));
+        QCOMPARE(BsToAdDate("2083/13/01"), ZeroDate());
+        QVERIFY(IsValidBsDate("2066/12/31"));
+        QVERIFY(!IsValidBsDate("2066/12/32"));
+        QCOMPARE(BsMonthName(QDate(2026, 12, 12)), QString("Mangsir"));
+        QCOMPARE(DateOnly(QDateTime(QDate(2026, 12, 12), QTime(23, 59))), QDate(2026, 12, 12));
     }
 
     void loginLookups()

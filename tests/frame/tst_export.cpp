@@ -189,28 +189,6 @@ private slots:
         QVERIFY(lines.contains("<TD><FONT size = \"2\">soon &amp; &lt;later&gt;"));
     }
 
-    void capitalizeWords_data()
-    {
-        QTest::addColumn<QString>("in");
-        QTest::addColumn<QString>("out");
-        QTest::newRow("upper") << "GUEST NAME"
-                               << "Guest Name";
-        QTest::newRow("lower") << "guest name"
-                               << "Guest Name";
-        QTest::newRow("underscore is no blank") << "bs_arrdate"
-                                                << "Bs_arrdate";
-        QTest::newRow("two blanks") << "a  b"
-                                    << "A  B";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-    void capitalizeWords()
-    {
-        QFETCH(QString, in);
-        QFETCH(QString, out);
-        QCOMPARE(CapitalizeWords(in), out);
-    }
-
     void cancelCreatesNothing()
     {
         ExportDialog::setChooser([] { return ExportDialog::Choice{}; });

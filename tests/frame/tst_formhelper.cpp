@@ -360,8 +360,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        const auto keep = qScopeGuard([mask = Session::current().fourDigit] { Session::current().fourDigit = mask; });
-        Session::current().fourDigit = "NO";
+        const auto keep =
+            qScopeGuard([mask = Session::current().config.fourDigit] { Session::current().config.fourDigit = mask; });
+        Session::current().config.fourDigit = "NO";
         QLineEdit line(typed);
         NormalizeNumberEdit(&line, kind);
         QCOMPARE(line.text(), shown);

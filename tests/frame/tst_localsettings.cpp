@@ -157,8 +157,8 @@ private slots:
     {
         TestEnv env;
         Database::closeAll();
-        QVERIFY(ConnectBde(QStringLiteral("dcorvane"), env.alias()));
-        QVERIFY(ConnectAdo(ConnectionName::Grid, env.alias(), QStringLiteral("SQL"), QStringLiteral("YES")));
+        QVERIFY(OpenMainConnection(env.alias()));
+        QVERIFY(OpenGridConnection(env.alias(), QStringLiteral("SQL"), QStringLiteral("YES")));
         QVERIFY(Database::isOpen(ConnectionName::Main) && Database::isOpen(ConnectionName::Grid));
         Connection::Params &named = Database::connection(ConnectionName::Main).params();
         Connection::Params &grid = Database::connection(ConnectionName::Grid).params();
@@ -196,7 +196,7 @@ private slots:
         QFETCH(QString, userName);
         TestEnv env;
         writeFile(SettingsFolder::path(env.alias() + QStringLiteral("_password.txt")), "USERNAME=dbuser\n" + auth);
-        QVERIFY(ConnectBde(ConnectionName::Main, env.alias()));
+        QVERIFY(OpenMainConnection(env.alias()));
         QCOMPARE(Database::connection(ConnectionName::Main).params().userName, userName);
     }
 
@@ -232,38 +232,37 @@ private slots:
         QFETCH(QString, serverType);
         QFETCH(QString, auth);
         QFETCH(QString, expected);
-        QCOMPARE(adoConnectionString(serverType, auth, QStringLiteral("usr"), QStringLiteral("pw"),
-                                     QStringLiteral("CORV1"), QStringLiteral("ORA"), QStringLiteral("HOST\\INST")),
+        QCOMPARE(GridConnectionString(serverType, auth, QStringLiteral("usr"), QStringLiteral("pw"),
+                                      QStringLiteral("CORV1"), QStringLiteral("ORA"), QStringLiteral("HOST\\INST")),
                  expected);
     }
 
     void aliasWithoutDatabaseFailsWithTheMessages()
     {
         TestEnv env;
-        QVERIFY(!ConnectBde(ConnectionName::Main, QStringLiteral("CORVNONE")));
+        QVERIFY(!OpenMainConnection(QStringLiteral("CORVNONE")));
         QVERIFY(env.prompts().last().startsWith(QStringLiteral("Connection Failed!!!\n")));
         QVERIFY(env.prompts().last().contains(QStringLiteral("CORVNONE")));
         QVERIFY(!Database::isOpen(ConnectionName::Main));
         QVERIFY(!QFile::exists(SettingsFolder::databaseFile(QStringLiteral("CORVNONE")))); // nothing created
 
-        QVERIFY(!ConnectBdeFromFile(ConnectionName::Users, QStringLiteral("CORVNONE")));
+        QVERIFY(!OpenUsersConnection(QStringLiteral("CORVNONE")));
         QCOMPARE(env.prompts().last(), QStringLiteral("Connection Failed!!!"));
 
-        QVERIFY(ConnectBde(ConnectionName::Main, env.alias()));
+        QVERIFY(OpenMainConnection(env.alias()));
         const auto before = env.prompts().shown.size();
-        QVERIFY(
-            !ConnectAdo(ConnectionName::Grid, QStringLiteral("CORVNONE"), QStringLiteral("SQL"), QStringLiteral("NO")));
+        QVERIFY(!OpenGridConnection(QStringLiteral("CORVNONE"), QStringLiteral("SQL"), QStringLiteral("NO")));
         QCOMPARE(env.prompts().shown.size(), before);
-        QVERIFY(!ConnectAdo(ConnectionName::Grid, QStringLiteral("CORVNONE"), QStringLiteral("SQL"), QString()));
+        QVERIFY(!OpenGridConnection(QStringLiteral("CORVNONE"), QStringLiteral("SQL"), QString()));
         QCOMPARE(env.prompts().last(), QStringLiteral("Ado Connection Failed!!!"));
     }
 
-    void adoNeedsTheNamedConnectionForSql()
+    void gridNeedsTheMainConnectionForSql()
     {
         TestEnv env;
         Database::closeAll();
-        QVERIFY_THROWS_EXCEPTION(
-            DbError, ConnectAdo(ConnectionName::Grid, env.alias(), QStringLiteral("SQL"), QStringLiteral("YES")));
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 OpenGridConnection(env.alias(), QStringLiteral("SQL"), QStringLiteral("YES")));
     }
 
     void loginLogRow()
@@ -277,8 +276,8 @@ private slots:
         QCOMPARE(q.integer(QStringLiteral("userid")), 1);
         QCOMPARE(q.dateTime(QStringLiteral("indate")), Clock::now());
         QCOMPARE(q.str(QStringLiteral("Station")), ComputerName());
-        QCOMPARE(q.str(QStringLiteral("LOGINUSER")), WindowsUserName());
-        QVERIFY(!WindowsUserName().isEmpty());
+        QCOMPARE(q.str(QStringLiteral("LOGINUSER")), LoginUserName());
+        QVERIFY(!LoginUserName().isEmpty());
         QVERIFY(q.isNull(QStringLiteral("OutDate")));
     }
 };

@@ -12,7 +12,7 @@
 #include "frame/LoginDialog.h"
 #include "frame/Startup.h"
 #include "platform/Database.h"
-#include "platform/Registry.h"
+#include "platform/RegionalSettings.h"
 #include "platform/SettingsFolder.h"
 
 #include <QComboBox>
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(countRows(QStringLiteral("select count(*) as n from userlog where sno=1 and userid=1")), 1);
         QCOMPARE(Session::current().vatPercent, 5.5);
         QCOMPARE(Session::current().serviceChargePercent, 10.0);
-        QCOMPARE(Session::current().fourDigit, QStringLiteral("YES ")); // untrimmed
+        QCOMPARE(Session::current().config.fourDigit, QStringLiteral("YES ")); // untrimmed
         QCOMPARE(Session::current().dateType, QStringLiteral("BS"));
         QCOMPARE(Session::current().fiscalPrefix, QStringLiteral("A"));
         QVERIFY(env.prompts().shown.empty());
@@ -540,15 +540,14 @@ private slots:
     void shortDateFormatIsForced()
     {
         TestEnv env;
-        const QString key = QStringLiteral("\\Control Panel\\International\\");
-        const auto broadcasts = Registry::broadcasts().size();
-        Registry::writeString(key, QStringLiteral("sShortDate"), QStringLiteral("yyyy/mm/dd"));
+        const auto broadcasts = RegionalSettings::broadcasts().size();
+        RegionalSettings::setShortDateFormat(QStringLiteral("yyyy/mm/dd"));
         QVERIFY(ForceShortDateFormat()); // lower case differs
-        QCOMPARE(Registry::readString(key, QStringLiteral("sShortDate")), QStringLiteral("yyyy/MM/dd"));
-        QCOMPARE(Registry::broadcasts().size(), broadcasts + 1);
-        QCOMPARE(Registry::broadcasts().last(), QStringLiteral("intl"));
+        QCOMPARE(RegionalSettings::shortDateFormat(), QStringLiteral("yyyy/MM/dd"));
+        QCOMPARE(RegionalSettings::broadcasts().size(), broadcasts + 1);
+        QCOMPARE(RegionalSettings::broadcasts().last(), QStringLiteral("intl"));
         QVERIFY(!ForceShortDateFormat()); // already set: no broadcast
-        QCOMPARE(Registry::broadcasts().size(), broadcasts + 1);
+        QCOMPARE(RegionalSettings::broadcasts().size(), broadcasts + 1);
     }
 };
 

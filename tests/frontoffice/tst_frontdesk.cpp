@@ -67,10 +67,15 @@ QString document(const char *series, int serial)
 void addLine(int sn, int room, const QString &name, const QString &natid = "NP")
 {
     try {
-        CreateWorkTable("CHECKIN", Db, Session::current().userId);
+        CreateWorkTable("CHECKIN", Session::current().userId);
     } catch (const DbError &) {
     }
-    SaveCheckinLine("Insert", sn, QString::number(room), name, "(None)", 1, natid, "", "");
+    SaveCheckinLine(SaveMode::Insert, {.sn = sn,
+                                       .roomNo = QString::number(room),
+                                       .guestName = name,
+                                       .guestClass = "(None)",
+                                       .pax = 1,
+                                       .natId = natid});
 }
 
 // A guest checked in through the check-in post; returns the guest number.
@@ -405,13 +410,13 @@ private slots:
         form.txtGroupName->setFocus();
 
         form.actEdit->trigger(); // the focus is not in the grid
-        QCOMPARE(form.mode, CheckInForm::LineMode::Insert);
+        QCOMPARE(form.mode, SaveMode::Insert);
         QCOMPARE(form.txtGuestName->text(), QString());
 
         form.grid->setFocus();
         form.grid->locate("sn", 2);
         QTest::keyClick(form.grid, Qt::Key_F2);
-        QCOMPARE(form.mode, CheckInForm::LineMode::Edit);
+        QCOMPARE(form.mode, SaveMode::Edit);
         QCOMPARE(form.sn, 2);
         QCOMPARE(form.txtRoomNo->text(), QString("102"));
         QCOMPARE(form.txtGuestName->text(), QString("BINOD RAI"));
@@ -424,7 +429,7 @@ private slots:
         QCOMPARE(rowCount("tCheckIn1"), 2);
         QCOMPARE(rowCount("tCheckIn1", "sn=2 and guestname='BINOD KUMAR RAI' and class='VIP' and roomno='102'"), 1);
         QVERIFY(form.grid->isEnabled());
-        QCOMPARE(form.mode, CheckInForm::LineMode::Insert);
+        QCOMPARE(form.mode, SaveMode::Insert);
         focusAfterLookup(&form, form.btnPost); // nothing picked
 
         // A double-click deletes the line after the question.
@@ -445,7 +450,7 @@ private slots:
         form.post();
         QCOMPARE(rowCount("inhouse", "roomno=102"), 1);
         QVERIFY(form.grid->isEnabled());
-        QCOMPARE(form.mode, CheckInForm::LineMode::Insert);
+        QCOMPARE(form.mode, SaveMode::Insert);
     }
 
     void enterChainOpensTheLookupsAndAddsTheLine()

@@ -442,7 +442,7 @@ private slots:
         CodeNameList nations(Nationalities::list());
         QVERIFY(nations.grid->locate("natid", "IN"));
         NationalitySetup nationEdit;
-        nationEdit.mode = MasterSetup::Mode::Edit;
+        nationEdit.mode = SaveMode::Edit;
         nationEdit.loadRow(*nations.grid);
         const std::vector<std::pair<QDialog *, QLineEdit *>> keys = {{&source, source.txtCode},
                                                                      {&item, item.txtItemId},

@@ -63,12 +63,20 @@ private slots:
         QFETCH(QStringList, expected);
         TestEnv env(true);
         if (pendingTable) {
-            CreateWorkTable("CHECKIN", ConnectionName::Main, 1);
-            SaveCheckinLine("Insert", 1, "102", "PENDING GUEST", "(None)", 1, "NP", "", "");
-            SaveCheckinLine("Insert", 2, "103", "PENDING GUEST", "(None)", 1, "NP", "", "");
+            CreateWorkTable("CHECKIN", 1);
+            const auto pending = [](int sn, const QString &room) {
+                SaveCheckinLine(SaveMode::Insert, {.sn = sn,
+                                                   .roomNo = room,
+                                                   .guestName = "PENDING GUEST",
+                                                   .guestClass = "(None)",
+                                                   .pax = 1,
+                                                   .natId = "NP"});
+            };
+            pending(1, "102");
+            pending(2, "103");
             execSql("delete from tCheckIn1 where sn=2");
         }
-        CreateWorkTable("CHECKIN", ConnectionName::Main, 2); // another user's lines never count
+        CreateWorkTable("CHECKIN", 2); // another user's lines never count
         execSql("insert into tCheckIn2 (sn, roomno) values (1, '101')");
         if (status == "OC")
             execSql("update roomrack set rmstatus='OC' where roomno in (102, 103)");

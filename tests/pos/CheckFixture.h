@@ -66,12 +66,37 @@ inline void addCheck(const Check &c)
     double amount = 0;
     for (const Line &l : c.lines) {
         amount += l.qty * l.rate;
-        SavePosDetail({}, {}, c.invNo, c.date, c.roomno ? QString::number(c.roomno) : QStringLiteral("5"), 0, 0, l.kot,
-                      l.itemid, QStringLiteral("ITEM"), l.qty, l.rate, 0, 0, 0, 13, 10, c.date, QStringLiteral("KOT"));
+        SavePosDetail({.invNo = c.invNo,
+                       .orderDate = c.date,
+                       .tableNo = c.roomno ? QString::number(c.roomno) : QStringLiteral("5"),
+                       .kot = l.kot,
+                       .itemId = l.itemid,
+                       .particular = QStringLiteral("ITEM"),
+                       .qty = l.qty,
+                       .rate = l.rate,
+                       .vatPercent = 13,
+                       .schargePercent = 10,
+                       .kotDate = c.date,
+                       .type = QStringLiteral("KOT")});
     }
-    SavePosBook("A", 1, c.invNo, c.date, "10:00:00 AM", c.roomno ? QString::number(c.roomno) : QStringLiteral("5"), "",
-                "", amount, c.discount, c.scharge, c.vat, "", 1, c.printed, true, 1, c.date, 0, c.guestid, c.roomno,
-                c.sourceid);
+    SavePosBook({.fy = "A",
+                 .firm = 1,
+                 .invNo = c.invNo,
+                 .date = c.date,
+                 .billTime = "10:00:00 AM",
+                 .tableNo = c.roomno ? QString::number(c.roomno) : QStringLiteral("5"),
+                 .amount = amount,
+                 .discount = c.discount,
+                 .scharge = c.scharge,
+                 .vat = c.vat,
+                 .userId = 1,
+                 .printed = c.printed,
+                 .settled = true,
+                 .settledBy = 1,
+                 .settledDate = c.date,
+                 .guestId = c.guestid,
+                 .roomNo = c.roomno,
+                 .sourceId = c.sourceid});
 }
 
 inline void add()
@@ -86,9 +111,17 @@ inline void add()
     const char *paymodes[] = {"CASH", "COLT", "CARD", "COLT"};
     const int sources[] = {0, 101, 101, 102};
     for (int g = 1; g <= 4; ++g) {
-        SaveGuest(ConnectionName::Main, "Insert", guests[g - 1], "NP", "(None)", g, "", "", "");
-        SaveInhouse(ConnectionName::Main, "Insert", paymodes[g - 1], "EP", g, 100 + g, 1, sources[g - 1], day(11, 1),
-                    day(12, 20), "A", 1, false, "", "", "", 0);
+        SaveGuest(SaveMode::Insert, {.guestId = g, .guestName = guests[g - 1], .natId = "NP", .guestClass = "(None)"});
+        SaveInhouse(SaveMode::Insert, {.guestId = g,
+                                       .roomNo = 100 + g,
+                                       .arrival = day(11, 1),
+                                       .departure = day(12, 20),
+                                       .pax = 1,
+                                       .sourceId = sources[g - 1],
+                                       .payMode = paymodes[g - 1],
+                                       .mealPlan = "EP",
+                                       .fy = "A",
+                                       .firm = 1});
     }
     addCheck({"AHSP0000003", day(12, 2), true, 3, 103, 101, 100, 90, 128.7, {{102, 2, 400, "4"}, {103, 4, 50, "4"}}});
     addCheck({"AHSP0000002", day(12, 1), true, 2, 102, 101, 0, 20, 28.6, {{101, 1, 200, "3"}}});
@@ -106,9 +139,32 @@ inline void add()
     addCheck({"AHSP0000005", day(12, 2), true, 1, 101, 0, 0, 20, 28.6, {{101, 1, 200, "6"}}});
     addCheck({"AHPS0000001", day(12, 2), false, 2, 102, 101, 0, 40, 57.2, {{102, 1, 400, "7"}}});
     addCheck({"AHSP0000006", day(11, 10), true, 2, 102, 101, 0, 20, 28.6, {{101, 1, 200, "1"}}});
-    SaveReceipt("AHRE0000001", "A", 1, day(12, 1), "AHSP0000001", 1068.98, 1, "", "Settle", 0, 0);
-    SaveReceipt("AHRE0000002", "A", 1, day(12, 2), "AHCO0000001", 1500, 2, "", "Checkout", 1, 101);
-    SaveReceipt("AHRE0000003", "A", 1, day(11, 10), "AHSP0000006", 248.6, 1, "", "Settle", 0, 0);
+    SaveReceipt({.receiptNo = "AHRE0000001",
+                 .fy = "A",
+                 .firm = 1,
+                 .date = day(12, 1),
+                 .invNo = "AHSP0000001",
+                 .amount = 1068.98,
+                 .userId = 1,
+                 .type = "Settle"});
+    SaveReceipt({.receiptNo = "AHRE0000002",
+                 .fy = "A",
+                 .firm = 1,
+                 .date = day(12, 2),
+                 .invNo = "AHCO0000001",
+                 .amount = 1500,
+                 .userId = 2,
+                 .type = "Checkout",
+                 .guestId = 1,
+                 .roomNo = 101});
+    SaveReceipt({.receiptNo = "AHRE0000003",
+                 .fy = "A",
+                 .firm = 1,
+                 .date = day(11, 10),
+                 .invNo = "AHSP0000006",
+                 .amount = 248.6,
+                 .userId = 1,
+                 .type = "Settle"});
     tx.commit();
 }
 

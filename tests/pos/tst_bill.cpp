@@ -43,8 +43,8 @@ Bills saveBills()
     check.guestId = 7;
     check.server = "HARI";
     check.cvr = "2";
-    check.addLine(101, 1, 100, "SOUP", "2", "KOT");
-    check.addLine(102, 2, 5, "TEA", "1", "BOT");
+    check.addLine({.itemNo = 101, .qty = 1, .rate = 100, .particular = "SOUP", .kot = "2", .type = "KOT"});
+    check.addLine({.itemNo = 102, .qty = 2, .rate = 5, .particular = "TEA", .kot = "1", .type = "BOT"});
     check.setCategoryPercent(0, "10");
     {
         Transaction t;
@@ -53,7 +53,7 @@ Bills saveBills()
     }
     check.clear();
     check.tableNo = "12";
-    check.addLine(103, 1, 40, "JUICE", "3", "BOT");
+    check.addLine({.itemNo = 103, .qty = 1, .rate = 40, .particular = "JUICE", .kot = "3", .type = "BOT"});
     Transaction t;
     bills.table = check.post(true);
     t.commit();
@@ -152,7 +152,7 @@ private slots:
         TestEnv env;
         setCompany();
         const Bills bills = saveBills();
-        Session::current().paperSize = "SMALL";
+        Session::current().config.paperSize = "SMALL";
         const QString room = printed(bills.room, "YES");
         for (const QString &part : {QString("INVOICE"), QString("HOTEL"), QString("Table No."), QString("201"),
                                     QString("RAM BAHADUR"), QString("Date: 2083/08/26"), QString("2026/12/12"),
@@ -170,7 +170,7 @@ private slots:
         QVERIFY2(!table.contains("Vat"), qPrintable(table));
 
         // The full bill prints its VAT line at 0.00.
-        Session::current().paperSize = "";
+        Session::current().config.paperSize = "";
         const QString full = printed(bills.table, "YES");
         QVERIFY(full.contains("Table No."));
         QVERIFY(full.split('\n').filter("Vat").first().simplified().endsWith("Vat 0.00"));
@@ -189,7 +189,7 @@ private slots:
         TestEnv env;
         const Bills bills = saveBills();
         execSql(QString::fromUtf8("update register set guestname='राम शर्मा' where guestid=7"));
-        Session::current().paperSize = paperSize;
+        Session::current().config.paperSize = paperSize;
         const QString bill = printed(bills.room, "YES");
         QVERIFY2(bill.contains(QString::fromUtf8(": राम शर्मा")), qPrintable(bill));
     }
@@ -198,7 +198,7 @@ private slots:
     {
         TestEnv env;
         QCOMPARE(printed("AHSP0000099", "YES"), QString());
-        Session::current().paperSize = "SMALL";
+        Session::current().config.paperSize = "SMALL";
         QCOMPARE(printed("AHSP0000099", "YES"), QString());
     }
 };

@@ -47,8 +47,8 @@ void seed()
     execSql("insert into roomrack (roomno, rmstatus, guestid) values (201, 'OC', 7)");
     execSql("insert into inhouse (guestid, roomno, checkout) values (7, 201, 0)");
     execSql("insert into bsource (sourceid, sourcenm) values (101, 'TRAVEL DESK')");
-    Session::current().basedOn = "TABLE";
-    Session::current().directSettle = "NO";
+    Session::current().config.basedOn = "TABLE";
+    Session::current().config.directSettle = "NO";
 }
 
 // The lookups, the copies and the settlement answered by the test; the bills counted.
@@ -175,8 +175,8 @@ QString printedBill(const QString &table)
 {
     PosCheck check;
     check.tableNo = table;
-    check.addLine(101, 1, 100, "SOUP", table, "KOT");
-    check.addLine(102, 2, 5, "TEA", table, "BOT");
+    check.addLine({.itemNo = 101, .qty = 1, .rate = 100, .particular = "SOUP", .kot = table, .type = "KOT"});
+    check.addLine({.itemNo = 102, .qty = 2, .rate = 5, .particular = "TEA", .kot = table, .type = "BOT"});
     return postCheck(check, true);
 }
 
@@ -303,8 +303,8 @@ private slots:
     {
         TestEnv env;
         seed();
-        Session::current().basedOn = "ROOM";
-        Session::current().directSettle = "YES";
+        Session::current().config.basedOn = "ROOM";
+        Session::current().config.directSettle = "YES";
         Answers answers;
         answers.stays = {Ram};
         answers.settle = [](const QString &invNo) {
@@ -351,7 +351,7 @@ private slots:
     {
         TestEnv env;
         seed();
-        Session::current().basedOn = "ROOM";
+        Session::current().config.basedOn = "ROOM";
         Answers answers;
         answers.stays = {Ram};
         CheckEntryDialog form(CheckEntryDialog::Mode::Entry);
@@ -408,7 +408,7 @@ private slots:
         {
             PosCheck check;
             check.tableNo = "1";
-            check.addLine(101, 1, 100, "SOUP", "015", "KOT");
+            check.addLine({.itemNo = 101, .qty = 1, .rate = 100, .particular = "SOUP", .kot = "015", .type = "KOT"});
             postCheck(check, false);
         }
         Answers answers;
@@ -551,7 +551,7 @@ private slots:
         QFETCH(bool, rateOpen);
         TestEnv env;
         seed();
-        Session::current().rateEdit = rateEdit;
+        Session::current().config.rateEdit = rateEdit;
         Answers answers;
         answers.items = {item == 103 ? Misc : Soup};
         CheckEntryDialog form(CheckEntryDialog::Mode::Entry);
@@ -577,7 +577,7 @@ private slots:
         QFETCH(bool, room);
         TestEnv env;
         seed();
-        Session::current().basedOn = room ? "ROOM" : "TABLE";
+        Session::current().config.basedOn = room ? "ROOM" : "TABLE";
         QGuiApplication::styleHints()->setCursorFlashTime(200); // a caret left on repaints soon
         Answers answers;
         answers.items = {Soup};
@@ -683,7 +683,7 @@ private slots:
         TestEnv env;
         seed();
         execSql("update config set value='RESTURANT' where item='VERSION'");
-        Session::current().basedOn = "ROOM";
+        Session::current().config.basedOn = "ROOM";
         Answers answers;
         CheckEntryDialog form(CheckEntryDialog::Mode::Entry);
         form.dialogs = answers.dialogs();

@@ -94,8 +94,8 @@ private slots:
                 "SOUP', 100, 13, 10)");
         execSql("insert into pitem (itemid, ittype, particular, rate, vat, scharge) values (102, 'BEVERAGE', 'MASALA "
                 "TEA', 5, 0, 0)");
-        Session::current().basedOn = "TABLE";
-        Session::current().directSettle = "NO";
+        Session::current().config.basedOn = "TABLE";
+        Session::current().config.directSettle = "NO";
         const QString pdf = artifact("check-entry-bill.pdf");
         QFile::remove(pdf);
         ReportOutput::setSink([&](Report &report, const QString &) { QVERIFY(report.exportPdf(pdf)); });
@@ -181,7 +181,8 @@ private slots:
         {
             PosCheck check;
             check.tableNo = "12";
-            check.addLine(101, 1, 100, "CHICKEN SOUP", "32", "KOT");
+            check.addLine(
+                {.itemNo = 101, .qty = 1, .rate = 100, .particular = "CHICKEN SOUP", .kot = "32", .type = "KOT"});
             Transaction t;
             check.post(false);
             t.commit();

@@ -31,7 +31,12 @@ QString post(PosCheck &check, bool printed)
 
 void addLine(PosCheck &check, const QString &kot)
 {
-    check.addLine(101, 1, 100, QStringLiteral("TEA"), kot, QStringLiteral("KOT"));
+    check.addLine({.itemNo = 101,
+                   .qty = 1,
+                   .rate = 100,
+                   .particular = QStringLiteral("TEA"),
+                   .kot = kot,
+                   .type = QStringLiteral("KOT")});
 }
 
 // The demonstration items.
@@ -39,7 +44,7 @@ void add(PosCheck &check, int item, const QString &kot = QStringLiteral("1"), co
 {
     const QString name = sqlValue("select particular from pitem where itemid=" + QString::number(item)).toString();
     const double rate = sqlValue("select rate from pitem where itemid=" + QString::number(item)).toDouble();
-    check.addLine(item, 1, rate, name, kot, type);
+    check.addLine({.itemNo = item, .qty = 1, .rate = rate, .particular = name, .kot = kot, .type = type});
 }
 
 QStringList particulars(const PosCheck &check)
@@ -206,7 +211,7 @@ private slots:
     void closingCheckEntryAtOneLeavesTheOtherWorking()
     {
         TestEnv env(true);
-        Session::current().basedOn = "TABLE";
+        Session::current().config.basedOn = "TABLE";
         OtherWorkstation b(env.databaseFile());
         CheckEntryDialog a(CheckEntryDialog::Mode::Entry);
         a.dialogs.chooseItem = noItem;

@@ -40,7 +40,12 @@ QString saveCheck(const QString &table, const QDate &day, const QList<Line> &lin
     PosCheck check;
     check.tableNo = table;
     for (const Line &l : lines)
-        check.addLine(l.item, 1, l.item == 101 ? 100 : 5, l.particular, l.kot, l.type);
+        check.addLine({.itemNo = l.item,
+                       .qty = 1,
+                       .rate = l.item == 101 ? 100.0 : 5.0,
+                       .particular = l.particular,
+                       .kot = l.kot,
+                       .type = l.type});
     Transaction t;
     const QString number = check.post(printed);
     t.commit();

@@ -37,9 +37,22 @@ QDateTime day(int d)
 void addCheck(int serial, int d, bool settled, int guestid, int roomno, int sourceid)
 {
     const double amount = 1000 + 10 * serial;
-    SavePosBook("A", 1, QString("AHSP%1").arg(serial, 7, 10, QChar('0')), day(d), "10:00:00 AM", "", "", "", amount, 0,
-                amount * 0.1, amount * 1.1 * 0.13, "", 1, true, settled, settled ? 1 : 0,
-                settled ? day(d) : QDateTime(), 0, guestid, roomno, sourceid);
+    SavePosBook({.fy = "A",
+                 .firm = 1,
+                 .invNo = QString("AHSP%1").arg(serial, 7, 10, QChar('0')),
+                 .date = day(d),
+                 .billTime = "10:00:00 AM",
+                 .amount = amount,
+                 .scharge = amount * 0.1,
+                 .vat = amount * 1.1 * 0.13,
+                 .userId = 1,
+                 .printed = true,
+                 .settled = settled,
+                 .settledBy = settled ? 1 : 0,
+                 .settledDate = settled ? day(d) : QDateTime(),
+                 .guestId = guestid,
+                 .roomNo = roomno,
+                 .sourceId = sourceid});
 }
 
 // Guests 1 RAM (room 101) and 2 SITA (room 112) in house, 3 JOHN (room 102) checked out.

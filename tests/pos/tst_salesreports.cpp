@@ -34,6 +34,21 @@ QDateTime day(int month, int d)
     return QDateTime(QDate(2026, month, d), QTime(0, 0));
 }
 
+// A guest's stay of one person until 20 December, paid in cash or on a source's ledger.
+void addStay(int guestId, int roomNo, const QDateTime &arrival, const QString &payMode = "CASH", int sourceId = 0)
+{
+    SaveInhouse(SaveMode::Insert, {.guestId = guestId,
+                                   .roomNo = roomNo,
+                                   .arrival = arrival,
+                                   .departure = day(12, 20),
+                                   .pax = 1,
+                                   .sourceId = sourceId,
+                                   .payMode = payMode,
+                                   .mealPlan = "EP",
+                                   .fy = "A",
+                                   .firm = 1});
+}
+
 struct Line {
     int itemid;
     int qty;
@@ -52,11 +67,40 @@ void addCheck(const QString &invNo, const QDateTime &date, bool printed, bool se
         discount += l.discount;
         scharge += l.scharge;
         vat += l.vat;
-        SavePosDetail({}, {}, invNo, date, "5", 0, 0, "1", l.itemid, "ITEM", l.qty, l.rate, l.discount, l.scharge,
-                      l.vat, 13, 10, l.kotDate.isValid() ? l.kotDate : date, "KOT");
+        SavePosDetail({.invNo = invNo,
+                       .orderDate = date,
+                       .tableNo = "5",
+                       .kot = "1",
+                       .itemId = l.itemid,
+                       .particular = "ITEM",
+                       .qty = l.qty,
+                       .rate = l.rate,
+                       .discount = l.discount,
+                       .scharge = l.scharge,
+                       .vat = l.vat,
+                       .vatPercent = 13,
+                       .schargePercent = 10,
+                       .kotDate = l.kotDate.isValid() ? l.kotDate : date,
+                       .type = "KOT"});
     }
-    SavePosBook("A", firm, invNo, date, "10:00:00 AM", "5", "", "", amount, discount, scharge, vat, "", 1, printed,
-                settled, settled ? 1 : 0, settled ? date : QDateTime(), 0, guestid, roomno, sourceid);
+    SavePosBook({.fy = "A",
+                 .firm = firm,
+                 .invNo = invNo,
+                 .date = date,
+                 .billTime = "10:00:00 AM",
+                 .tableNo = "5",
+                 .amount = amount,
+                 .discount = discount,
+                 .scharge = scharge,
+                 .vat = vat,
+                 .userId = 1,
+                 .printed = printed,
+                 .settled = settled,
+                 .settledBy = settled ? 1 : 0,
+                 .settledDate = settled ? date : QDateTime(),
+                 .guestId = guestid,
+                 .roomNo = roomno,
+                 .sourceId = sourceid});
 }
 
 // Checks in every state, in the period 2083/08/01 to 2083/08/26 (2026/11/17 to 2026/12/12)
@@ -70,22 +114,34 @@ void addFixture()
             "(101, 'FOOD', 'MOMO', 200, 1), (102, 'FOOD', 'PIZZA', 500, 1), (103, 'BEVERAGE', 'BEER', 400, 2)");
     execSql("insert into nation values ('NP', 'NEPALI'), ('US', 'AMERICAN')");
     execSql("insert into bsource values (101, 'TRAVEL CO')");
-    SaveGuest(ConnectionName::Main, "Insert", "RAM", "NP", "(None)", 1, "", "", "");
-    SaveGuest(ConnectionName::Main, "Insert", "JOHN", "US", "(None)", 2, "", "", "");
-    SaveInhouse(ConnectionName::Main, "Insert", "CASH", "EP", 1, 101, 1, 0, day(12, 1), day(12, 20), "A", 1, false, "",
-                "", "", 0);
-    SaveInhouse(ConnectionName::Main, "Insert", "COLT", "EP", 2, 102, 1, 101, day(12, 5), day(12, 20), "A", 1, false,
-                "", "", "", 0);
+    SaveGuest(SaveMode::Insert, {.guestId = 1, .guestName = "RAM", .natId = "NP", .guestClass = "(None)"});
+    SaveGuest(SaveMode::Insert, {.guestId = 2, .guestName = "JOHN", .natId = "US", .guestClass = "(None)"});
+    addStay(1, 101, day(12, 1));
+    addStay(2, 102, day(12, 5), "COLT", 101);
 
     addCheck("AHSP0000001", day(12, 1), true, false, 0, 0, 0, {{101, 2, 200, 0, 40, 57.2, {}}});
     addCheck("AHSP0000002", day(12, 2), true, true, 0, 0, 0,
              {{102, 1, 500, 50, 45, 64.35, {}}, {103, 1, 400, 40, 36, 51.48, {}}}); // cash
-    SaveReceipt("AHRE0000001", "A", 1, day(12, 2), "AHSP0000002", 1006.83, 1, "", "Settle", 0, 0);
+    SaveReceipt({.receiptNo = "AHRE0000001",
+                 .fy = "A",
+                 .firm = 1,
+                 .date = day(12, 2),
+                 .invNo = "AHSP0000002",
+                 .amount = 1006.83,
+                 .userId = 1,
+                 .type = "Settle"});
     addCheck("AHSP0000003", day(12, 3), true, true, 1, 101, 0, {{103, 3, 400, 0, 120, 171.6, {}}}); // to the room
     addCheck("AASP0000001", day(12, 5), true, true, 2, 102, 101, {{101, 1, 200, 0, 20, 28.6, {}}},
              2);                                                  // to the ledger, in firm 2
     addCheck("AHSP0000004", day(12, 6), true, true, 0, 0, 0, {}); // cancelled: no lines, no amounts
-    SaveReceipt("AHRE0000002", "A", 1, day(12, 6), "AHSP0000004", 300, 1, "", "Settle", 0, 0);
+    SaveReceipt({.receiptNo = "AHRE0000002",
+                 .fy = "A",
+                 .firm = 1,
+                 .date = day(12, 6),
+                 .invNo = "AHSP0000004",
+                 .amount = 300,
+                 .userId = 1,
+                 .type = "Settle"});
     addCheck("AHPS0000001", day(12, 7), false, false, 0, 0, 0, {{102, 1, 500, 0, 50, 71.5, {}}}); // open
     // Ordered the day before the period, billed on its first day.
     addCheck("AHSP0000005", day(11, 17), true, false, 0, 0, 0, {{101, 1, 200, 0, 20, 28.6, day(11, 16)}});
@@ -375,8 +431,14 @@ private slots:
         TestEnv env;
         Transaction tx;
         for (int i = 1; i <= 70; ++i)
-            SavePosBook("A", 1, QString("AHSP%1").arg(i, 7, 10, QChar('0')), day(12, 1 + i % 10), "", "5", "", "", 1000,
-                        0, 0, 0, "", 1, true, false, 0, {}, 0, 0, 0, 0);
+            SavePosBook({.fy = "A",
+                         .firm = 1,
+                         .invNo = QString("AHSP%1").arg(i, 7, 10, QChar('0')),
+                         .date = day(12, 1 + i % 10),
+                         .tableNo = "5",
+                         .amount = 1000,
+                         .userId = 1,
+                         .printed = true});
         tx.commit();
         QStringList pages;
         ReportOutput::setSink([&](Report &r, const QString &) { pages = reportPages(r); });
@@ -412,10 +474,8 @@ private slots:
     {
         TestEnv env;
         addFixture();
-        SaveInhouse(ConnectionName::Main, "Insert", "CASH", "EP", 1, 103, 1, 0, day(12, 9), day(12, 20), "A", 1, false,
-                    "", "", "", 0);
-        SaveInhouse(ConnectionName::Main, "Insert", "CASH", "EP", 2, 104, 1, 0, day(11, 1), day(12, 20), "A", 1, false,
-                    "", "", "", 0);
+        addStay(1, 103, day(12, 9));
+        addStay(2, 104, day(11, 1));
         SalesBookDialog form;
         QStringList pages;
         ReportOutput::setSink([&](Report &r, const QString &) { pages = reportPages(r); });

@@ -35,8 +35,8 @@ QString printedRoomCheck()
     check.room = true;
     check.tableNo = "201";
     check.guestId = 7;
-    check.addLine(101, 1, 100, "SOUP", "1", "KOT");
-    check.addLine(102, 1, 20, "FLOWERS", "1", "KOT");
+    check.addLine({.itemNo = 101, .qty = 1, .rate = 100, .particular = "SOUP", .kot = "1", .type = "KOT"});
+    check.addLine({.itemNo = 102, .qty = 1, .rate = 20, .particular = "FLOWERS", .kot = "1", .type = "KOT"});
     Transaction t;
     const QString no = check.post(true);
     t.commit();

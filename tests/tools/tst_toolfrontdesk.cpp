@@ -41,7 +41,12 @@ QString printedRoomCheck(const ToolFrontDesk::Stay &stay)
     check.room = true;
     check.tableNo = QString::number(stay.roomNo);
     check.guestId = stay.guestId;
-    check.addLine(101, 2, 150, QStringLiteral("CHICKEN MOMO"), QStringLiteral("1"), QStringLiteral("KOT"));
+    check.addLine({.itemNo = 101,
+                   .qty = 2,
+                   .rate = 150,
+                   .particular = QStringLiteral("CHICKEN MOMO"),
+                   .kot = QStringLiteral("1"),
+                   .type = QStringLiteral("KOT")});
     Transaction t;
     const QString no = check.post(true);
     t.commit();
@@ -64,8 +69,12 @@ private slots:
     {
         checkIn({101});
         // A line left pending by an earlier run is not checked in with the next guests.
-        SaveCheckinLine(QStringLiteral("Insert"), 9, QStringLiteral("120"), QStringLiteral("LEFT OVER"),
-                        QStringLiteral("(None)"), 1, QStringLiteral("NEP"), QString(), QString());
+        SaveCheckinLine(SaveMode::Insert, {.sn = 9,
+                                           .roomNo = QStringLiteral("120"),
+                                           .guestName = QStringLiteral("LEFT OVER"),
+                                           .guestClass = QStringLiteral("(None)"),
+                                           .pax = 1,
+                                           .natId = QStringLiteral("NEP")});
         const std::vector<ToolFrontDesk::Stay> stays = checkIn({203, 102});
         QCOMPARE(int(stays.size()), 2);
         for (const ToolFrontDesk::Stay &stay : stays)

@@ -137,19 +137,19 @@ void HotelGenerator::createMasters()
         return;
 
     Transaction tx;
-    const QString insert = QStringLiteral("Insert");
     for (int floor = 1; floor <= Floors; ++floor) {
         const int group = 100 + floor;
-        SaveRoomGroup(group, MainDb, insert, QStringLiteral("FLOOR %1").arg(floor));
+        SaveRoomGroup(SaveMode::Insert, group, QStringLiteral("FLOOR %1").arg(floor));
         for (int i = 1; i <= RoomsPerFloor; ++i)
-            SaveRoom(MainDb, insert, text(roomTypes[i % std::size(roomTypes)]), QStringLiteral("VC"), QString(),
-                     floor * 100 + i, group, 0);
+            SaveRoom(
+                SaveMode::Insert,
+                {.roomNo = floor * 100 + i, .roomType = text(roomTypes[i % std::size(roomTypes)]), .roomGroup = group});
     }
     for (const auto &n : nations)
-        SaveNation(MainDb, insert, text(n[0]), text(n[1]));
+        SaveNation(SaveMode::Insert, text(n[0]), text(n[1]));
     int sourceId = 101;
     for (const char *s : sources)
-        SaveSource(MainDb, insert, text(s), sourceId++);
+        SaveSource(SaveMode::Insert, sourceId++, text(s));
     ServerAdapter &server = Database::connection(MainDb).server();
     const char *const groups[] = {"KITCHEN", "BAR", "HOUSEKEEPING", "FRONT DESK"};
     for (int g = 0; g < int(std::size(groups)); ++g)
@@ -160,9 +160,15 @@ void HotelGenerator::createMasters()
         for (int i = 0; i < count; ++i) {
             // Rates spread over the category's range in steps of 5.
             const double rate = std::round((c.minRate + (c.maxRate - c.minRate) * i / qMax(1, count - 1)) / 5) * 5;
-            SaveItem(MainDb, insert, text(c.ittype), text(c.names[i]), itemId, rate,
-                     QStringLiteral("SALES ") + text(c.ittype), c.vat, c.scharge, c.group,
-                     QStringLiteral("%1%2").arg(text(c.ittype).left(1)).arg(i + 1));
+            SaveItem(SaveMode::Insert, {.itemId = itemId,
+                                        .itemType = text(c.ittype),
+                                        .particular = text(c.names[i]),
+                                        .rate = rate,
+                                        .account = QStringLiteral("SALES ") + text(c.ittype),
+                                        .vat = c.vat,
+                                        .scharge = c.scharge,
+                                        .groupId = c.group,
+                                        .refCode = QStringLiteral("%1%2").arg(text(c.ittype).left(1)).arg(i + 1)});
             ++itemId;
         }
     }
@@ -296,7 +302,7 @@ void HotelGenerator::checkOutDue(const QDate &day)
 void HotelGenerator::cleanRooms()
 {
     for (int room : ToolFrontDesk::roomsWithStatus(QStringLiteral("VD")))
-        changeRoomStatus(MainDb, room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
+        changeRoomStatus(room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
 }
 
 void HotelGenerator::changeRooms()
@@ -396,7 +402,12 @@ void HotelGenerator::addRound(bool roomCheck)
             number = bot;
             type = QStringLiteral("BOT");
         }
-        m_check->addLine(item.itemId, qty, item.rate, item.particular, number, type);
+        m_check->addLine({.itemNo = item.itemId,
+                          .qty = qty,
+                          .rate = item.rate,
+                          .particular = item.particular,
+                          .kot = number,
+                          .type = type});
         ++m_totals.lines;
     }
 }

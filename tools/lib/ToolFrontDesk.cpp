@@ -20,14 +20,20 @@ QString billTime()
 
 void writePendingLines(const std::vector<Guest> &guests)
 {
-    if (!WorkTableExists(checkInLinesTable(), MainDb))
-        CreateWorkTable(QStringLiteral("CHECKIN"), MainDb, Session::current().userId);
+    if (!WorkTableExists(checkInLinesTable()))
+        CreateWorkTable(QStringLiteral("CHECKIN"), Session::current().userId);
     else
         DeleteRows(checkInLinesTable(), MainDb, QString());
     int sn = 0;
     for (const Guest &g : guests)
-        SaveCheckinLine(QStringLiteral("Insert"), ++sn, QString::number(g.roomNo), g.guestName, g.guestClass, g.pax,
-                        g.natId, g.address, g.toRoom);
+        SaveCheckinLine(SaveMode::Insert, {.sn = ++sn,
+                                           .roomNo = QString::number(g.roomNo),
+                                           .guestName = g.guestName,
+                                           .guestClass = g.guestClass,
+                                           .pax = g.pax,
+                                           .natId = g.natId,
+                                           .address = g.address,
+                                           .toRoom = g.toRoom});
 }
 
 } // namespace

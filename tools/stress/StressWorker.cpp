@@ -99,8 +99,12 @@ void StressWorker::addLines(int count, const QString &kot)
 {
     for (int i = 0; i < count; ++i) {
         const Item &item = m_items[pick(int(m_items.size()))];
-        m_check->addLine(item.itemId, 1 + pick(2), item.rate, item.particular, kot,
-                         kot.isEmpty() ? QString() : QStringLiteral("KOT"));
+        m_check->addLine({.itemNo = item.itemId,
+                          .qty = 1 + pick(2),
+                          .rate = item.rate,
+                          .particular = item.particular,
+                          .kot = kot,
+                          .type = kot.isEmpty() ? QString() : QStringLiteral("KOT")});
     }
 }
 
@@ -244,7 +248,7 @@ void StressWorker::cleanRoom()
         return;
     const int room = dirty[pick(int(dirty.size()))];
     command(QStringLiteral("clean"), QString::number(room), [&] {
-        changeRoomStatus(ConnectionName::Main, room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
+        changeRoomStatus(room, QStringLiteral("VD"), QStringLiteral("VC"), 0);
         return QString();
     });
 }
