@@ -256,7 +256,7 @@ bool UserSetup::passwordAccepted(const UserRecord &user)
 {
     using UserRoutines::PasswordRule;
     const PasswordRule rule =
-        UserRoutines::checkPassword(user.password, txtVerify->text(), Session::current().config.passCheck);
+        UserRoutines::checkPassword(user.password, txtVerify->text(), Session::current().passCheck());
     switch (rule) {
     case PasswordRule::Passed:
         return true;

@@ -1,5 +1,6 @@
 #include "core/DayClose.h"
 
+#include "core/ConfigItems.h"
 #include "core/Lookups.h"
 #include "core/Session.h"
 #include "core/SqlRoutines.h"
@@ -46,8 +47,6 @@ QString CloseBusinessDay(const QDate &businessDay)
     const QString refusal = refusalToClose(businessDay);
     if (refusal.isEmpty())
         // The login reads the date back as this text, whatever the dialect.
-        UpdateColumn(QStringLiteral("config"), ConnectionName::Main, QStringLiteral("value"),
-                     SqlQuote(businessDay.addDays(1).toString(DateFormat)),
-                     QStringLiteral("item=") + SqlQuote(QStringLiteral("CURRENT_DATE")));
+        SetConfigValue(QStringLiteral("CURRENT_DATE"), businessDay.addDays(1).toString(DateFormat));
     return refusal;
 }

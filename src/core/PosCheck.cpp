@@ -324,25 +324,6 @@ void PosCheck::checkKotNumbers() const
     }
 }
 
-void PosCheck::zeroReceipt() const
-{
-    // The receipt keeps its row, with nothing received and the user who took it back.
-    UpdateColumn(QStringLiteral("receipt"), ConnectionName::Main, QStringLiteral("amount"),
-                 QStringLiteral("0, userid=") + QString::number(Session::current().userId),
-                 QStringLiteral("inv_no=") + SqlQuote(m_loadedNo));
-}
-
-void PosCheck::unsettle()
-{
-    if (PaidAtCheckoutBy(m_loadedNo) != 0)
-        throw DbError(PaidAtCheckoutMessage(m_loadedNo, QStringLiteral("unsettled")));
-    Query q;
-    q.add(QStringLiteral("update posbook set settled=0, settleby=0, settldate=null, tender=0 where inv_no=:inv_no"));
-    q.bind(QStringLiteral("inv_no"), m_loadedNo);
-    q.exec();
-    zeroReceipt();
-}
-
 QString PosCheck::post(bool printed)
 {
     const Session &session = Session::current();
@@ -374,7 +355,7 @@ QString PosCheck::post(bool printed)
     }
 
     if (m_loadedAs == LoadedAs::Printed)
-        zeroReceipt(); // the bill is written unsettled again: a receipt would count twice
+        ZeroReceipt(m_loadedNo); // the bill is written unsettled again: a receipt would count twice
     if (isLoaded()) {
         const QString where = QStringLiteral("inv_no=") + SqlQuote(m_loadedNo);
         DeleteRows(QStringLiteral("pdetail"), ConnectionName::Main, where);

@@ -106,11 +106,6 @@ public:
     // after the commit.
     QString post(bool printed);
 
-    // A loaded settled bill made unsettled, inside the caller's transaction: its cash
-    // receipt keeps its row with nothing received and the unsettling user. Raises when the
-    // bill was paid at its guest's check-out.
-    void unsettle();
-
     // Whether a saved check of the fiscal year carries the KOT/BOT number under this type.
     // Numbers are compared by value, as the database casts them: "015" is KOT 15.
     static bool kotExists(const QString &kot, const QString &type);
@@ -147,7 +142,6 @@ private:
     bool load(const QString &where, const QString &invNo, LoadedAs as);
     void checkStillAsLoaded() const;
     void checkKotNumbers() const;
-    void zeroReceipt() const;
 
     QList<Line> m_lines;
     std::array<Boxes, CategoryCount> m_categories;

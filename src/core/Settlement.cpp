@@ -103,6 +103,24 @@ QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int g
     return receiptNo;
 }
 
+void UnsettleCheck(const QString &invNo)
+{
+    if (PaidAtCheckoutBy(invNo) != 0)
+        throw DbError(PaidAtCheckoutMessage(invNo, QStringLiteral("unsettled")));
+    Query q;
+    q.add(QStringLiteral("update posbook set settled=0, settleby=0, settldate=null, tender=0 where inv_no=:inv_no"));
+    q.bind(QStringLiteral("inv_no"), invNo);
+    q.exec();
+    ZeroReceipt(invNo);
+}
+
+void ZeroReceipt(const QString &invNo)
+{
+    UpdateColumn(QStringLiteral("receipt"), ConnectionName::Main, QStringLiteral("amount"),
+                 QStringLiteral("0, userid=") + QString::number(Session::current().userId),
+                 QStringLiteral("inv_no=") + SqlQuote(invNo));
+}
+
 void CancelInvoice(const QString &invNo)
 {
     UpdateColumn(QStringLiteral("posbook"), ConnectionName::Main, QStringLiteral("amount"),

@@ -1,7 +1,7 @@
 #pragma once
 // Settling a printed check: in cash (a receipt is written for the check's net), to the
 // room of a guest staying in the hotel (the check waits for the guest's check-out), or to
-// a business source's ledger; and cancelling one from the sales book.
+// a business source's ledger; unsettling one; and cancelling one from the sales book.
 
 #include <QString>
 
@@ -31,6 +31,14 @@ RoomOccupant OccupantOfRoom(int roomNo);
 // check-out, unless it is settled to that guest's room, when the room no longer holds the
 // guest, and when the ledger's business source no longer exists.
 QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int guestId, int sourceId);
+
+// Makes a settled bill unsettled again, inside the caller's transaction on dCorvane: its
+// cash receipt keeps its row with nothing received and the unsettling user. Raises, with
+// nothing written, when the bill was paid at its guest's check-out.
+void UnsettleCheck(const QString &invNo);
+// The check's cash receipt keeps its row with nothing received and the session's user,
+// who took it back: the bill is unsettled, or written unsettled again once edited.
+void ZeroReceipt(const QString &invNo);
 
 // Sets the check's amount, discount, service charge and VAT to 0 and removes its lines, inside
 // the caller's transaction; its number, flags and receipts stay.

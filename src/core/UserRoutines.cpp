@@ -105,13 +105,13 @@ QString entryProblem(const UserRecord &user, SaveMode mode)
     return QString();
 }
 
-PasswordRule checkPassword(const QString &password, const QString &verify, const QString &passCheck)
+PasswordRule checkPassword(const QString &password, const QString &verify, bool lettersAndOthers)
 {
     if (password.size() < 5)
         return PasswordRule::TooShort;
     if (password != verify)
         return PasswordRule::NotVerified;
-    if (passCheck == QLatin1String("YES") &&
+    if (lettersAndOthers &&
         (CountCharClass(password, QStringLiteral("YES")) < 2 || CountCharClass(password, QStringLiteral("NO")) < 2))
         return PasswordRule::LettersAndOthers;
     return PasswordRule::Passed;

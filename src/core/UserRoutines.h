@@ -33,9 +33,9 @@ int nextUserId(const QString &db);
 QString entryProblem(const UserRecord &user, SaveMode mode);
 
 // The rules of a new password, in order; the message of the first one broken, or empty.
-// The third applies when config PASS-CHECK is "YES".
+// The third applies when lettersAndOthers is set (config PASS-CHECK, Session::passCheck()).
 enum class PasswordRule { Passed, TooShort, NotVerified, LettersAndOthers };
-PasswordRule checkPassword(const QString &password, const QString &verify, const QString &passCheck);
+PasswordRule checkPassword(const QString &password, const QString &verify, bool lettersAndOthers);
 QString message(PasswordRule rule);
 
 // The letters a to z in capitals, as the login compares passwords.

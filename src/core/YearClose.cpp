@@ -1,8 +1,8 @@
 #include "core/YearClose.h"
 
+#include "core/ConfigItems.h"
 #include "core/ConnectionRoutines.h"
 #include "core/Session.h"
-#include "core/SqlRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 
@@ -20,9 +20,7 @@ void storeClosingDate(const QString &db, const QDate &closedOn)
     if (stored.isValid() && stored >= closedOn)
         return;
     // The login reads the date back as this text, whatever the dialect.
-    UpdateColumn(QStringLiteral("config"), db, QStringLiteral("value"),
-                 SqlQuote(closedOn.toString(QStringLiteral("yyyy/MM/dd"))),
-                 QStringLiteral("item=") + SqlQuote(QStringLiteral("CURRENT_DATE")));
+    SetConfigValue(QStringLiteral("CURRENT_DATE"), closedOn.toString(QStringLiteral("yyyy/MM/dd")), db);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "frame/CompanySetupDialog.h"
 
+#include "core/ConfigItems.h"
 #include "core/Lookups.h"
 #include "core/MainMenu.h"
 #include "core/NumberRoutines.h"
@@ -267,12 +268,8 @@ void CompanySetupDialog::save()
                                        {"SUPERVISOR", txtSupervisor},
                                        {"WEBSITE", txtWebSite},
                                        {"BACKUP", txtBackupName}};
-        Query q;
-        q.add(QStringLiteral("update config set value=:value where item=:item "));
-        for (const ConfigEntry &entry : entries) {
-            q.bind(QStringLiteral("value"), entry.box->text()).bind(QStringLiteral("item"), QLatin1String(entry.item));
-            q.exec();
-        }
+        for (const ConfigEntry &entry : entries)
+            SetConfigValue(QLatin1String(entry.item), entry.box->text());
         for (int n = 1; n <= FirmCount; ++n) {
             const FirmBoxes &f = m_firms[n - 1];
             if (f.chkActive->isChecked())

@@ -4,6 +4,7 @@
 #include "core/NumberRoutines.h"
 #include "core/PosCheck.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
@@ -646,7 +647,7 @@ void CheckEntryDialog::unsettle()
 {
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Allownce Check")))
         return;
-    if (!FormHelper::runTransaction([this] { m_check->unsettle(); }))
+    if (!FormHelper::runTransaction([this] { UnsettleCheck(m_check->loadedNo()); }))
         return;
     Prompts::current().inform(QStringLiteral("Unsettled Complete"));
     accept();

@@ -12,9 +12,6 @@ namespace {
 const QStringList FormFolders = {QStringLiteral("frame"), QStringLiteral("admin"),   QStringLiteral("frontoffice"),
                                  QStringLiteral("pos"),   QStringLiteral("layouts"), QStringLiteral("app")};
 
-// Forms whose writes are still to move into core.
-const QStringList NotYetMoved = {QStringLiteral("frame/CompanySetupDialog.cpp")};
-
 // The string literals of C++ source, comments and character literals left out, joined with
 // a blank: a statement split over several literals reads as one.
 QString stringLiterals(const QString &source)
@@ -122,8 +119,6 @@ private slots:
                 QFile file(path);
                 QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
                 ++files;
-                if (NotYetMoved.contains(name))
-                    continue;
                 for (const QString &statement : writeStatements(QString::fromUtf8(file.readAll())))
                     offences << name + QStringLiteral(": ") + statement;
             }

@@ -366,7 +366,7 @@ private slots:
         try {
             Transaction t;
             if (allowance)
-                check.unsettle();
+                UnsettleCheck(bill);
             else
                 check.post(true);
             QFAIL("a bill paid at check-out was changed");
