@@ -179,6 +179,15 @@ QStringList ListedAliases()
     return listed;
 }
 
+int NextLoginNumber(const QString &db)
+{
+    Query q(db);
+    q.add(QStringLiteral("select max(sno)+1 as newcode from userlog"));
+    q.open();
+    const int sno = q.eof() ? 0 : q.integer(QStringLiteral("newcode"));
+    return sno == 0 ? 1 : sno;
+}
+
 void LogLogin(const QString &db, int sno, int userId)
 {
     Query q(db);

@@ -20,8 +20,11 @@ bool OpenAliasGridConnection(const QString &conn, const QString &alias, const QS
 // The aliases whose names begin with a line of AliasName.txt (made with the line "CORV"
 // when missing), making the settings folder's TEMP and ROZ first.
 QStringList ListedAliases();
-// The login log (userlog): the row of login sno of the user, stamped now with this
-// workstation and its system user, and the stamp of its end.
+// The login log (userlog): the next login number (one above the highest, 1 for an empty
+// log; drawn inside the caller's transaction, under its write lock, so two workstations
+// never share it), the row of login sno of the user, stamped now with this workstation
+// and its system user, and the stamp of its end.
+int NextLoginNumber(const QString &db);
 void LogLogin(const QString &db, int sno, int userId);
 void LogLogout(const QString &db, int sno, const QDateTime &outDate);
 // The user no longer counted as logged in (userlist logedin).

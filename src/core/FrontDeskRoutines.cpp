@@ -45,6 +45,16 @@ QString checkInLinesTable()
     return QStringLiteral("tCheckIn") + QString::number(Session::current().userId);
 }
 
+void deleteCheckInLine(int sn)
+{
+    DeleteRows(checkInLinesTable(), MainDb, QStringLiteral("sn=") + QString::number(sn));
+}
+
+void clearCheckInLines()
+{
+    DeleteRows(checkInLinesTable(), MainDb, QString());
+}
+
 QList<CheckedInGuest> postCheckIn(const StayDetails &stay)
 {
     const Session &s = Session::current();
@@ -79,7 +89,7 @@ QList<CheckedInGuest> postCheckIn(const StayDetails &stay)
                          QStringLiteral("Room %1 is no longer vacant").arg(room));
         guests.append({guestId, name});
     }
-    DeleteRows(checkInLinesTable(), MainDb, QString());
+    clearCheckInLines();
     return guests;
 }
 

@@ -27,6 +27,8 @@ struct CheckedInGuest {
 // This workstation's pending check-in lines: tCheckIn<UserId>, a temporary table of its
 // dCorvane connection.
 QString checkInLinesTable();
+void deleteCheckInLine(int sn);
+void clearCheckInLines();
 // Every pending line becomes a new guest (numbered on from the highest stored), a stay
 // arriving on the business date and its room "OC" with the guest; then the lines are
 // deleted. A room that is no longer "VC" raises "Room N is no longer vacant"; a business

@@ -1,8 +1,10 @@
 #include "core/MasterRows.h"
 
+#include "core/SqlRoutines.h"
 #include "platform/Database.h"
 
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -38,4 +40,16 @@ void requireItem(int itemId, const QString &particular)
 {
     requireRow(QStringLiteral("pitem"), QStringLiteral("itemid"), itemId,
                QStringLiteral("Item %1 %2").arg(itemId).arg(particular));
+}
+
+bool deleteUnlessUsed(const QString &table, const QString &condition, const QStringList &dependents)
+{
+    const QString db = ConnectionName::Main;
+    const bool inUse = std::any_of(dependents.begin(), dependents.end(), [&](const QString &dependent) {
+        return RowExists(db, dependent.section(QLatin1Char('.'), 0, 0), dependent.section(QLatin1Char('.'), 1),
+                         condition);
+    });
+    if (!inUse)
+        DeleteRows(table, db, condition);
+    return !inUse;
 }

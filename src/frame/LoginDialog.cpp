@@ -284,14 +284,8 @@ void LoginDialog::checkPasswordAndEnter()
 
     hide();
     try {
-        // The login number is drawn under the transaction's write lock: two workstations
-        // logging in at once never share it.
         const bool logged = FormHelper::runTransaction([&session] {
-            Query q;
-            q.add(QStringLiteral("select max(sno)+1 as newcode from userlog"));
-            q.open();
-            const int sno = q.eof() ? 0 : q.integer(QStringLiteral("newcode"));
-            session.logSno = sno == 0 ? 1 : sno;
+            session.logSno = NextLoginNumber(ConnectionName::Main);
             LogLogin(ConnectionName::Main, session.logSno, session.userId);
         });
         if (!logged) {

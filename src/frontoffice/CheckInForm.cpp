@@ -87,7 +87,7 @@ void CheckInForm::prepareNew()
     cboMeal->setCurrentIndex(0);
     cboPayment->setCurrentIndex(0);
     // The business source stays from the check-in before, until the source lookup runs again.
-    FormHelper::runGuarded([] { DeleteRows(checkInLinesTable(), ConnectionName::Main, QString()); });
+    FormHelper::runGuarded([] { clearCheckInLines(); });
     clearLineBoxes();
     reloadLines();
     // A line taken with F2 and never written leaves no disabled grid behind.
@@ -180,9 +180,7 @@ void CheckInForm::deleteLine()
         !FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Delete Record")))
         return;
     const int line = grid->current(QStringLiteral("sn")).toInt();
-    FormHelper::runGuarded([line] {
-        DeleteRows(checkInLinesTable(), ConnectionName::Main, QStringLiteral("sn=") + QString::number(line));
-    });
+    FormHelper::runGuarded([line] { deleteCheckInLine(line); });
     reloadLines();
 }
 

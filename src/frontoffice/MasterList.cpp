@@ -1,6 +1,6 @@
 #include "frontoffice/MasterList.h"
 
-#include "core/SqlRoutines.h"
+#include "core/MasterRows.h"
 #include "frame/FormHelper.h"
 #include "frontoffice/MasterSetup.h"
 #include "platform/Database.h"
@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <memory>
 
 MasterList::MasterList(const QString &caption, const QList<GridColumn> &columns, const QString &keyField,
@@ -117,22 +116,13 @@ void MasterList::deleteGuarded(const QString &table, const QString &condition, c
 {
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), caption))
         return;
-    // The guard runs inside the delete's transaction, after the question: under its write
-    // lock no other workstation can charge a stay or a check to the row between test and delete.
-    const QString db = ConnectionName::Main;
-    bool inUse = false;
-    const bool done = FormHelper::runTransaction([&] {
-        inUse = std::any_of(dependents.begin(), dependents.end(), [&](const QString &dependent) {
-            return RowExists(db, dependent.section(QLatin1Char('.'), 0, 0), dependent.section(QLatin1Char('.'), 1),
-                             condition);
-        });
-        if (!inUse)
-            DeleteRows(table, db, condition);
-    });
+    // The guard runs inside the delete's transaction, after the question.
+    bool deleted = false;
+    const bool done = FormHelper::runTransaction([&] { deleted = deleteUnlessUsed(table, condition, dependents); });
     if (!done)
         return;
     // Told once the lock is released, so no other workstation waits on the message box.
-    if (inUse)
+    if (!deleted)
         Prompts::current().inform(QStringLiteral("Record Found"));
     else
         reload(QString());
