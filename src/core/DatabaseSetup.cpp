@@ -236,6 +236,17 @@ bool upgrade(Connection &c)
     return changed;
 }
 
+void addCheckLineType(Connection &c)
+{
+    try {
+        Query alter(c);
+        alter.add(QStringLiteral("alter table pdetail add type varchar(3)"));
+        alter.exec();
+    } catch (const DbError &) {
+        // the column is there already
+    }
+}
+
 int loadCalendar(Connection &c)
 {
     // BS 2000/01/01 is AD 1943-04-14; every later day follows from the month lengths.

@@ -27,4 +27,8 @@ int loadCalendar(Connection &connection);
 // Returns whether anything was changed.
 bool upgrade(Connection &connection);
 
+// The login's patch of a database made before check lines had a type: pdetail gains its
+// column type; a database that has it is left as it is.
+void addCheckLineType(Connection &connection);
+
 } // namespace DatabaseSetup

@@ -1,6 +1,7 @@
 #include "frame/LoginDialog.h"
 
 #include "core/ConnectionRoutines.h"
+#include "core/DatabaseSetup.h"
 #include "core/Lookups.h"
 #include "core/Passwords.h"
 #include "core/Session.h"
@@ -293,13 +294,7 @@ void LoginDialog::checkPasswordAndEnter()
             return;
         }
         session.dateType = QStringLiteral("BS");
-        try {
-            Query alter;
-            alter.add(QStringLiteral("alter table pdetail add type varchar(3)"));
-            alter.exec();
-        } catch (const DbError &) {
-            // the column is there already
-        }
+        DatabaseSetup::addCheckLineType(Database::connection(ConnectionName::Main));
         session.loadFiscalYear();
         session.loadConfiguration();
     } catch (...) {
