@@ -27,12 +27,12 @@ bool has(MenuItem item);
 // Runs the command; false when none is registered.
 bool run(MenuItem item, const CommandContext &context = {});
 
-// The command of a form opened from the menu: created over the window that opens it,
-// shown modally and released when it closes.
-template <class Form> Command showForm()
+// The command of a form opened from the menu: created from args over the window that
+// opens it, shown modally and released when it closes.
+template <class Form, class... Args> Command showForm(Args... args)
 {
-    return [](const CommandContext &context) {
-        Form form(context.owner);
+    return [=](const CommandContext &context) {
+        Form form(args..., context.owner);
         form.exec();
     };
 }

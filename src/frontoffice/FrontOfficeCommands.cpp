@@ -19,15 +19,6 @@
 
 namespace {
 
-// A list of rooms in one status (all rooms with an empty status) under its menu caption.
-template <class List> MenuCommands::Command showRoomList(const QString &caption, const QString &status)
-{
-    return [=](const CommandContext &context) {
-        List form(caption, status, context.owner);
-        form.exec();
-    };
-}
-
 // The list form of a master of a code and a name.
 MenuCommands::Command showList(const CodeNameList::Description &description)
 {
@@ -45,10 +36,10 @@ void RegisterFrontOfficeCommands()
         RoomStatusList form(context.owner, QStringLiteral("Room Maintained"));
         form.exec();
     });
-    MenuCommands::add(MenuItem::AvailableRooms,
-                      showRoomList<RoomRackList>(QStringLiteral("Available Room "), QStringLiteral("VC")));
-    MenuCommands::add(MenuItem::VacantDirtyRooms,
-                      showRoomList<RoomRackList>(QStringLiteral("Room Rack List (VD)"), QStringLiteral("VD")));
+    MenuCommands::add(MenuItem::AvailableRooms, MenuCommands::showForm<MasterSeek>(roomRackList(
+                                                    QStringLiteral("Available Room "), QStringLiteral("VC"))));
+    MenuCommands::add(MenuItem::VacantDirtyRooms, MenuCommands::showForm<MasterSeek>(roomRackList(
+                                                      QStringLiteral("Room Rack List (VD)"), QStringLiteral("VD"))));
     MenuCommands::add(MenuItem::RoomGroups, showList(RoomGroups::list()));
     MenuCommands::add(MenuItem::Rooms, MenuCommands::showForm<RoomList>());
     MenuCommands::add(MenuItem::CheckIn, MenuCommands::showForm<CheckInForm>());
@@ -57,9 +48,9 @@ void RegisterFrontOfficeCommands()
     MenuCommands::add(MenuItem::CheckInRegister, showReportForm<CheckInRegister>());
     MenuCommands::add(MenuItem::CheckOutRegister, showReportForm<CheckOutRegister>());
     MenuCommands::add(MenuItem::ExpectedCheckOutList, showReportForm<ExpectedCheckOutList>());
-    MenuCommands::add(MenuItem::RackList, showRoomList<InhouseList>(QStringLiteral("Rack List"), QString()));
+    MenuCommands::add(MenuItem::RackList, MenuCommands::showForm<InhouseList>(QStringLiteral("Rack List"), QString()));
     MenuCommands::add(MenuItem::InhouseList,
-                      showRoomList<InhouseList>(QStringLiteral("Inhouse List"), QStringLiteral("OC")));
+                      MenuCommands::showForm<InhouseList>(QStringLiteral("Inhouse List"), QStringLiteral("OC")));
     MenuCommands::add(MenuItem::Sources, showList(Sources::list()));
     MenuCommands::add(MenuItem::Nationalities, showList(Nationalities::list()));
     MenuCommands::add(MenuItem::Items, MenuCommands::showForm<ItemList>());
