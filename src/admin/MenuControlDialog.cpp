@@ -155,9 +155,9 @@ void MenuControlDialog::chooseMode()
     m_userWise = !allUsers;
     if (allUsers)
         return;
-    UserSeek seek(this);
+    MasterSeek seek(userSeek(), this);
     seek.exec();
-    m_grantUserId = seek.seekUserId;
+    m_grantUserId = seek.taken(QStringLiteral("userid")).toInt();
     showRights();
 }
 

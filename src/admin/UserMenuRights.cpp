@@ -104,9 +104,9 @@ void UserMenuRights::revokeAll()
 
 void UserMenuRights::copyRights()
 {
-    UserSeek seek(this);
+    MasterSeek seek(userSeek(), this);
     seek.exec();
-    const int source = seek.seekUserId;
+    const int source = seek.taken(QStringLiteral("userid")).toInt();
     // The picker has no cancel, so the choice is confirmed before the rights are replaced.
     QString sourceName;
     if (!FormHelper::runGuarded([&] { sourceName = userName(source); }) ||

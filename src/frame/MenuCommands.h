@@ -26,12 +26,12 @@ bool has(const QString &itemName);
 // Runs the command; false when none is registered.
 bool run(const QString &itemName, const CommandContext &context = {});
 
-// The command of a form opened from the menu: created over the window that opens it,
-// shown modally and released when it closes.
-template <class Form> Command showForm()
+// The command of a form opened from the menu: created from args over the window that
+// opens it, shown modally and released when it closes.
+template <class Form, class... Args> Command showForm(Args... args)
 {
-    return [](const CommandContext &context) {
-        Form form(context.owner);
+    return [=](const CommandContext &context) {
+        Form form(args..., context.owner);
         form.exec();
     };
 }

@@ -8,7 +8,7 @@
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
-#include "frontoffice/VacantRoomSeek.h"
+#include "frontoffice/Seeks.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 
@@ -114,7 +114,7 @@ void CheckInForm::reloadLines()
 
 void CheckInForm::chooseRoom()
 {
-    VacantRoomSeek seek(QStringLiteral("VC"), this);
+    MasterSeek seek(vacantRoomSeek(QStringLiteral("VC")), this);
     seek.move(geometry().left(), geometry().top() + height() - seek.height() + 100);
     seek.exec();
     if (!seek.chosen()) {
@@ -122,7 +122,7 @@ void CheckInForm::chooseRoom()
         btnPost->setFocus(Qt::OtherFocusReason);
         return;
     }
-    txtRoomNo->setText(QString::number(seek.roomNo));
+    txtRoomNo->setText(QString::number(seek.taken(QStringLiteral("roomno")).toInt()));
     txtGuestName->setText(txtGroupName->text());
     txtGuestName->setFocus(Qt::OtherFocusReason);
 }

@@ -7,7 +7,7 @@
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
 #include "frame/NumberBox.h"
-#include "frontoffice/OccupiedRoomSeek.h"
+#include "frontoffice/Seeks.h"
 #include "platform/Prompts.h"
 
 #include <QFormLayout>
@@ -90,10 +90,10 @@ void CheckOutForm::showBalance(double balance)
 
 void CheckOutForm::chooseRoom()
 {
-    OccupiedRoomSeek seek(this);
+    MasterSeek seek(occupiedRoomSeek(), this);
     seek.exec();
     takeStay(seek, txtRoomNo);
-    FormHelper::runGuarded([&] { showBalance(guestBalance(seek.guestId)); });
+    FormHelper::runGuarded([&] { showBalance(guestBalance(seek.taken(QStringLiteral("guestid")).toInt())); });
     txtTender->setFocus(Qt::OtherFocusReason);
 }
 

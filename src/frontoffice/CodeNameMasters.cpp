@@ -50,7 +50,7 @@ const CodeNameSeek::Description &seek()
         .caption = QStringLiteral("Room Group Master Search"),
         .code = code,
         .name = name,
-        .behaviour = {.nameField = name.field, .escapeSwitches = true, .copyOnMove = false},
+        .behaviour = {.nameField = name.field, .escape = MasterSeek::EscapeKey::Switches, .copyOnMove = false},
         .sortable = true,
         .load = searchNames(ConnectionName::Grid, table, name.field),
         .createSetup = {}, // F6 adds no room group
@@ -107,7 +107,7 @@ const CodeNameSeek::Description &seek()
         .caption = QStringLiteral("Source Search"),
         .code = code,
         .name = name,
-        .behaviour = {.nameField = name.field, .escapeSwitches = true},
+        .behaviour = {.nameField = name.field, .escape = MasterSeek::EscapeKey::Switches},
         .load = searchNames(ConnectionName::Main, table, name.field),
         .createSetup = [](QWidget *parent) { return new CodeNameSetup(setup(), parent); },
     };

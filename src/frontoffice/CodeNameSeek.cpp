@@ -1,25 +1,22 @@
 #include "frontoffice/CodeNameSeek.h"
 
+#include "frontoffice/MasterSetup.h"
+
 CodeNameSeek::CodeNameSeek(const Description &description, QWidget *parent)
-    : MasterSeek(description.caption, {description.code, description.name}, description.behaviour, parent),
-      m_description(description)
+    : MasterSeek({.caption = description.caption,
+                  .columns = {description.code, description.name},
+                  .behaviour = description.behaviour,
+                  .sortable = description.sortable,
+                  .load = description.load,
+                  .add = MasterSetup::lookupAdder(description.createSetup)},
+                 parent),
+      m_codeField(description.code.field), m_nameField(description.name.field)
 {
-    if (description.sortable)
-        grid->makeSortable();
 }
 
-void CodeNameSeek::reload(const QString &text)
+void CodeNameSeek::done(int result)
 {
-    m_description.load(grid, text);
-}
-
-void CodeNameSeek::takeRow(int row)
-{
-    code = row < 0 ? 0 : grid->current(m_description.code.field).toInt();
-    name = row < 0 ? QString() : grid->current(m_description.name.field).toString();
-}
-
-MasterSetup *CodeNameSeek::createSetup()
-{
-    return m_description.createSetup ? m_description.createSetup(this) : nullptr;
+    code = grid->current(m_codeField).toInt();
+    name = grid->current(m_nameField).toString();
+    MasterSeek::done(result);
 }

@@ -3,9 +3,9 @@
 // sources, item groups. A description gives its caption, columns and keys, how it loads
 // for the search text and, where F6 adds a row, the master's dialog.
 
-#include "frontoffice/MasterSeek.h"
+#include "frame/MasterSeek.h"
 
-#include <functional>
+class MasterSetup;
 
 class CodeNameSeek : public MasterSeek {
     Q_OBJECT
@@ -26,11 +26,9 @@ public:
     int code = 0;
     QString name;
 
-protected:
-    void reload(const QString &text) override;
-    void takeRow(int row) override;
-    MasterSetup *createSetup() override;
+    void done(int result) override;
 
 private:
-    Description m_description;
+    QString m_codeField;
+    QString m_nameField;
 };

@@ -1,6 +1,7 @@
 #include "frontoffice/FrontDeskForm.h"
 
 #include "frame/FormHelper.h"
+#include "frame/MasterSeek.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -46,6 +47,14 @@ QLineEdit *FrontDeskForm::addBox(const QString &name, Entry entry)
     box->setObjectName(name);
     box->setReadOnly(entry == Entry::Filled);
     return box;
+}
+
+void FrontDeskForm::takeStay(const MasterSeek &picker, QLineEdit *roomBox)
+{
+    roomBox->setText(QString::number(picker.taken(QStringLiteral("roomno")).toInt()));
+    txtGuestId->setText(QString::number(picker.taken(QStringLiteral("guestid")).toInt()));
+    txtGuestName->setText(picker.taken(QStringLiteral("guestname")).toString());
+    chkInId = picker.taken(QStringLiteral("chkinid")).toString();
 }
 
 void FrontDeskForm::showEvent(QShowEvent *event)

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 
+class MasterSeek;
 class QFormLayout;
 class QPushButton;
 
@@ -37,13 +38,7 @@ protected:
 
     // Shows the stay a picker closed on (its current row, however it was closed): the room
     // in `roomBox`, the guest, and keeps the stay's key.
-    template <class StayPicker> void takeStay(const StayPicker &picker, QLineEdit *roomBox)
-    {
-        roomBox->setText(QString::number(picker.roomNo));
-        txtGuestId->setText(QString::number(picker.guestId));
-        txtGuestName->setText(picker.guestName);
-        chkInId = picker.chkInId;
-    }
+    void takeStay(const MasterSeek &picker, QLineEdit *roomBox);
 
     void showEvent(QShowEvent *event) override;
 

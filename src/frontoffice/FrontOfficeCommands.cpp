@@ -19,15 +19,6 @@
 
 namespace {
 
-// A list of rooms in one status (all rooms with an empty status) under its menu caption.
-template <class List> MenuCommands::Command showRoomList(const QString &caption, const QString &status)
-{
-    return [=](const CommandContext &context) {
-        List form(caption, status, context.owner);
-        form.exec();
-    };
-}
-
 // The list form of a master of a code and a name.
 MenuCommands::Command showList(const CodeNameList::Description &description)
 {
@@ -45,10 +36,10 @@ void RegisterFrontOfficeCommands()
         RoomStatusList form(context.owner, QStringLiteral("Room Maintained"));
         form.exec();
     });
-    MenuCommands::add(QStringLiteral("_13"),
-                      showRoomList<RoomRackList>(QStringLiteral("Available Room "), QStringLiteral("VC")));
-    MenuCommands::add(QStringLiteral("_18"),
-                      showRoomList<RoomRackList>(QStringLiteral("Room Rack List (VD)"), QStringLiteral("VD")));
+    MenuCommands::add(QStringLiteral("_13"), MenuCommands::showForm<MasterSeek>(roomRackList(
+                                                 QStringLiteral("Available Room "), QStringLiteral("VC"))));
+    MenuCommands::add(QStringLiteral("_18"), MenuCommands::showForm<MasterSeek>(roomRackList(
+                                                 QStringLiteral("Room Rack List (VD)"), QStringLiteral("VD"))));
     MenuCommands::add(QStringLiteral("_30"), showList(RoomGroups::list()));
     MenuCommands::add(QStringLiteral("_31"), MenuCommands::showForm<RoomList>());
     MenuCommands::add(QStringLiteral("_3"), MenuCommands::showForm<CheckInForm>());
@@ -57,9 +48,10 @@ void RegisterFrontOfficeCommands()
     MenuCommands::add(QStringLiteral("_15"), showReportForm<CheckInRegister>());
     MenuCommands::add(QStringLiteral("_16"), showReportForm<CheckOutRegister>());
     MenuCommands::add(QStringLiteral("expectedCheckOutList"), showReportForm<ExpectedCheckOutList>());
-    MenuCommands::add(QStringLiteral("_17"), showRoomList<InhouseList>(QStringLiteral("Rack List"), QString()));
+    MenuCommands::add(QStringLiteral("_17"),
+                      MenuCommands::showForm<InhouseList>(QStringLiteral("Rack List"), QString()));
     MenuCommands::add(QStringLiteral("_19"),
-                      showRoomList<InhouseList>(QStringLiteral("Inhouse List"), QStringLiteral("OC")));
+                      MenuCommands::showForm<InhouseList>(QStringLiteral("Inhouse List"), QStringLiteral("OC")));
     MenuCommands::add(QStringLiteral("_32"), showList(Sources::list()));
     MenuCommands::add(QStringLiteral("_33"), showList(Nationalities::list()));
     MenuCommands::add(QStringLiteral("_34"), MenuCommands::showForm<ItemList>());

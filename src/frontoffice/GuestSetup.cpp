@@ -3,7 +3,7 @@
 #include "core/SaveRoutines.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
-#include "frontoffice/NationalitySeek.h"
+#include "frontoffice/Seeks.h"
 #include "platform/Database.h"
 
 #include <QComboBox>
@@ -72,10 +72,10 @@ void GuestSetup::prepare()
 
 void GuestSetup::chooseNationality()
 {
-    NationalitySeek seek(this);
+    MasterSeek seek(nationalitySeek(), this);
     seek.exec();
-    txtNatId->setText(seek.natId);
-    txtNationality->setText(seek.nationality);
+    txtNatId->setText(seek.taken(QStringLiteral("natid")).toString());
+    txtNationality->setText(seek.taken(QStringLiteral("nationality")).toString());
 }
 
 void GuestSetup::saveRecord()

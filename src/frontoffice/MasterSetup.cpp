@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 MasterSetup::MasterSetup(const QString &caption, const Question &question, QWidget *parent, const QString &saveText,
                          const QString &cancelText)
@@ -45,6 +46,19 @@ QLineEdit *MasterSetup::addLineEdit(const QString &name, const QString &label, b
         FormHelper::keepUpperCase(box);
     m_fields->addRow(label, box);
     return box;
+}
+
+std::function<QString(QWidget *parent)>
+MasterSetup::lookupAdder(const std::function<MasterSetup *(QWidget *parent)> &createSetup)
+{
+    if (!createSetup)
+        return {};
+    return [createSetup](QWidget *parent) {
+        std::unique_ptr<MasterSetup> setup(createSetup(parent));
+        setup->mode = SaveMode::Insert;
+        setup->exec();
+        return setup->nameText();
+    };
 }
 
 int MasterSetup::nextMasterKey(const QString &table, const QString &column)

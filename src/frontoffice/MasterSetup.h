@@ -37,6 +37,11 @@ public:
     // The 101 rule of the drawn keys: the highest stored key + 1, and 101 for the first.
     static int nextMasterKey(const QString &table, const QString &column);
 
+    // F6 of a lookup: runs the dialog createSetup makes to add a row and returns the name
+    // typed, which the lookup then searches for. Empty when createSetup is.
+    static std::function<QString(QWidget *parent)>
+    lookupAdder(const std::function<MasterSetup *(QWidget *parent)> &createSetup);
+
     // The save question, asked with No as the default.
     struct Question {
         QString text;

@@ -4,8 +4,7 @@
 #include "core/NumberRoutines.h"
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frontoffice/InhouseSeek.h"
-#include "frontoffice/VacantRoomSeek.h"
+#include "frontoffice/Seeks.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -62,21 +61,21 @@ void RoomChangeForm::prepareNew()
 
 void RoomChangeForm::chooseStay()
 {
-    InhouseSeek seek(this);
+    MasterSeek seek(inhouseSeek(), this);
     seek.exec();
     takeStay(seek, txtOldRoomNo);
-    txtTypeOld->setText(seek.rmType);
-    txtRmGroupOld->setText(seek.rmGroup);
+    txtTypeOld->setText(seek.taken(QStringLiteral("rmtype")).toString());
+    txtRmGroupOld->setText(seek.taken(QStringLiteral("rmgroup")).toString());
     txtTypeOld->setFocus(Qt::OtherFocusReason);
 }
 
 void RoomChangeForm::chooseNewRoom()
 {
-    VacantRoomSeek seek(QStringLiteral("VC"), this);
+    MasterSeek seek(vacantRoomSeek(QStringLiteral("VC")), this);
     seek.exec();
-    txtRoomNo->setText(QString::number(seek.roomNo));
-    txtType->setText(seek.rmType);
-    txtRmGroup->setText(seek.description);
+    txtRoomNo->setText(QString::number(seek.taken(QStringLiteral("roomno")).toInt()));
+    txtType->setText(seek.taken(QStringLiteral("rmtype")).toString());
+    txtRmGroup->setText(seek.taken(QStringLiteral("description")).toString());
     btnChange->setFocus(Qt::OtherFocusReason);
 }
 

@@ -5,7 +5,7 @@
 #include "frame/NumberBox.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/MasterSetup.h"
-#include "frontoffice/NationalitySeek.h"
+#include "frontoffice/Seeks.h"
 #include "platform/Prompts.h"
 
 #include <QComboBox>
@@ -160,9 +160,9 @@ void StayForm::chooseSource()
 
 void StayForm::chooseNationality()
 {
-    NationalitySeek seek(this);
+    MasterSeek seek(nationalitySeek(), this);
     seek.exec();
-    txtNatId->setText(seek.natId);
+    txtNatId->setText(seek.taken(QStringLiteral("natid")).toString());
     txtAddress->setFocus(Qt::OtherFocusReason);
 }
 

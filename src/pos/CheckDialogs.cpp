@@ -1,7 +1,6 @@
 #include "pos/CheckDialogs.h"
 
-#include "frontoffice/InhouseSeek.h"
-#include "frontoffice/ItemSeek.h"
+#include "frontoffice/Seeks.h"
 #include "pos/CopiesDialog.h"
 #include "pos/SettleDialog.h"
 
@@ -9,18 +8,22 @@ CheckDialogs CheckDialogs::standard()
 {
     CheckDialogs dialogs;
     dialogs.chooseItem = [](QWidget *parent) -> std::optional<ItemChoice> {
-        ItemSeek seek(parent);
+        MasterSeek seek(itemSeek(), parent);
         seek.exec();
         if (!seek.chosen())
             return std::nullopt;
-        return ItemChoice{seek.itemId, seek.particular, seek.rate};
+        return ItemChoice{seek.taken(QStringLiteral("itemid")).toInt(),
+                          seek.taken(QStringLiteral("particular")).toString(),
+                          seek.taken(QStringLiteral("rate")).toDouble()};
     };
     dialogs.chooseStay = [](QWidget *parent) -> std::optional<StayChoice> {
-        InhouseSeek seek(parent);
+        MasterSeek seek(inhouseSeek(), parent);
         seek.exec();
-        if (!seek.chosen() || seek.roomNo <= 0)
+        const int roomNo = seek.taken(QStringLiteral("roomno")).toInt();
+        if (!seek.chosen() || roomNo <= 0)
             return std::nullopt;
-        return StayChoice{seek.roomNo, seek.guestId, seek.guestName};
+        return StayChoice{roomNo, seek.taken(QStringLiteral("guestid")).toInt(),
+                          seek.taken(QStringLiteral("guestname")).toString()};
     };
     dialogs.askCopies = [](QWidget *parent) { return CopiesDialog::ask(parent); };
     dialogs.settle = [](QWidget *parent, const QString &invNo) {

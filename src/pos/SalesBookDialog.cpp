@@ -6,7 +6,7 @@
 #include "core/SalesStatements.h"
 #include "core/Settlement.h"
 #include "frame/FormHelper.h"
-#include "frontoffice/InhouseSeek.h"
+#include "frontoffice/Seeks.h"
 #include "layouts/ListHeader.h"
 #include "layouts/NationalityReportLayout.h"
 #include "pos/SalesReports.h"
@@ -62,11 +62,13 @@ SalesBookDialog::SalesBookDialog(DateRangeDialog *dateRange, QWidget *parent)
 
 void SalesBookDialog::chooseGuest()
 {
-    InhouseSeek lookup(this);
+    MasterSeek lookup(inhouseSeek(), this);
     lookup.exec();
     // An empty search box on return means no choice: every guest.
-    txtGuestId->setText(lookup.chosen() ? QString::number(lookup.guestId) : QStringLiteral("0"));
-    txtGuestName->setText(lookup.chosen() ? lookup.guestName : QString());
+    const bool chosen = lookup.chosen();
+    txtGuestId->setText(chosen ? QString::number(lookup.taken(QStringLiteral("guestid")).toInt())
+                               : QStringLiteral("0"));
+    txtGuestName->setText(chosen ? lookup.taken(QStringLiteral("guestname")).toString() : QString());
     btnDateRange->setFocus(Qt::OtherFocusReason);
 }
 

@@ -7,7 +7,7 @@
 #include "frame/FormHelper.h"
 #include "frame/NumberBox.h"
 #include "frontoffice/CodeNameMasters.h"
-#include "frontoffice/VacantRoomSeek.h"
+#include "frontoffice/Seeks.h"
 #include "platform/Prompts.h"
 
 #include <QComboBox>
@@ -155,9 +155,9 @@ void SettleDialog::takeTypedRoom()
 void SettleDialog::chooseRoom()
 {
     // The vacant-room picker lists the rooms of the status it is given: here the occupied ones.
-    VacantRoomSeek picker(QStringLiteral("OC"), this);
+    MasterSeek picker(vacantRoomSeek(QStringLiteral("OC")), this);
     picker.exec();
-    takeRoom(picker.roomNo);
+    takeRoom(picker.taken(QStringLiteral("roomno")).toInt());
     txtGuestName->setFocus(Qt::OtherFocusReason);
 }
 

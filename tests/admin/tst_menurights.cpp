@@ -34,8 +34,9 @@ namespace {
 void pickUser(int userId)
 {
     whenModal([userId](QWidget *dialog) {
-        auto *seek = qobject_cast<UserSeek *>(dialog);
+        auto *seek = qobject_cast<MasterSeek *>(dialog);
         QVERIFY(seek);
+        QCOMPARE(seek->windowTitle(), QString("Application User Select"));
         QVERIFY(seek->grid->locate("userid", userId));
         seek->accept();
     });

@@ -362,21 +362,21 @@ private slots:
     {
         TestEnv env;
         addUser(2, "CLERK", "CLERK");
-        UserSeek seek;
+        MasterSeek seek(userSeek());
         whenModal([&](QWidget *) {
             QTest::keyClicks(seek.txtSearch, "cle");
             QTest::keyClick(seek.txtSearch, Qt::Key_Escape);
         });
         seek.exec();
-        QCOMPARE(seek.seekUserId, 2);
+        QCOMPARE(seek.taken("userid").toInt(), 2);
 
-        UserSeek nobody;
+        MasterSeek nobody(userSeek());
         whenModal([&](QWidget *) {
             QTest::keyClicks(nobody.txtSearch, "zz");
             QTest::keyClick(nobody.txtSearch, Qt::Key_Return);
         });
         nobody.exec();
-        QCOMPARE(nobody.seekUserId, 0);
+        QCOMPARE(nobody.taken("userid").toInt(), 0);
     }
 
     void sqlServerLoginTexts()

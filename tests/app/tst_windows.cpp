@@ -11,7 +11,7 @@
 #include "frame/Startup.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/FrontOfficeCommands.h"
-#include "frontoffice/VacantRoomSeek.h"
+#include "frontoffice/Seeks.h"
 #include "platform/drawing/QtPrompts.h"
 #include "platform/drawing/WindowFit.h"
 #include "pos/CopiesDialog.h"
@@ -131,7 +131,7 @@ private slots:
         const std::function<QWidget *()> deeper[] = {
             [] { return new DateRangeDialog; },
             [] { return new CutoffDateDialog; },
-            [] { return new VacantRoomSeek; },
+            [] { return new MasterSeek(vacantRoomSeek()); },
             [] { return new CodeNameSetup(Sources::setup()); },
             [] { return new CopiesDialog; },
             [] { return new SettleDialog(QStringLiteral("A123")); },

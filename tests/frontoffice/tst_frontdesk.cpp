@@ -11,7 +11,7 @@
 #include "frontoffice/CheckOutForm.h"
 #include "frontoffice/FrontOfficeCommands.h"
 #include "frontoffice/RoomChangeForm.h"
-#include "frontoffice/VacantRoomSeek.h"
+#include "frontoffice/Seeks.h"
 #include "platform/Database.h"
 
 #include <QAction>
@@ -118,7 +118,7 @@ QStringList vacantRooms()
 {
     QStringList rooms;
     Query q;
-    q.add(VacantRoomSeek::seekSql("VC", ""));
+    q.add(vacantRoomSeekSql("VC", ""));
     q.open();
     for (; !q.eof(); q.next())
         rooms << q.str("roomno");

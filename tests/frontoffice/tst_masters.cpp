@@ -11,10 +11,9 @@
 #include "frontoffice/FrontOfficeCommands.h"
 #include "frontoffice/ItemGroupList.h"
 #include "frontoffice/ItemList.h"
-#include "frontoffice/ItemSeek.h"
 #include "frontoffice/ItemSetup.h"
-#include "frontoffice/NationalitySeek.h"
 #include "frontoffice/NationalitySetup.h"
+#include "frontoffice/Seeks.h"
 #include "platform/Database.h"
 #include "platform/Shell.h"
 #include "platform/drawing/report/ReportLayout.h"
@@ -169,12 +168,12 @@ private slots:
         searchFinds(&sourceSeek, sourceSeek.txtSearch, sourceSeek.grid, "o'b", "sourcenm", "O'BRIEN TOURS");
         CodeNameList nations(Nationalities::list());
         searchFinds(&nations, nations.txtSearch, nations.grid, "d'i", "natid", "CI");
-        NationalitySeek nationSeek;
+        MasterSeek nationSeek(nationalitySeek());
         searchFinds(&nationSeek, nationSeek.txtSearch, nationSeek.grid, "d'i", "natid", "CI");
         ItemList items;
         searchFinds(&items, items.txtSearch, items.grid, "f's", "itemid", "150");
-        ItemSeek itemSeek;
-        searchFinds(&itemSeek, itemSeek.txtSearch, itemSeek.grid, "f's", "itemid", "150");
+        MasterSeek itemLookup(itemSeek());
+        searchFinds(&itemLookup, itemLookup.txtSearch, itemLookup.grid, "f's", "itemid", "150");
 
         // An empty search box lists every row, by name.
         sources.txtSearch->clear();
@@ -483,7 +482,7 @@ private slots:
     void addingFromALookupWithF6()
     {
         TestEnv env(true);
-        NationalitySeek seek;
+        MasterSeek seek(nationalitySeek());
         seek.show();
         whenModal([&](QWidget *dialog) {
             QCOMPARE(dialog->windowTitle(), QString("National Add/Edit"));
@@ -503,8 +502,8 @@ private slots:
         QTest::keyClick(seek.txtSearch, Qt::Key_F6);
         QCOMPARE(seek.grid->rows()->rowCount(), 1);
         QTest::keyClick(seek.txtSearch, Qt::Key_Return);
-        QCOMPARE(seek.natId, QString("FR"));
-        QCOMPARE(seek.nationality, QString("FRENCH"));
+        QCOMPARE(seek.taken("natid").toString(), QString("FR"));
+        QCOMPARE(seek.taken("nationality").toString(), QString("FRENCH"));
 
         CodeNameSeek sources(Sources::seek());
         sources.show();
@@ -516,7 +515,7 @@ private slots:
     void closingALookupReturnsTheCurrentRow()
     {
         TestEnv env(true);
-        NationalitySeek nations;
+        MasterSeek nations(nationalitySeek());
         showActive(&nations);
         QTest::keyClick(nations.txtSearch, Qt::Key_Down);
         QVERIFY(nations.grid->hasFocus());
@@ -524,8 +523,8 @@ private slots:
         QCOMPARE(nations.txtSearch->text(), QString("BRITISH"));
         QTest::keyClick(nations.grid, Qt::Key_Escape);
         QVERIFY(!nations.isVisible());
-        QCOMPARE(nations.natId, QString("GB"));
-        QCOMPARE(nations.nationality, QString("BRITISH"));
+        QCOMPARE(nations.taken("natid").toString(), QString("GB"));
+        QCOMPARE(nations.taken("nationality").toString(), QString("BRITISH"));
 
         // In the source lookup Esc moves between box and grid; Enter closes.
         CodeNameSeek sources(Sources::seek());
@@ -555,16 +554,16 @@ private slots:
         Session::current().vatPercent = 13;
         execSql("insert into pitem (itemid, ittype, particular, rate, vat, scharge, ref_code) "
                 "values (101, 'FOOD', 'SOUP', 100, 0, 0, 'SP1'), (102, 'FOOD', 'SALAD', 80, 13, 10, 'SOUPX')");
-        ItemSeek seek;
+        MasterSeek seek(itemSeek());
         seek.show();
         QTest::keyClicks(seek.txtSearch, "soup"); // the name of one, the code of the other
         QCOMPARE(seek.grid->rows()->rowCount(), 2);
         QVERIFY(seek.grid->locate("itemid", 101));
         QVERIFY(qAbs(seek.grid->current("WithTax").toDouble() - 124.3) < 1e-9);
         QTest::keyClick(seek.grid, Qt::Key_Return);
-        QCOMPARE(seek.itemId, 101);
-        QCOMPARE(seek.particular, QString("SOUP"));
-        QCOMPARE(seek.rate, 100.0);
+        QCOMPARE(seek.taken("itemid").toInt(), 101);
+        QCOMPARE(seek.taken("particular").toString(), QString("SOUP"));
+        QCOMPARE(seek.taken("rate").toDouble(), 100.0);
     }
 
     void itemDialogDefaultsAndGroupLookup()
@@ -832,7 +831,7 @@ private slots:
         QVERIFY(env.prompts().last().contains("bsource"));
         QVERIFY(sources.isVisible());
 
-        NationalitySeek nations;
+        MasterSeek nations(nationalitySeek());
         execSql("alter table nation rename to nation_gone");
         env.prompts().shown.clear();
         nations.show(); // the lookup cannot load its rows

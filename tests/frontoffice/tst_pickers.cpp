@@ -1,8 +1,6 @@
 #include "TestEnv.h"
 #include "core/SaveRoutines.h"
-#include "frontoffice/InhouseSeek.h"
-#include "frontoffice/OccupiedRoomSeek.h"
-#include "frontoffice/VacantRoomSeek.h"
+#include "frontoffice/Seeks.h"
 #include "platform/Database.h"
 
 #include <QHeaderView>
@@ -82,7 +80,7 @@ private slots:
         execSql("insert into tCheckIn2 (sn, roomno) values (1, '101')");
         if (status == "OC")
             execSql("update roomrack set rmstatus='OC' where roomno in (102, 103)");
-        VacantRoomSeek seek(status);
+        MasterSeek seek(vacantRoomSeek(status));
         seek.show();
         QCOMPARE(seek.windowTitle(), QString("Vaccant Room List"));
         QTest::keyClicks(seek.txtSearch, "1");
@@ -97,7 +95,7 @@ private slots:
     void vacantPickerTellsWhetherARoomWasChosen()
     {
         TestEnv env(true);
-        VacantRoomSeek seek;
+        MasterSeek seek(vacantRoomSeek());
         showActive(&seek);
         QCOMPARE(seek.grid->rows()->rowCount(), 8); // every VC room
         QTest::keyClick(seek.txtSearch, Qt::Key_Down);
@@ -108,34 +106,34 @@ private slots:
         QVERIFY(!seek.isVisible());
         QCOMPARE(seek.txtSearch->text(), QString("102"));
         QVERIFY(seek.chosen());
-        QCOMPARE(seek.roomNo, 102);
-        QCOMPARE(seek.rmType, QString("TWIN"));
-        QCOMPARE(seek.description, QString("STANDARD"));
+        QCOMPARE(seek.taken("roomno").toInt(), 102);
+        QCOMPARE(seek.taken("rmtype").toString(), QString("TWIN"));
+        QCOMPARE(seek.taken("description").toString(), QString("STANDARD"));
 
         // Enter in the empty box closes with the current row but nothing chosen.
-        VacantRoomSeek closed;
+        MasterSeek closed(vacantRoomSeek());
         closed.show();
         QTest::keyClick(closed.txtSearch, Qt::Key_Return);
         QVERIFY(!closed.chosen());
-        QCOMPARE(closed.roomNo, 101);
+        QCOMPARE(closed.taken("roomno").toInt(), 101);
 
         // Typed text left in the box counts as a choice of the current row.
-        VacantRoomSeek typed;
+        MasterSeek typed(vacantRoomSeek());
         typed.show();
         QTest::keyClicks(typed.txtSearch, "20");
         QTest::keyClick(typed.txtSearch, Qt::Key_Escape);
         QVERIFY(typed.chosen());
-        QCOMPARE(typed.roomNo, 201);
-        QCOMPARE(typed.description, QString("DELUXE"));
+        QCOMPARE(typed.taken("roomno").toInt(), 201);
+        QCOMPARE(typed.taken("description").toString(), QString("DELUXE"));
 
-        VacantRoomSeek empty;
+        MasterSeek empty(vacantRoomSeek());
         empty.show();
         QTest::keyClicks(empty.txtSearch, "9");
         QTest::keyClick(empty.txtSearch, Qt::Key_Return);
         QVERIFY(!empty.chosen());
-        QCOMPARE(empty.roomNo, 0);
-        QCOMPARE(empty.rmType, QString());
-        QCOMPARE(empty.description, QString());
+        QCOMPARE(empty.taken("roomno").toInt(), 0);
+        QCOMPARE(empty.taken("rmtype").toString(), QString());
+        QCOMPARE(empty.taken("description").toString(), QString());
     }
 
     void occupiedPickerFindsOpenStaysByRoomPrefixOrName()
@@ -144,7 +142,7 @@ private slots:
         addStay(101, 101, false);
         addStay(201, 102, false, "CARD");
         addStay(102, 103, true); // checked out
-        OccupiedRoomSeek seek;
+        MasterSeek seek(occupiedRoomSeek());
         showActive(&seek);
         QCOMPARE(seek.windowTitle(), QString("Occupied Room List"));
         QCOMPARE(sorted(column(seek.grid, "roomno")), QStringList({"101", "201"}));
@@ -159,22 +157,22 @@ private slots:
         QTest::keyClick(seek.grid, Qt::Key_Return);
         QVERIFY(seek.chosen());
         QCOMPARE(seek.txtSearch->text(), QString("201"));
-        QCOMPARE(seek.roomNo, 201);
-        QCOMPARE(seek.guestId, 102);
-        QCOMPARE(seek.guestName, QString("JOHN SMITH"));
-        QCOMPARE(seek.guestClass, QString("VIP"));
-        QCOMPARE(seek.nationality, QString("BRITISH"));
-        QCOMPARE(seek.chkInId, sqlValue("select chkinid from inhouse where roomno=201").toString());
+        QCOMPARE(seek.taken("roomno").toInt(), 201);
+        QCOMPARE(seek.taken("guestid").toInt(), 102);
+        QCOMPARE(seek.taken("guestname").toString(), QString("JOHN SMITH"));
+        QCOMPARE(seek.taken("guestclass").toString(), QString("VIP"));
+        QCOMPARE(seek.taken("nationality").toString(), QString("BRITISH"));
+        QCOMPARE(seek.taken("chkinid").toString(), sqlValue("select chkinid from inhouse where roomno=201").toString());
 
-        OccupiedRoomSeek empty;
+        MasterSeek empty(occupiedRoomSeek());
         empty.show();
         QTest::keyClicks(empty.txtSearch, "9");
         empty.reject();
         QVERIFY(!empty.chosen());
-        QCOMPARE(empty.roomNo, 0);
-        QCOMPARE(empty.guestId, 0);
-        QCOMPARE(empty.chkInId, QString());
-        QCOMPARE(empty.guestName, QString());
+        QCOMPARE(empty.taken("roomno").toInt(), 0);
+        QCOMPARE(empty.taken("guestid").toInt(), 0);
+        QCOMPARE(empty.taken("chkinid").toString(), QString());
+        QCOMPARE(empty.taken("guestname").toString(), QString());
     }
 
     void inhouseSearchMatchesAnyPartOfRoomOrName_data()
@@ -203,7 +201,7 @@ private slots:
             addStay(room, room == 12 ? 2 : 1, false);
         addStay(31, 3, false, "COLT");
         addStay(55, 1, true);
-        InhouseSeek seek;
+        MasterSeek seek(inhouseSeek());
         seek.show();
         QCOMPARE(seek.windowTitle(), QString("Inhouse Search"));
         if (!text.isEmpty())
@@ -216,31 +214,33 @@ private slots:
         TestEnv env(true);
         addStay(201, 102, false, "CARD");
         addStay(202, 102, true);
-        InhouseSeek seek;
+        MasterSeek seek(inhouseSeek());
         seek.show();
         QCOMPARE(seek.grid->rows()->rowCount(), 1);
         emit seek.grid->doubleClicked(seek.grid->currentIndex());
         QVERIFY(!seek.isVisible());
         QCOMPARE(seek.txtSearch->text(), QString("201"));
         QVERIFY(seek.chosen());
-        QCOMPARE(seek.roomNo, 201);
-        QCOMPARE(seek.payMode, QString("CARD"));
-        QCOMPARE(seek.guestName, QString("JOHN SMITH"));
-        QCOMPARE(seek.guestId, 102);
-        QCOMPARE(seek.chkInId, sqlValue("select chkinid from inhouse where roomno=201").toString());
-        QCOMPARE(seek.rmGroup, QString("DELUXE"));
-        QCOMPARE(seek.rmType, QString("DELUX"));
+        QCOMPARE(seek.taken("roomno").toInt(), 201);
+        QCOMPARE(seek.taken("paymode").toString(), QString("CARD"));
+        QCOMPARE(seek.taken("guestname").toString(), QString("JOHN SMITH"));
+        QCOMPARE(seek.taken("guestid").toInt(), 102);
+        QCOMPARE(seek.taken("chkinid").toString(), sqlValue("select chkinid from inhouse where roomno=201").toString());
+        QCOMPARE(seek.taken("rmgroup").toString(), QString("DELUXE"));
+        QCOMPARE(seek.taken("rmtype").toString(), QString("DELUX"));
 
         // An empty in-house list gives 0 and empty texts.
         execSql("update inhouse set checkout=1");
-        InhouseSeek empty;
+        MasterSeek empty(inhouseSeek());
         empty.show();
         QCOMPARE(empty.grid->rows()->rowCount(), 0);
         QTest::keyClick(empty.txtSearch, Qt::Key_Return);
         QVERIFY(!empty.chosen());
-        QCOMPARE(empty.roomNo, 0);
-        QCOMPARE(empty.guestId, 0);
-        for (const QString &text : {empty.payMode, empty.guestName, empty.chkInId, empty.rmGroup, empty.rmType})
+        QCOMPARE(empty.taken("roomno").toInt(), 0);
+        QCOMPARE(empty.taken("guestid").toInt(), 0);
+        for (const QString &text :
+             {empty.taken("paymode").toString(), empty.taken("guestname").toString(), empty.taken("chkinid").toString(),
+              empty.taken("rmgroup").toString(), empty.taken("rmtype").toString()})
             QCOMPARE(text, QString());
     }
 };

@@ -337,7 +337,7 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(QStringList, rooms);
         TestEnv env(true);
-        RoomRackList list("Rack", status);
+        MasterSeek list(roomRackList("Rack", status));
         list.show();
         QTest::keyClicks(list.txtSearch, prefix);
         QCOMPARE(gridColumn(list.grid, "roomno"), rooms);

@@ -10,7 +10,7 @@
 #include "core/Session.h"
 #include "frame/MainWindow.h"
 #include "frame/MasterGrid.h"
-#include "frontoffice/ItemSeek.h"
+#include "frontoffice/Seeks.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "pos/CheckEntryDialog.h"
@@ -55,7 +55,8 @@ void type(const QString &text)
 // The next item lookup: the search text typed and Enter; an empty text takes nothing.
 void nextItem(const QString &search)
 {
-    whenShown<ItemSeek>([search](ItemSeek *) {
+    whenShown<MasterSeek>([search](MasterSeek *seek) {
+        QCOMPARE(seek->windowTitle(), QString("Item Search"));
         type(search);
         press(Qt::Key_Return);
     });

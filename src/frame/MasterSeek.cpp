@@ -1,22 +1,21 @@
-#include "frontoffice/MasterSeek.h"
+#include "frame/MasterSeek.h"
 
 #include "frame/FormHelper.h"
-#include "frontoffice/MasterSetup.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <memory>
 
-MasterSeek::MasterSeek(const QString &caption, const QList<GridColumn> &columns, const Behaviour &behaviour,
-                       QWidget *parent)
-    : QDialog(parent), m_behaviour(behaviour)
+MasterSeek::MasterSeek(const Description &description, QWidget *parent) : QDialog(parent), m_description(description)
 {
-    setWindowTitle(caption);
-    resize(560, 420);
+    setWindowTitle(description.caption);
+    resize(description.size);
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    grid = new MasterGrid(columns, this);
+    grid = new MasterGrid(description.columns, this);
+    grid->rows()->setMoneyColumns(description.moneyColumns);
+    if (description.sortable)
+        grid->makeSortable();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(txtSearch);
     layout->addWidget(grid, 1);
@@ -33,15 +32,18 @@ MasterSeek::MasterSeek(const QString &caption, const QList<GridColumn> &columns,
 
 void MasterSeek::done(int result)
 {
-    const int row = grid->currentRowIndex();
-    m_hadRow = row >= 0;
-    takeRow(row);
+    m_takenRow = grid->currentRowIndex();
     QDialog::done(result);
 }
 
 bool MasterSeek::chosen() const
 {
-    return m_hadRow && !txtSearch->text().isEmpty();
+    return m_takenRow >= 0 && !txtSearch->text().isEmpty();
+}
+
+QVariant MasterSeek::taken(const QString &field) const
+{
+    return grid->rows()->valueAt(m_takenRow, field);
 }
 
 void MasterSeek::showEvent(QShowEvent *event)
@@ -57,23 +59,20 @@ void MasterSeek::showEvent(QShowEvent *event)
 
 void MasterSeek::load(const QString &text)
 {
-    FormHelper::runGuarded([&] { reload(text); });
+    FormHelper::runGuarded([&] { m_description.load(grid, text); });
 }
 
 void MasterSeek::copyName()
 {
-    if (!m_behaviour.nameField.isEmpty() && grid->currentRowIndex() >= 0)
-        txtSearch->setText(grid->current(m_behaviour.nameField).toString());
+    const QString &field = m_description.behaviour.nameField;
+    if (!field.isEmpty() && grid->currentRowIndex() >= 0)
+        txtSearch->setText(grid->current(field).toString());
 }
 
 void MasterSeek::addThroughDialog()
 {
-    std::unique_ptr<MasterSetup> setup(createSetup());
-    if (!setup)
-        return;
-    setup->mode = SaveMode::Insert;
-    setup->exec();
-    load(setup->nameText());
+    if (m_description.add)
+        load(m_description.add(this));
 }
 
 bool MasterSeek::eventFilter(QObject *watched, QEvent *event)
@@ -82,7 +81,7 @@ bool MasterSeek::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
             key == Qt::Key_Home || key == Qt::Key_End) {
-            if (m_behaviour.copyOnMove)
+            if (m_description.behaviour.copyOnMove)
                 copyName();
         }
         return false;
@@ -93,18 +92,24 @@ bool MasterSeek::eventFilter(QObject *watched, QEvent *event)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (watched == grid && m_behaviour.enterInGridCopies)
+        if (watched == grid && m_description.behaviour.enterInGridCopies)
             copyName();
         accept();
         return true;
     case Qt::Key_Escape:
-        if (!m_behaviour.escapeSwitches)
+        switch (m_description.behaviour.escape) {
+        case EscapeKey::Closes:
             return false;
-        if (watched == txtSearch)
-            grid->setFocus();
-        else
+        case EscapeKey::Switches:
+            (watched == txtSearch ? static_cast<QWidget *>(grid) : txtSearch)->setFocus();
+            return true;
+        case EscapeKey::LeavesGrid:
+            if (watched == txtSearch)
+                return false;
             txtSearch->setFocus();
-        return true;
+            return true;
+        }
+        return false;
     case Qt::Key_Down:
         if (watched != txtSearch)
             return false;
