@@ -17,10 +17,9 @@
 namespace {
 
 // The year close as the menu runs it: its refusals, the question and the transaction. db is
-// the connection of the statements, prefix the current fiscal-year code, serverType the
-// dialect. True when the year was closed: the session then holds the new prefix and the
-// caller ends the program.
-bool YearCloseRoutine(const QString &db, const QString &prefix, const QString &serverType)
+// the connection of the statements, prefix the current fiscal-year code. True when the year
+// was closed: the session then holds the new prefix and the caller ends the program.
+bool YearCloseRoutine(const QString &db, const QString &prefix)
 {
     if (!IsYearCloseDay()) {
         Prompts::current().warn(QStringLiteral("Date is not the first day of the New Fiscal Year"));
@@ -37,7 +36,7 @@ bool YearCloseRoutine(const QString &db, const QString &prefix, const QString &s
     }
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Year Closing")))
         return false;
-    if (!FormHelper::runTransaction([&] { CloseFiscalYear(db, next, serverType); }))
+    if (!FormHelper::runTransaction([&] { CloseFiscalYear(db, next); }))
         return false;
     Prompts::current().inform(QStringLiteral("Year Closing Complete"));
     Session::current().fiscalPrefix = next;
@@ -61,10 +60,9 @@ void RegisterAdminCommands()
     MenuCommands::add(MenuItem::YearClose, [](const CommandContext &context) {
         if (!AskMasterPassword(context.owner))
             return;
-        const Session &session = Session::current();
-        const QString prefix = session.fiscalPrefix;
+        const QString prefix = Session::current().fiscalPrefix;
         // A closed year ends the program without the question; the next login opens the new year.
-        if (YearCloseRoutine(QStringLiteral("dcorvane"), prefix, session.serverType))
+        if (YearCloseRoutine(QStringLiteral("dcorvane"), prefix))
             if (auto *window = qobject_cast<MainWindow *>(context.owner))
                 window->closeWithoutAsking();
     });

@@ -1,5 +1,6 @@
 #include "core/DatabaseSetup.h"
 
+#include "core/ConfigItems.h"
 #include "platform/Database.h"
 
 #include <QFile>
@@ -334,10 +335,7 @@ void createDatabase(const QString &filePath, bool demo, const QDate &installDate
         runScript(c, resourceText(QStringLiteral("schema.sql")));
         runScript(c, resourceText(QStringLiteral("seed.sql")));
         loadCalendar(c);
-        Query today(c);
-        today.add(QStringLiteral("update config set value=:d where item='CURRENT_DATE'"))
-            .bind(QStringLiteral("d"), installDate);
-        today.exec();
+        SetConfigValue(QStringLiteral("CURRENT_DATE"), DbDate::toText(installDate), name);
         seedFiscalYears(c, installDate);
         if (demo)
             runScript(c, resourceText(QStringLiteral("demo.sql")));

@@ -45,15 +45,10 @@ bool FiscalYearExists(const QString &db, const QString &prefix)
     return !q.eof();
 }
 
-void CloseFiscalYear(const QString &db, const QString &next, const QString &serverType)
+void CloseFiscalYear(const QString &db, const QString &next)
 {
     const Session &session = Session::current();
-    Query q(db);
-    q.add(serverType == QLatin1String("ORACLE")
-              ? QStringLiteral("update config set value=:cValue where item=:item ")
-              : QStringLiteral("update config set [value]=:cValue where item=:item "));
-    q.bind(QStringLiteral("cValue"), next).bind(QStringLiteral("item"), QStringLiteral("PREFIX"));
-    q.exec();
+    SetConfigValue(QStringLiteral("PREFIX"), next, db);
     storeClosingDate(db, session.loginDate);
     MarkLoggedOut(db, session.userId);
     LogLogout(db, session.logSno, QDateTime(Clock::today(), QTime(0, 0)));

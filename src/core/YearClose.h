@@ -15,6 +15,5 @@ QString NextFiscalPrefix(const QString &prefix);
 bool FiscalYearExists(const QString &db, const QString &prefix);
 // Inside the caller's transaction on db: config PREFIX becomes next, the business date
 // the year is closed on is stored unless a later one is, and the session's user is logged
-// out (userlist, and the log-out stamp of this login in userlog). serverType is the
-// dialect ("ORACLE" or any other).
-void CloseFiscalYear(const QString &db, const QString &next, const QString &serverType);
+// out (userlist, and the log-out stamp of this login in userlog).
+void CloseFiscalYear(const QString &db, const QString &next);

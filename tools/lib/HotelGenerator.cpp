@@ -1,6 +1,7 @@
 #include "HotelGenerator.h"
 
 #include "ProgressBar.h"
+#include "core/ConfigItems.h"
 #include "core/PosCheck.h"
 #include "core/SaveRoutines.h"
 #include "core/Session.h"
@@ -238,10 +239,7 @@ HotelGenerator::Totals HotelGenerator::run()
 
     // The business date stays on the last day, as its day close would leave it.
     Transaction tx;
-    Query today;
-    today.add(QStringLiteral("update config set value=:d where item='CURRENT_DATE'"));
-    today.bind(QStringLiteral("d"), first.addDays(days - 1));
-    today.exec();
+    SetConfigValue(QStringLiteral("CURRENT_DATE"), DbDate::toText(first.addDays(days - 1)));
     tx.commit();
     m_check.reset();
     Clock::set(QDateTime());
