@@ -1,10 +1,6 @@
 #include "LoginProbe.h"
 
-#include "admin/AdminCommands.h"
-#include "frame/FrameCommands.h"
-#include "frame/Startup.h"
-#include "frontoffice/FrontOfficeCommands.h"
-#include "pos/PosCommands.h"
+#include "app/ProgramStart.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,15 +72,10 @@ private:
 
 int runLoginProbe(int &argc, char **argv, const QString &alias)
 {
-    // The same steps as the program's main() before its login form.
+    // The program's own start, as its main() runs it.
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
     ShowWatcher watcher(alias);
     app.installEventFilter(&watcher);
-    ForceShortDateFormat();
-    RegisterFrameCommands();
-    RegisterAdminCommands();
-    RegisterFrontOfficeCommands();
-    RegisterPosCommands();
-    return RunProgram();
+    return StartProgram();
 }

@@ -1,13 +1,10 @@
-#include "admin/AdminCommands.h"
+#include "ProgramStart.h"
+
 #include "core/DatabaseSetup.h"
-#include "frame/FrameCommands.h"
 #include "frame/ProgramApplication.h"
-#include "frame/Startup.h"
-#include "frontoffice/FrontOfficeCommands.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/SettingsFolder.h"
-#include "pos/PosCommands.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -85,10 +82,5 @@ int main(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("update-calendar")))
         return updateCalendar(parser.value(QStringLiteral("update-calendar")).toUpper());
 
-    ForceShortDateFormat();
-    RegisterFrameCommands();
-    RegisterAdminCommands();
-    RegisterFrontOfficeCommands();
-    RegisterPosCommands();
-    return RunProgram();
+    return StartProgram();
 }
