@@ -5,15 +5,8 @@
 #include "platform/Database.h"
 
 TwentyLineOrders::TwentyLineOrders()
-    : m_lastKot(scalar(QStringLiteral("select max(CAST(kot AS INTEGER)) from pdetail")))
+    : m_items(LoadSaleItems()), m_lastKot(scalar(QStringLiteral("select max(CAST(kot AS INTEGER)) from pdetail")))
 {
-    Query q;
-    q.add(QStringLiteral("select itemid, particular, rate from pitem order by itemid"));
-    for (q.open(); !q.eof(); q.next())
-        m_items.push_back({q.integer(QStringLiteral("itemid")), q.str(QStringLiteral("particular")),
-                           q.number(QStringLiteral("rate"))});
-    if (m_items.empty())
-        throw DbError(QStringLiteral("The database has no items."));
 }
 
 void TwentyLineOrders::addTo(PosCheck &check)

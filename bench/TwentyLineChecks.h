@@ -3,7 +3,8 @@
 // under a KOT number that no saved check carries yet, as a KOT number is used once per
 // fiscal year.
 
-#include <QString>
+#include "SaleItems.h"
+
 #include <vector>
 
 class PosCheck;
@@ -17,11 +18,6 @@ public:
     void addTo(PosCheck &check);
 
 private:
-    struct SaleItem {
-        int itemId = 0;
-        QString particular;
-        double rate = 0;
-    };
     std::vector<SaleItem> m_items;
     int m_lastKot = 0;
 };

@@ -52,13 +52,7 @@ StressWorker::StressWorker(int workerNo, quint64 seed, const QString &journalFil
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         throw std::runtime_error("cannot write the journal " + journalFile.toStdString());
     m_journal.setDevice(&m_file);
-    Query q;
-    q.add(QStringLiteral("select itemid, particular, rate from pitem order by itemid"));
-    for (q.open(); !q.eof(); q.next())
-        m_items.push_back({q.integer(QStringLiteral("itemid")), q.str(QStringLiteral("particular")),
-                           q.number(QStringLiteral("rate"))});
-    if (m_items.empty())
-        throw std::runtime_error("the database has no items");
+    m_items = LoadSaleItems();
     m_check = std::make_unique<PosCheck>();
 }
 
@@ -98,7 +92,7 @@ bool StressWorker::command(const QString &kind, const QString &subject, const st
 void StressWorker::addLines(int count, const QString &kot)
 {
     for (int i = 0; i < count; ++i) {
-        const Item &item = m_items[pick(int(m_items.size()))];
+        const SaleItem &item = m_items[pick(int(m_items.size()))];
         m_check->addLine({.itemNo = item.itemId,
                           .qty = 1 + pick(2),
                           .rate = item.rate,

@@ -5,6 +5,8 @@
 // per command, so the coordinator can tell afterwards what each success must have left in
 // the database and what each failure must not.
 
+#include "SaleItems.h"
+
 #include <QFile>
 #include <QString>
 #include <QTextStream>
@@ -49,17 +51,11 @@ private:
     QString marker(int index) const;
     int pick(int n) { return int(m_rng() % quint64(n)); }
 
-    struct Item {
-        int itemId = 0;
-        QString particular;
-        double rate = 0;
-    };
-
     int m_workerNo;
     std::mt19937_64 m_rng;
     QFile m_file;
     QTextStream m_journal;
-    std::vector<Item> m_items;
+    std::vector<SaleItem> m_items;
     std::unique_ptr<PosCheck> m_check;
     int m_succeeded = 0;
     bool m_holdWriteLock = false;
