@@ -21,7 +21,7 @@ GuestSetup::GuestSetup(QWidget *parent)
     txtGuestName->setMaxLength(60);
     txtGuestName->setMinimumWidth(320);
     txtNatId = addLineEdit(QStringLiteral("txtNatId"), QStringLiteral("Nationality"));
-    txtNatId->setReadOnly(true);
+    FormHelper::makeReadOnly(txtNatId, true, FormHelper::Focus::Taken); // only its lookup fills it
     txtNationality = addLineEdit(QStringLiteral("txtNationality"), QString());
     FormHelper::makeReadOnly(txtNationality);
     cboClass = new QComboBox(this);

@@ -42,7 +42,7 @@ RoomSetup::RoomSetup(QWidget *parent)
                         {QStringLiteral("TWIN"), QStringLiteral("DOUBLE"), QStringLiteral("SINGLE"),
                          QStringLiteral("SUIT"), QStringLiteral("TRIPLE"), QStringLiteral("DELUX")});
     txtRmGroup = addLineEdit(QStringLiteral("txtRmGroup"), QStringLiteral("Group"));
-    txtRmGroup->setReadOnly(true);
+    FormHelper::makeReadOnly(txtRmGroup, true, FormHelper::Focus::Taken); // only its lookup fills it
     txtDetail = addLineEdit(QStringLiteral("txtDetail"), QStringLiteral("Description"));
     FormHelper::makeReadOnly(txtDetail);
     cboStatus = addList(this, fields(), QStringLiteral("cboStatus"), QStringLiteral("Status"),

@@ -508,6 +508,61 @@ private slots:
         QTRY_COMPARE(form.txtRoomNo->text(), QString("201"));
     }
 
+    // The guest-name box offers the group name with the focus, from the picker and from F2
+    // alike: what the clerk types replaces it.
+    void groupCheckInStoresEachGuestAsTyped()
+    {
+        TestEnv env(true);
+        CheckInForm form;
+        showActive(&form);
+        form.txtGroupName->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(form.txtGroupName, "MARTIN PARTY");
+        const auto typeGuest = [&form](const QString &name, bool nationalityLookup) {
+            QTest::keyClicks(form.txtGuestName, name);
+            QTest::keyClick(form.txtGuestName, Qt::Key_Return); // the class
+            QTest::keyClick(form.cboClass, Qt::Key_Return);     // the persons
+            if (nationalityLookup)
+                pickOver(&form, "nep");
+            QTest::keyClick(form.txtPax, Qt::Key_Return);
+            focusAfterLookup(&form, form.txtAddress);
+            QTest::keyClick(form.txtAddress, Qt::Key_Return);
+            QVERIFY(form.txtToRoom->hasFocus());
+        };
+        pickOver(&form, "102");
+        QTest::keyClick(form.txtGroupName, Qt::Key_Return); // into the room box: the picker
+        focusAfterLookup(&form, form.txtGuestName);
+        QCOMPARE(form.txtGuestName->text(), QString("MARTIN PARTY"));
+        typeGuest("alice martin", true);
+        pickOver(&form, "103"); // the picker for the next room
+        QTest::keyClick(form.txtToRoom, Qt::Key_Return);
+        focusAfterLookup(&form, form.txtGuestName);
+        QCOMPARE(form.txtGuestName->text(), QString("MARTIN PARTY"));
+        typeGuest("bob martin", false);
+        whenModal([](QWidget *picker) { picker->close(); }, &form); // no third room
+        QTest::keyClick(form.txtToRoom, Qt::Key_Return);
+        focusAfterLookup(&form, form.btnPost);
+
+        // F2 on the first line: the name it holds is offered the same way.
+        form.grid->setFocus();
+        form.grid->locate("sn", 1);
+        QTest::keyClick(form.grid, Qt::Key_F2);
+        QVERIFY(form.txtGuestName->hasFocus());
+        QCOMPARE(form.txtGuestName->text(), QString("ALICE MARTIN"));
+        typeGuest("alice may martin", false);
+        whenModal([](QWidget *picker) { picker->close(); }, &form);
+        QTest::keyClick(form.txtToRoom, Qt::Key_Return);
+        focusAfterLookup(&form, form.btnPost);
+
+        env.prompts().answers.push_back(Prompts::Yes);
+        form.btnPost->click();
+        QCOMPARE(env.prompts().last(), QString("104 : ALICE MAY MARTIN\n105 : BOB MARTIN"));
+        for (const auto &[room, name] : {std::pair{102, "ALICE MAY MARTIN"}, std::pair{103, "BOB MARTIN"}})
+            QCOMPARE(
+                rowCount("inhouse a join register b on a.guestid=b.guestid",
+                         QString("a.roomno=%1 and b.guestname='%2' and a.grname='MARTIN PARTY'").arg(room).arg(name)),
+                1);
+    }
+
     void closingAsksAbortModule()
     {
         TestEnv env(true);

@@ -530,6 +530,35 @@ private slots:
         QVERIFY(edit.result() == QDialog::Accepted);
     }
 
+    // Past the nationality's lookup the focus is in the address, with the stored one offered:
+    // the address the clerk types replaces it.
+    void editTypedOverTheOfferedAddressStoresWhatWasTyped()
+    {
+        Registers r;
+        CheckInEditForm edit;
+        QVERIFY(edit.loadStay(1));
+        edit.show();
+        edit.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        whenModal(
+            [](QWidget *seek) {
+                auto *box = seek->findChild<QLineEdit *>("txtSearch");
+                QTest::keyClicks(box, "ind");
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            &edit);
+        edit.txtPax->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit.txtPax, Qt::Key_Return); // into the nationality box: its lookup
+        QTRY_COMPARE(edit.focusWidget(), edit.txtAddress);
+        edit.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        QTest::keyClicks(edit.txtAddress, "pokhara");
+        r.env.prompts().answers.push_back(Prompts::Yes);
+        edit.post();
+        QCOMPARE(sqlValue("select natid||' '||address from register where guestid=1").toString(),
+                 QString("IN POKHARA"));
+    }
+
     // Refused edits write nothing and leave the form open as it was.
     void refusedEditsWriteNothing_data()
     {

@@ -329,8 +329,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("No of Copies"));
         QCOMPARE(dialog.txtCopies->text(), QString("2"));
         showActive(&dialog);
-        QTest::keyClicks(dialog.txtCopies, "a1b"); // kept as typed, and refused
-        QCOMPARE(dialog.txtCopies->text(), QString("2a1b"));
+        QTest::keyClicks(dialog.txtCopies, "a1b"); // replaces the number offered, kept as typed, and refused
+        QCOMPARE(dialog.txtCopies->text(), QString("a1b"));
         QTest::keyClick(dialog.txtCopies, Qt::Key_Return);
         QCOMPARE(env.prompts().texts(), QStringList({"Enter a number of copies from 0 to 99."}));
         QVERIFY(dialog.isVisible());
