@@ -6,16 +6,19 @@
 #include "core/SqlRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/Money.h"
 
 namespace {
 
+// The net of the stored header, to the paisa: summed in SQL it carries binary noise
+// (6072.0599999999995), and a receipt is compared and summed as it is stored.
 double storedNet(const QString &invNo)
 {
     Query q;
     q.add(QStringLiteral("select amount-discount+scharge+vat as net from posbook where inv_no=:inv_no"));
     q.bind(QStringLiteral("inv_no"), invNo);
     q.open();
-    return q.number(QStringLiteral("net"));
+    return Money::round(q.number(QStringLiteral("net")));
 }
 
 } // namespace

@@ -25,8 +25,8 @@ RoomOccupant OccupantOfRoom(int roomNo);
 // Settles the check inside the caller's transaction on dCorvane and returns the cash
 // receipt's number (empty for the other kinds). The check becomes printed and settled by
 // the user on the business date, with the room, guest and source given (all 0 for cash);
-// a cash receipt ("RE", type "Settle") takes the net of the stored header, so it always
-// matches the bill. Raises, with nothing written, when the check is settled already (at
+// a cash receipt ("RE", type "Settle") takes the net of the stored header to the paisa, so it
+// always matches the bill. Raises, with nothing written, when the check is settled already (at
 // another workstation, say) or does not exist, when the check was paid at its guest's
 // check-out, unless it is settled to that guest's room, when the room no longer holds the
 // guest, and when the ledger's business source no longer exists.
