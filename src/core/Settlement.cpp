@@ -126,6 +126,16 @@ void ZeroReceipt(const QString &invNo)
 
 void CancelInvoice(const QString &invNo)
 {
+    // Cancelled already, at another workstation since the sales book was read, say: this
+    // cancel would find nothing left to cancel, and its user must not take it for theirs.
+    Query q;
+    q.add(QStringLiteral("select count(*) as n from posbook a where a.inv_no=:inv_no and a.amount=0 and "
+                         "a.discount=0 and a.scharge=0 and a.vat=0 and not exists (select 1 from pdetail b where "
+                         "b.inv_no=a.inv_no)"));
+    q.bind(QStringLiteral("inv_no"), invNo);
+    q.open();
+    if (q.integer(QStringLiteral("n")) > 0)
+        throw DbError(QStringLiteral("Invoice %1 has been cancelled already. Nothing was written.").arg(invNo));
     UpdateColumn(QStringLiteral("posbook"), ConnectionName::Main, QStringLiteral("amount"),
                  QStringLiteral("0, vat=0, scharge=0, discount=0 "), QStringLiteral("inv_no=") + SqlQuote(invNo));
     Database::connection(ConnectionName::Main).server().delpdetail(invNo);

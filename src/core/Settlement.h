@@ -41,5 +41,6 @@ void UnsettleCheck(const QString &invNo);
 void ZeroReceipt(const QString &invNo);
 
 // Sets the check's amount, discount, service charge and VAT to 0 and removes its lines, inside
-// the caller's transaction; its number, flags and receipts stay.
+// the caller's transaction; its number, flags and receipts stay. Raises, with nothing written,
+// when the check is cancelled already (all four 0 and no line left).
 void CancelInvoice(const QString &invNo);
