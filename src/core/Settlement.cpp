@@ -23,11 +23,20 @@ double storedNet(const QString &invNo)
 
 } // namespace
 
+QString PaidAtCheckoutSql(const QString &check)
+{
+    // "checkout<>0" rather than "=1": an equality on the flag would have the engine walk
+    // every stay ever checked out for each check instead of looking up the check's guest.
+    return QStringLiteral("(%1.guestid>0 and %1.sourceid=0 and exists (select 1 from inhouse paid where "
+                          "paid.guestid=%1.guestid and paid.checkout<>0))")
+        .arg(check);
+}
+
 int PaidAtCheckoutBy(const QString &invNo)
 {
     Query q;
-    q.add(QStringLiteral("select a.guestid from posbook a join inhouse b on a.guestid=b.guestid"));
-    q.add(QStringLiteral(" where a.inv_no=:inv_no and a.guestid>0 and a.sourceid=0 and b.checkout=1"));
+    q.add(QStringLiteral("select a.guestid from posbook a where a.inv_no=:inv_no and ") +
+          PaidAtCheckoutSql(QStringLiteral("a")));
     q.bind(QStringLiteral("inv_no"), invNo);
     q.open();
     return q.integer(QStringLiteral("guestid"));

@@ -16,6 +16,8 @@ struct RoomOccupant {
 // The guest whose check-out paid the check (it was in the guest's check-out balance: a check
 // of the guest without a business source), 0 when no check-out did.
 int PaidAtCheckoutBy(const QString &invNo);
+// The same, as a condition over the posbook row aliased `check` (one index look-up).
+QString PaidAtCheckoutSql(const QString &check);
 // The refusal of a command on such a check; `refused` says what the check cannot be.
 QString PaidAtCheckoutMessage(const QString &invNo, const QString &refused);
 
