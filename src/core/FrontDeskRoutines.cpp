@@ -163,7 +163,7 @@ CheckOutResult postCheckOut(const CheckOutEntry &entry)
     const Session &s = Session::current();
     CheckOutResult result;
     result.balance = guestBalance(entry.guestId);
-    if (entry.tender < result.balance)
+    if (result.balance != Money::round(entry.shownBalance) || entry.tender < result.balance)
         return result;
     result.chkOutId = nextCheckOutNumber();
     const QString receiptNo = nextDocument(QStringLiteral("RE"), QStringLiteral("receipt"), QStringLiteral("r_no"));

@@ -82,19 +82,24 @@ struct CheckOutEntry {
     QString chkInId; // the stay
     int guestId = 0;
     int roomNo = 0;
+    double shownBalance = 0; // the balance the clerk took the tender against
     double tender = 0;
     QString billTime; // the server's time of day
 };
 
 struct CheckOutResult {
-    bool saved = false; // false: the tender does not cover the balance, nothing was written
+    // false, with nothing written: the balance is no longer the one shown (a check was
+    // charged to the room or paid meanwhile at another workstation), or the tender does
+    // not cover it
+    bool saved = false;
     double balance = 0; // as drawn inside the transaction
     QString chkOutId;
 };
 
-// Draws the balance again, so a check added meanwhile at another workstation is paid too;
-// then the check-out row, the stay closed, the room "VD" without a guest and, for a
-// balance above 0, a "Checkout" receipt of the balance.
+// Draws the balance again and writes only when it is still the one shown, so the receipt
+// is always for what the clerk collected; then the check-out row, the stay closed, the
+// room "VD" without a guest and, for a balance above 0, a "Checkout" receipt of the
+// balance.
 CheckOutResult postCheckOut(const CheckOutEntry &entry);
 
 // ---- room change
