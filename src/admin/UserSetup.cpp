@@ -58,10 +58,10 @@ UserSetup::UserSetup(SaveMode mode, QWidget *parent) : QDialog(parent), m_mode(m
     txtUserId = lineEdit(QStringLiteral("txtUserId"));
     FormHelper::makeReadOnly(txtUserId);
     txtLoginId = lineEdit(QStringLiteral("txtLoginId"));
-    txtLoginId->setMaxLength(50);
+    FormHelper::limitToColumn(txtLoginId, QStringLiteral("userlist"), QStringLiteral("loginid"));
     FormHelper::keepUpperCase(txtLoginId);
     txtUserName = lineEdit(QStringLiteral("txtUserName"));
-    txtUserName->setMaxLength(50);
+    FormHelper::limitToColumn(txtUserName, QStringLiteral("userlist"), QStringLiteral("USERNAME"));
     FormHelper::keepUpperCase(txtUserName);
     txtPassword = lineEdit(QStringLiteral("txtPassword"));
     txtVerify = lineEdit(QStringLiteral("txtVerify"));

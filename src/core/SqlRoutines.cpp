@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/ServerAdapter.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -184,6 +185,17 @@ void DropTable(const QString &table, const QString &db)
     } catch (const DbError &) {
         // the table may not exist; nothing to drop
     }
+}
+
+int ColumnWidth(const QString &db, const QString &table, const QString &column)
+{
+    Query q(db);
+    q.setText(QStringLiteral("select ") + column + QStringLiteral(" from ") + table + QStringLiteral(" where 1=0"));
+    q.open();
+    static const QRegularExpression sized(QStringLiteral("^\\s*N?(VAR)?CHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = sized.match(q.declaredType(0));
+    return match.hasMatch() ? match.captured(2).toInt() : 0;
 }
 
 QTime ServerTime()

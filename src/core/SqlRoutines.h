@@ -26,6 +26,9 @@ QString IncDocNumber(const QString &code); // throws "document series full" past
 bool RowExists(const QString &db, const QString &table, const QString &column, const QString &where);
 int CountRows(const QString &db, const QString &table, const QString &where);
 void DropTable(const QString &table, const QString &db); // errors ignored
+// The characters a text column holds as its table declares it ("VARCHAR(10)": 10); 0 for a
+// column of any length (TEXT) or one that holds no text.
+int ColumnWidth(const QString &db, const QString &table, const QString &column);
 QTime ServerTime();
 QString SqlServerVersion();
 

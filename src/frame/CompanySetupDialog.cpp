@@ -27,15 +27,24 @@
 
 namespace {
 
-constexpr int TextLimit = 150;
-
-QLineEdit *lineEdit(const QString &name, QWidget *parent, int maxLength = 0)
+// A box whose text is stored in table.column.
+QLineEdit *lineEdit(const QString &name, QWidget *parent, const QString &table, const QString &column)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
+    FormHelper::limitToColumn(box, table, column);
     return box;
+}
+
+QLineEdit *firmEdit(const QString &name, QWidget *parent, const QString &column)
+{
+    return lineEdit(name, parent, QStringLiteral("firms"), column);
+}
+
+// A configuration item's value.
+QLineEdit *itemEdit(const QString &name, QWidget *parent)
+{
+    return lineEdit(name, parent, QStringLiteral("config"), QStringLiteral("value"));
 }
 
 QString numbered(const char *name, int n)
@@ -128,9 +137,9 @@ QWidget *CompanySetupDialog::buildFirmPage(int first, int last, QGroupBox *&bulk
         FirmBoxes &f = m_firms[n - 1];
         f.chkActive = new QCheckBox(QStringLiteral("Company ") + QString::number(n));
         f.chkActive->setObjectName(numbered("chkActive", n));
-        f.txtName = lineEdit(numbered("txtName", n), page, TextLimit);
-        f.txtShortName = lineEdit(numbered("txtShortName", n), page);
-        f.txtRegNo = lineEdit(numbered("txtRegNo", n), page, TextLimit);
+        f.txtName = firmEdit(numbered("txtName", n), page, QStringLiteral("firmname"));
+        f.txtShortName = firmEdit(numbered("txtShortName", n), page, QStringLiteral("shortfirm"));
+        f.txtRegNo = firmEdit(numbered("txtRegNo", n), page, QStringLiteral("regno"));
         if (n > 3)
             FormHelper::keepUpperCase(f.txtRegNo);
         const int row = n - first + 1;
@@ -143,7 +152,8 @@ QWidget *CompanySetupDialog::buildFirmPage(int first, int last, QGroupBox *&bulk
         f.chkStore = new QCheckBox(n <= 3 ? QStringLiteral("store") + QString::number(n)
                                           : QStringLiteral("store ") + QString::number(n));
         f.chkStore->setObjectName(numbered("chkStore", n));
-        f.txtAccountCode = lineEdit(numbered("txtAccountCode", n), bulk);
+        f.txtAccountCode = new QLineEdit(bulk);
+        f.txtAccountCode->setObjectName(numbered("txtAccountCode", n));
         NumberBox::install(f.txtAccountCode, NumberRule::whole(0, 999999999, QStringLiteral("an account code")));
         bulkLayout->addWidget(f.chkStore, row, 0);
         bulkLayout->addWidget(f.txtAccountCode, row, 1);
@@ -163,14 +173,14 @@ QWidget *CompanySetupDialog::buildFirmPage(int first, int last, QGroupBox *&bulk
 QWidget *CompanySetupDialog::buildAddressBlock()
 {
     auto *block = new QWidget;
-    txtVenue = lineEdit(QStringLiteral("txtVenue"), block);
-    txtSupervisor = lineEdit(QStringLiteral("txtSupervisor"), block, TextLimit);
+    txtVenue = itemEdit(QStringLiteral("txtVenue"), block);
+    txtSupervisor = itemEdit(QStringLiteral("txtSupervisor"), block);
     FormHelper::keepUpperCase(txtSupervisor);
-    txtAddress = lineEdit(QStringLiteral("txtAddress"), block, TextLimit);
-    txtTelephone = lineEdit(QStringLiteral("txtTelephone"), block, TextLimit);
-    txtEmail = lineEdit(QStringLiteral("txtEmail"), block, TextLimit);
-    txtWebSite = lineEdit(QStringLiteral("txtWebSite"), block, TextLimit);
-    txtBackupName = lineEdit(QStringLiteral("txtBackupName"), block);
+    txtAddress = itemEdit(QStringLiteral("txtAddress"), block);
+    txtTelephone = itemEdit(QStringLiteral("txtTelephone"), block);
+    txtEmail = itemEdit(QStringLiteral("txtEmail"), block);
+    txtWebSite = itemEdit(QStringLiteral("txtWebSite"), block);
+    txtBackupName = itemEdit(QStringLiteral("txtBackupName"), block);
     auto *fields = new QFormLayout(block);
     fields->setContentsMargins(0, 8, 0, 0);
     fields->addRow(QStringLiteral("Venue"), txtVenue);

@@ -40,6 +40,7 @@ ConfigItemEditor::ConfigItemEditor(QWidget *parent) : QGroupBox(QStringLiteral("
     cboItem->setMinimumWidth(200);
     txtValue = new QLineEdit;
     txtValue->setObjectName(QStringLiteral("txtValue"));
+    FormHelper::limitToColumn(txtValue, QStringLiteral("config"), QStringLiteral("value"));
     btnUpdateValue = new QPushButton(QStringLiteral("&Update Value"));
     btnUpdateValue->setObjectName(QStringLiteral("btnUpdateValue"));
     btnUpdateValue->setAutoDefault(false);

@@ -1,6 +1,7 @@
 #include "frame/FormHelper.h"
 
 #include "core/Lookups.h"
+#include "core/SqlRoutines.h"
 #include "platform/Database.h"
 #include "platform/Prompts.h"
 #include "platform/drawing/GridModel.h"
@@ -337,6 +338,18 @@ void keepUpperCase(QLineEdit *box)
         box->setText(text.toUpper());
         box->setCursorPosition(at);
     });
+}
+
+void limitToColumn(QLineEdit *box, const QString &table, const QString &column)
+{
+    constexpr int AnyLength = 32767; // a line edit's own limit
+    try {
+        const int width = ColumnWidth(ConnectionName::Main, table, column);
+        box->setMaxLength(width > 0 ? width : AnyLength);
+    } catch (const DbError &) {
+        // A table the database lacks leaves the box as it is: the form still opens, and
+        // the command that reads or writes the table says what is wrong.
+    }
 }
 
 void makeReadOnly(QWidget *box, bool readOnly, Focus focus)

@@ -38,6 +38,11 @@ void lookupOnEntry(QWidget *box, std::function<void()> open);
 // What the user types into box turns to capitals as it is typed.
 void keepUpperCase(QLineEdit *box);
 
+// A box whose text is stored in table.column takes at most what the column holds, as the
+// database's schema declares it, so the user sees where the text ends; a column of any
+// length (or a table the database lacks) leaves the box unlimited.
+void limitToColumn(QLineEdit *box, const QString &table, const QString &column);
+
 // A box the user cannot type in looks it (grey, as a disabled control, its text still
 // legible) and takes no focus, so a click on it never leaves the typing in another box;
 // makeReadOnly(box, false) opens it again. For edits, memos, lists and check boxes alike.

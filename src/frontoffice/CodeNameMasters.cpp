@@ -67,7 +67,7 @@ const CodeNameSetup::Description &setup()
         .codeBox = QStringLiteral("txtRmGrp"),
         .name = name,
         .nameBox = QStringLiteral("txtDescription"),
-        .nameLength = 50,
+        .table = table,
         .nameWidth = 320,
         .nameMissing = QStringLiteral("Enter the description."),
         .rowName = QStringLiteral("Room group"),
@@ -125,7 +125,7 @@ const CodeNameSetup::Description &setup()
         .codeBox = QStringLiteral("txtSourceId"),
         .name = name,
         .nameBox = QStringLiteral("txtSourceName"),
-        .nameLength = 50,
+        .table = table,
         .nameWidth = 320,
         .nameMissing = QStringLiteral("Enter the source name."),
         .rowName = QStringLiteral("Business source"),
@@ -141,6 +141,7 @@ const CodeNameSetup::Description &setup()
 namespace ItemGroups {
 
 namespace {
+const QString table = QStringLiteral("itemgroup");
 const GridColumn code = itemGroupColumns().at(0);
 const GridColumn name = itemGroupColumns().at(1);
 } // namespace
@@ -169,7 +170,7 @@ const CodeNameSetup::Description &setup()
         .codeBox = QStringLiteral("txtGroupId"),
         .name = name,
         .nameBox = QStringLiteral("txtGroupName"),
-        .nameLength = 100,
+        .table = table,
         .nameWidth = 300,
         .nameMissing = QStringLiteral("Enter the group name."),
         .rowName = QStringLiteral("Item group"),

@@ -11,7 +11,7 @@ CodeNameSetup::CodeNameSetup(const Description &description, QWidget *parent)
     txtCode = addLineEdit(description.codeBox, description.code.title);
     FormHelper::makeReadOnly(txtCode);
     txtName = addLineEdit(description.nameBox, description.name.title, true);
-    txtName->setMaxLength(description.nameLength);
+    FormHelper::limitToColumn(txtName, description.table, description.name.field);
     txtName->setMinimumWidth(description.nameWidth);
     requireText(txtName, description.nameMissing);
     editsRow(description.rowName, description.readRow);

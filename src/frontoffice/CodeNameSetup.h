@@ -22,7 +22,7 @@ public:
         QString codeBox; // the boxes' object names
         GridColumn name;
         QString nameBox;
-        int nameLength;
+        QString table;       // where the rows are stored: the name box takes what its column holds
         int nameWidth;       // the name box's least width
         QString nameMissing; // the message for an empty name
         QString rowName;     // "Room group": the row in messages, with its number

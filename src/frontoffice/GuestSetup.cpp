@@ -17,7 +17,7 @@ GuestSetup::GuestSetup(QWidget *parent)
     txtGuestId = addLineEdit(QStringLiteral("txtGuestId"), QStringLiteral("Guest Id"));
     FormHelper::makeReadOnly(txtGuestId);
     txtGuestName = addLineEdit(QStringLiteral("txtGuestName"), QStringLiteral("Guest Name"), true);
-    txtGuestName->setMaxLength(60);
+    FormHelper::limitToColumn(txtGuestName, QStringLiteral("register"), QStringLiteral("guestname"));
     txtGuestName->setMinimumWidth(320);
     txtNatId = addLineEdit(QStringLiteral("txtNatId"), QStringLiteral("Nationality"));
     FormHelper::makeReadOnly(txtNatId, true, FormHelper::Focus::Taken); // only its lookup fills it
@@ -28,11 +28,11 @@ GuestSetup::GuestSetup(QWidget *parent)
     cboClass->addItems({QStringLiteral("(None)"), QStringLiteral("VIP"), QStringLiteral("CIP")});
     fields()->addRow(QStringLiteral("Class"), cboClass);
     txtAddress = addLineEdit(QStringLiteral("txtAddress"), QStringLiteral("Address"));
-    txtAddress->setMaxLength(50);
+    FormHelper::limitToColumn(txtAddress, QStringLiteral("register"), QStringLiteral("address"));
     txtTelephone = addLineEdit(QStringLiteral("txtTelephone"), QStringLiteral("Contact No."));
-    txtTelephone->setMaxLength(50);
+    FormHelper::limitToColumn(txtTelephone, QStringLiteral("register"), QStringLiteral("telephone"));
     txtEmail = addLineEdit(QStringLiteral("txtEmail"), QStringLiteral("Em@il"));
-    txtEmail->setMaxLength(100);
+    FormHelper::limitToColumn(txtEmail, QStringLiteral("register"), QStringLiteral("email"));
     requireText(txtGuestName, QStringLiteral("Enter the guest name."));
     editsRow(QStringLiteral("Guest"), tableRow(QStringLiteral("register"), QStringLiteral("guestid")));
 

@@ -12,9 +12,9 @@ NationalitySetup::NationalitySetup(QWidget *parent)
                   {QStringLiteral("Are You Sure"), QStringLiteral("All Information Correct")}, parent)
 {
     txtNatId = addLineEdit(QStringLiteral("txtNatId"), QStringLiteral("Nation Id"), true);
-    txtNatId->setMaxLength(10);
+    FormHelper::limitToColumn(txtNatId, QStringLiteral("nation"), QStringLiteral("natid"));
     txtNationality = addLineEdit(QStringLiteral("txtNationality"), QStringLiteral("Nationality"), true);
-    txtNationality->setMaxLength(50);
+    FormHelper::limitToColumn(txtNationality, QStringLiteral("nation"), QStringLiteral("nationality"));
     txtNationality->setMinimumWidth(280);
     requireText(txtNatId, QStringLiteral("Enter the nationality code."));
     requireText(txtNationality, QStringLiteral("Enter the nationality."));

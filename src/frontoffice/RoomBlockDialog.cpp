@@ -36,7 +36,7 @@ RoomBlockDialog::RoomBlockDialog(QWidget *parent) : QDialog(parent)
     cboStatus->addItems({QStringLiteral("BL"), QStringLiteral("VC"), QStringLiteral("VD")});
     txtRemarks = new QLineEdit(this);
     txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
-    txtRemarks->setMaxLength(100);
+    FormHelper::limitToColumn(txtRemarks, QStringLiteral("roomrack"), QStringLiteral("remarks"));
     txtRemarks->setMinimumWidth(280);
     FormHelper::keepUpperCase(txtRemarks);
     btnUpdate = new QPushButton(QStringLiteral("&Update"), this);

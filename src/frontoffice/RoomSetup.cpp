@@ -47,7 +47,7 @@ RoomSetup::RoomSetup(QWidget *parent)
     cboStatus = addList(this, fields(), QStringLiteral("cboStatus"), QStringLiteral("Status"),
                         {QStringLiteral("VC"), QStringLiteral("BL"), QStringLiteral("VD")});
     txtRemarks = addLineEdit(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), true);
-    txtRemarks->setMaxLength(100);
+    FormHelper::limitToColumn(txtRemarks, QStringLiteral("roomrack"), QStringLiteral("remarks"));
     txtRemarks->setMinimumWidth(320);
     requireText(txtRoomNo, QStringLiteral("Enter the room number."));
     editsRow(QStringLiteral("Room"), tableRow(QStringLiteral("roomrack"), QStringLiteral("roomno")));

@@ -20,11 +20,10 @@
 
 namespace {
 
-QLineEdit *lineEdit(QWidget *form, const QString &name, int maxLength = 32767)
+QLineEdit *lineEdit(QWidget *form, const QString &name)
 {
     auto *box = new QLineEdit(form);
     box->setObjectName(name);
-    box->setMaxLength(maxLength);
     return box;
 }
 
@@ -66,13 +65,18 @@ StayForm::StayForm(const QString &heading, QWidget *parent) : QDialog(parent), m
 
     txtRoomNo = lineEdit(this, QStringLiteral("txtRoomNo"));
     FormHelper::makeReadOnly(txtRoomNo, true, FormHelper::Focus::Taken); // only the vacant-room picker fills it
-    txtGuestName = lineEdit(this, QStringLiteral("txtGuestName"), 50);
+    txtGuestName = lineEdit(this, QStringLiteral("txtGuestName"));
     cboClass = fixedList(this, QStringLiteral("cboClass"),
                          {QStringLiteral("(None)"), QStringLiteral("VIP"), QStringLiteral("CIP")});
     txtPax = lineEdit(this, QStringLiteral("txtPax"));
     txtNatId = lineEdit(this, QStringLiteral("txtNatId"));
-    txtAddress = lineEdit(this, QStringLiteral("txtAddress"), 50);
-    txtToRoom = lineEdit(this, QStringLiteral("txtToRoom"), 10); // inhouse.toroom holds 10
+    txtAddress = lineEdit(this, QStringLiteral("txtAddress"));
+    txtToRoom = lineEdit(this, QStringLiteral("txtToRoom"));
+    FormHelper::limitToColumn(txtGroupName, QStringLiteral("inhouse"), QStringLiteral("grname"));
+    FormHelper::limitToColumn(txtGuestName, QStringLiteral("register"), QStringLiteral("guestname"));
+    FormHelper::limitToColumn(txtNatId, QStringLiteral("register"), QStringLiteral("natid"));
+    FormHelper::limitToColumn(txtAddress, QStringLiteral("register"), QStringLiteral("address"));
+    FormHelper::limitToColumn(txtToRoom, QStringLiteral("inhouse"), QStringLiteral("toroom"));
     FormHelper::keepUpperCase(txtGuestName);
     FormHelper::keepUpperCase(txtAddress);
     NumberBox::install(txtDay, NumberRule::whole(0, 999, QStringLiteral("a number of stay days")));

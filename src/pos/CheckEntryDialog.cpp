@@ -29,12 +29,18 @@ namespace {
 
 const QString Zero = QStringLiteral("0.00");
 
-QLineEdit *lineEdit(const QString &name, int maxLength = 0)
+QLineEdit *lineEdit(const QString &name)
 {
     auto *box = new QLineEdit;
     box->setObjectName(name);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
+    return box;
+}
+
+// A box whose text the check stores in table.column.
+QLineEdit *storedEdit(const QString &name, const QString &table, const QString &column)
+{
+    QLineEdit *box = lineEdit(name);
+    FormHelper::limitToColumn(box, table, column);
     return box;
 }
 
@@ -191,14 +197,14 @@ void CheckEntryDialog::buildHeader(QGridLayout *grid)
     cboTableRoom = new QComboBox;
     cboTableRoom->setObjectName(QStringLiteral("cboTableRoom"));
     cboTableRoom->addItems({QStringLiteral("Table"), QStringLiteral("Room")});
-    txtTableNo = lineEdit(QStringLiteral("txtTableNo"), 8);
+    txtTableNo = storedEdit(QStringLiteral("txtTableNo"), QStringLiteral("posbook"), QStringLiteral("tblno"));
     txtGuestName = lineEdit(QStringLiteral("txtGuestName"));
     FormHelper::makeReadOnly(txtGuestName);
-    txtServer = lineEdit(QStringLiteral("txtServer"), 10);
+    txtServer = storedEdit(QStringLiteral("txtServer"), QStringLiteral("posbook"), QStringLiteral("server"));
     txtCovers = lineEdit(QStringLiteral("txtCovers"));
     NumberBox::install(txtCovers,
                        NumberRule(NumberRule::Kind::Whole, 0, 999, QStringLiteral("a number of covers"), true));
-    txtCheckNo = lineEdit(QStringLiteral("txtCheckNo"), 11);
+    txtCheckNo = storedEdit(QStringLiteral("txtCheckNo"), QStringLiteral("posbook"), QStringLiteral("inv_no"));
     FormHelper::keepUpperCase(txtCheckNo);
 
     grid->addWidget(label(QStringLiteral("Type")), 0, 0);
@@ -224,7 +230,8 @@ void CheckEntryDialog::buildLinePanel()
     NumberBox::install(txtQty, NumberRule::whole(1, 9999, QStringLiteral("a quantity")));
     txtRate = lineEdit(QStringLiteral("txtRate"));
     NumberBox::install(txtRate, NumberRule::rate());
-    txtParticular = lineEdit(QStringLiteral("txtParticular"), 100);
+    txtParticular =
+        storedEdit(QStringLiteral("txtParticular"), QStringLiteral("pdetail"), QStringLiteral("particular"));
     // Only a "MISC." item (or any item under RATEEDIT "YES") lets these be changed.
     for (QLineEdit *fixed : {txtRate, txtParticular})
         FormHelper::makeReadOnly(fixed, true, FormHelper::Focus::Taken); // the Enter moves pass through
@@ -232,7 +239,7 @@ void CheckEntryDialog::buildLinePanel()
     cboKotType->setObjectName(QStringLiteral("cboKotType"));
     cboKotType->addItems({QStringLiteral("KOT"), QStringLiteral("BOT")});
     cboKotType->setCurrentIndex(-1);
-    txtKot = lineEdit(QStringLiteral("txtKot"));
+    txtKot = storedEdit(QStringLiteral("txtKot"), QStringLiteral("pdetail"), QStringLiteral("kot"));
 
     auto *grid = new QGridLayout(panelLine);
     grid->setContentsMargins(0, 0, 0, 0);

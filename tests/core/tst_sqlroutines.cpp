@@ -301,6 +301,21 @@ private slots:
         QCOMPARE(CountRows("dcorvane", "NepaliMonth", ""), 0);
     }
 
+    // The width a text column is declared with, whatever the spelling of its type.
+    void columnWidth()
+    {
+        TestEnv env;
+        QCOMPARE(ColumnWidth("dcorvane", "inhouse", "toroom"), 10);
+        QCOMPARE(ColumnWidth("dcorvane", "INHOUSE", "ToRoom"), 10);
+        QCOMPARE(ColumnWidth("dcorvane", "inhouse", "grname"), 0); // TEXT: any length
+        QCOMPARE(ColumnWidth("dcorvane", "inhouse", "pax"), 0);
+        Database::connection("dcorvane").execute("create table tScratch1 (a nvarchar( 12 ), b char(3), c Varchar(7))");
+        QCOMPARE(ColumnWidth("dcorvane", "tScratch1", "a"), 12);
+        QCOMPARE(ColumnWidth("dcorvane", "tScratch1", "b"), 3);
+        QCOMPARE(ColumnWidth("dcorvane", "tScratch1", "c"), 7);
+        QVERIFY_THROWS_EXCEPTION(DbError, ColumnWidth("dcorvane", "tNoSuchTable", "a"));
+    }
+
     void dropTable()
     {
         TestEnv env;
