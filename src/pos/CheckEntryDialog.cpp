@@ -4,7 +4,6 @@
 #include "core/NumberRoutines.h"
 #include "core/PosCheck.h"
 #include "core/Session.h"
-#include "core/Settlement.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
@@ -634,8 +633,10 @@ void CheckEntryDialog::save()
         return;
     takeHeader();
     QString number;
-    if (!FormHelper::runTransaction([&] { number = m_check->post(false); }))
+    if (!FormHelper::runTransaction([&] { number = m_check->post(false); })) {
+        offerReload();
         return;
+    }
     m_checkNo = number;
     Prompts::current().inform(QStringLiteral("Check: ") + number);
     txtTableNo->clear();
@@ -647,8 +648,10 @@ void CheckEntryDialog::unsettle()
 {
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Allownce Check")))
         return;
-    if (!FormHelper::runTransaction([this] { UnsettleCheck(m_check->loadedNo()); }))
+    if (!FormHelper::runTransaction([this] { m_check->unsettle(); })) {
+        offerReload();
         return;
+    }
     Prompts::current().inform(QStringLiteral("Unsettled Complete"));
     accept();
 }
@@ -668,8 +671,10 @@ void CheckEntryDialog::saveAndPrint()
     takeHeader();
     const bool room = isRoom();
     QString number;
-    if (!FormHelper::runTransaction([&] { number = m_check->post(true); }))
+    if (!FormHelper::runTransaction([&] { number = m_check->post(true); })) {
+        offerReload();
         return;
+    }
     m_checkNo = number;
     Prompts::current().inform(QStringLiteral("Check: ") + number);
     txtTableNo->clear();
@@ -688,6 +693,21 @@ void CheckEntryDialog::saveAndPrint()
         dialogs.settle(this, number);
     if (m_mode == Mode::PrintOpen)
         accept();
+}
+
+void CheckEntryDialog::offerReload()
+{
+    if (!m_check->mustReload())
+        return;
+    // The lines stay in sight; the header that loads the check again is open once more.
+    if (m_mode == Mode::Entry) {
+        cboTableRoom->setEnabled(!m_restaurant);
+        txtTableNo->setEnabled(true);
+        cboTableRoom->setFocus();
+    } else if (m_mode != Mode::PrintOpen) {
+        txtCheckNo->setFocus();
+        txtCheckNo->selectAll();
+    }
 }
 
 void CheckEntryDialog::reject()

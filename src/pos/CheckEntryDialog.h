@@ -96,6 +96,7 @@ private:
     void loadByNumber();
     void unsettle();
     bool readyToSave(); // a table or room, lines, and the room's guest
+    void offerReload(); // after a refused save or unsettling of a check changed elsewhere
     void takeHeader();
 
     Mode m_mode;
