@@ -389,6 +389,11 @@ void CheckEntryDialog::newCheck()
     txtServer->clear();
     txtCovers->clear();
     gridLines->setEnabled(m_mode != Mode::Allowance && m_mode != Mode::PrintOpen);
+    openHeader();
+}
+
+void CheckEntryDialog::openHeader()
+{
     if (m_mode == Mode::Entry) {
         cboTableRoom->setEnabled(!m_restaurant);
         txtTableNo->setEnabled(true);
@@ -697,17 +702,9 @@ void CheckEntryDialog::saveAndPrint()
 
 void CheckEntryDialog::offerReload()
 {
-    if (!m_check->mustReload())
-        return;
-    // The lines stay in sight; the header that loads the check again is open once more.
-    if (m_mode == Mode::Entry) {
-        cboTableRoom->setEnabled(!m_restaurant);
-        txtTableNo->setEnabled(true);
-        cboTableRoom->setFocus();
-    } else if (m_mode != Mode::PrintOpen) {
-        txtCheckNo->setFocus();
-        txtCheckNo->selectAll();
-    }
+    // The lines stay in sight until the check is loaded again.
+    if (m_check->mustReload())
+        openHeader();
 }
 
 void CheckEntryDialog::reject()

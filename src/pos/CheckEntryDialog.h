@@ -83,7 +83,8 @@ private:
     bool isRoom() const;
     void showBoxes();
     void showHeader();
-    void newCheck(); // an empty check, ready for the next one
+    void newCheck();   // an empty check, ready for the next one
+    void openHeader(); // the boxes that start or load a check, open and focused
     void clearLine();
     void tableEntered();
     void chooseRoom();

@@ -126,6 +126,12 @@ void frontDesk(const QString &what, int stay)
     t.commit();
 }
 
+// The refusals of a check charged to guest 104's room 201 once he has left it.
+const QString checkedOut = "Guest 104 SITA SHARMA has checked out of room 201: the check can no longer be charged to "
+                           "the room. Nothing was saved.";
+const QString moved = "Guest 104 SITA SHARMA has moved from room 201 to room 202: the check can no longer be charged "
+                      "to room 201. Nothing was saved.";
+
 // Runs a writing command in its own transaction; the text of its refusal, empty when it
 // was committed.
 QString refusalOf(const std::function<void()> &command)
@@ -382,10 +388,6 @@ private slots:
         QTest::addColumn<bool>("printed");
         QTest::addColumn<QString>("elsewhere");
         QTest::addColumn<QString>("refusal");
-        const QString checkedOut = "Guest 104 SITA SHARMA has checked out of room 201: the check can no longer be "
-                                   "charged to the room. Nothing was saved.";
-        const QString moved = "Guest 104 SITA SHARMA has moved from room 201 to room 202: the check can no longer be "
-                              "charged to room 201. Nothing was saved.";
         QTest::newRow("new, after the check-out") << false << false << "check-out" << checkedOut;
         QTest::newRow("new and printed, after a room change") << false << true << "room change" << moved;
         QTest::newRow("loaded, after the check-out") << true << false << "check-out" << checkedOut;
@@ -499,8 +501,6 @@ private slots:
         QTest::addColumn<QString>("refusal");
         const QString bill = "Bill AHSP0000001 %1 at another workstation after it was loaded here. Load it again. "
                              "Nothing was saved.";
-        const QString moved = "Guest 104 SITA SHARMA has moved from room 201 to room 202: the check can no longer be "
-                              "charged to room 201. Nothing was saved.";
         QTest::newRow("edit, settled in cash") << false << ""
                                                << "cash" << bill.arg("was settled in cash (receipt AHRE0000001)");
         QTest::newRow("edit, settled to a room") << false << ""
@@ -522,11 +522,8 @@ private slots:
                                                        << "room change" << moved;
         QTest::newRow("allowance of a room bill, guest moved") << true << "room"
                                                                << "room change" << moved;
-        QTest::newRow("edit a ledger bill, guest checked out")
-            << false << "ledger"
-            << "check-out"
-            << "Guest 104 SITA SHARMA has checked out of room 201: the check can no longer be charged to the room. "
-               "Nothing was saved.";
+        QTest::newRow("edit a ledger bill, guest checked out") << false << "ledger"
+                                                               << "check-out" << checkedOut;
         // Unsettled, a ledger bill stays the business source's, whoever has left.
         QTest::newRow("allowance of a ledger bill, guest checked out") << true << "ledger"
                                                                        << "check-out"
