@@ -183,33 +183,43 @@ void UserSetup::allowPasswordEntry(bool allowed)
 
 void UserSetup::loadUser(int userId)
 {
-    FormHelper::runGuarded([&] {
-        Query q;
-        q.add(QStringLiteral("select * from userlist where userid=:userid"));
-        q.bind(QStringLiteral("userid"), userId);
-        q.open();
-        if (q.eof())
-            return;
-        m_editUserId = userId;
-        txtUserId->setText(QString::number(userId));
-        txtLoginId->setText(q.str(QStringLiteral("loginid")));
-        txtUserName->setText(q.str(QStringLiteral("username")));
-        const int status = cboStatus->findText(q.str(QStringLiteral("status")));
-        if (status >= 0)
-            cboStatus->setCurrentIndex(status);
-        chkDiscount->setChecked(q.boolean(QStringLiteral("discount")));
-        chkShowCost->setChecked(q.boolean(QStringLiteral("c_price")));
-        chkSupervisor->setChecked(q.boolean(QStringLiteral("supervisor")));
-        for (int i = 0; i < chkOptions.size(); ++i)
-            chkOptions[i]->setChecked(q.boolean(QStringLiteral("xflag%1").arg(i + 1, 2, 10, QLatin1Char('0'))));
-        txtAmount1->setText(FormatAmount(q.number(QStringLiteral("xamount1"))));
-        txtAmount2->setText(FormatAmount(q.number(QStringLiteral("xamount2"))));
-    });
+    FormHelper::runGuarded([&] { showUser(UserRoutines::storedUser(ConnectionName::Main, userId)); });
     // A missing or damaged photo leaves the picture empty.
     const Jpeg::Result photo = Jpeg::load(UserRoutines::photoPath(userId));
     if (photo.ok())
         picPhoto->setPixmap(
             QPixmap::fromImage(photo.image).scaled(picPhoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void UserSetup::showUser(const RowValues &row)
+{
+    if (row.isEmpty())
+        return;
+    m_stored = row;
+    m_editUserId = row.value(QStringLiteral("userid")).toInt();
+    txtUserId->setText(QString::number(m_editUserId));
+    txtLoginId->setText(row.value(QStringLiteral("loginid")).toString());
+    txtUserName->setText(row.value(QStringLiteral("username")).toString());
+    const int status = cboStatus->findText(row.value(QStringLiteral("status")).toString());
+    if (status >= 0)
+        cboStatus->setCurrentIndex(status);
+    const auto yes = [&](const QString &column) { return row.value(column).toBool(); };
+    chkDiscount->setChecked(yes(QStringLiteral("discount")));
+    chkShowCost->setChecked(yes(QStringLiteral("c_price")));
+    chkSupervisor->setChecked(yes(QStringLiteral("supervisor")));
+    for (int i = 0; i < chkOptions.size(); ++i)
+        chkOptions[i]->setChecked(yes(QStringLiteral("xflag%1").arg(i + 1, 2, 10, QLatin1Char('0'))));
+    txtAmount1->setText(FormatAmount(row.value(QStringLiteral("xamount1")).toDouble()));
+    txtAmount2->setText(FormatAmount(row.value(QStringLiteral("xamount2")).toDouble()));
+}
+
+void UserSetup::showStoredIfChanged()
+{
+    FormHelper::runGuarded([this] {
+        const RowValues now = UserRoutines::storedUser(ConnectionName::Main, m_editUserId);
+        if (now != m_stored)
+            showUser(now);
+    });
 }
 
 void UserSetup::uploadPhoto()
@@ -249,6 +259,7 @@ UserRecord UserSetup::entries() const
         user.options[i] = chkOptions[i]->isChecked();
     user.amount1 = ParseAmount(txtAmount1->text());
     user.amount2 = ParseAmount(txtAmount2->text());
+    user.asRead = m_stored;
     return user;
 }
 
@@ -296,8 +307,12 @@ void UserSetup::save()
     if (!FormHelper::runGuarded([&] {
             if (OpenUsersConnection(Session::current().alias))
                 savedId = UserRoutines::save(user, m_mode, m_photoFile);
-        }) ||
-        savedId == 0)
+        })) {
+        if (m_mode == SaveMode::Edit)
+            showStoredIfChanged();
+        return;
+    }
+    if (savedId == 0)
         return;
     m_editUserId = savedId;
     txtUserId->setText(QString::number(savedId));

@@ -2,7 +2,8 @@
 // The user dialog "Application User Setup": adds a user (Insert) or edits one (Edit).
 // A new password must pass the password rules; nothing is written until the question
 // is answered Yes, and one save is one transaction. A photo chosen with "&Upload" is
-// copied to the saved user's photo path.
+// copied to the saved user's photo path. An edit is saved only while the user is still as
+// the dialog read it; a user changed at another workstation meanwhile is shown as stored.
 
 #include "core/UserRoutines.h"
 
@@ -43,7 +44,7 @@ public:
     // the id it was saved under.
     int editUserId() const { return m_editUserId; }
 
-    // Edit: fills the boxes from the user's row and photo.
+    // Edit: fills the boxes from the user's row as stored and the photo.
     void loadUser(int userId);
     // Shows the picture of a JPEG file and keeps it for the save; false, after the
     // message, when the file is no readable JPEG.
@@ -56,11 +57,14 @@ protected:
 private:
     void uploadPhoto();
     void allowPasswordEntry(bool allowed);
+    void showUser(const RowValues &row);
+    void showStoredIfChanged();
     UserRecord entries() const;
     bool passwordAccepted(const UserRecord &user);
 
     SaveMode m_mode;
     int m_editUserId = 0;
+    RowValues m_stored;  // Edit: the user as the boxes show it
     QString m_photoFile; // chosen with "&Upload" in this dialog
     bool m_prepared = false;
 };

@@ -101,16 +101,22 @@ QString checkInResultText(const QList<CheckedInGuest> &guests)
     return lines.join(QLatin1Char('\n'));
 }
 
+StayRows storedStayRows(int chkInId)
+{
+    StayRows rows;
+    rows.stay = readRow(MainDb, QStringLiteral("inhouse"), QStringLiteral("chkinid"), chkInId);
+    if (!rows.stay.isEmpty())
+        rows.guest = readRow(MainDb, QStringLiteral("register"), QStringLiteral("guestid"),
+                             rows.stay.value(QStringLiteral("guestid")));
+    return rows;
+}
+
 void postCheckInEdit(const StayEdit &edit)
 {
     const int pax = wholeNumber(edit.pax);
-    Query stored;
-    stored.setText(QStringLiteral("select a.roomno, a.checkout, b.telephone, b.email from inhouse a "
-                                  " left join register b on a.guestid=b.guestid where a.chkinid=:chkinid"));
-    stored.bind(QStringLiteral("chkinid"), edit.chkInId);
-    stored.open();
-    if (stored.eof())
-        throw std::runtime_error("The stay " + std::to_string(edit.chkInId) + " no longer exists");
+    const StayRows stored = storedStayRows(edit.chkInId);
+    requireRowAsRead(edit.asRead.stay, stored.stay, QStringLiteral("Stay %1").arg(edit.chkInId));
+    requireRowAsRead(edit.asRead.guest, stored.guest, QStringLiteral("Guest %1").arg(edit.guestId));
     requireSource(edit.stay.sourceId);
     requireNationality(edit.natId);
     const Session &session = Session::current();
@@ -119,11 +125,11 @@ void postCheckInEdit(const StayEdit &edit)
                                .natId = edit.natId,
                                .guestClass = edit.guestClass,
                                .address = edit.address,
-                               .telephone = stored.str(QStringLiteral("telephone")),
-                               .email = stored.str(QStringLiteral("email"))});
+                               .telephone = stored.guest.value(QStringLiteral("telephone")).toString(),
+                               .email = stored.guest.value(QStringLiteral("email")).toString()});
     SaveInhouse(SaveMode::Edit, {.chkInId = edit.chkInId,
                                  .guestId = edit.guestId,
-                                 .roomNo = stored.integer(QStringLiteral("roomno")),
+                                 .roomNo = stored.stay.value(QStringLiteral("roomno")).toInt(),
                                  .arrival = QDateTime(edit.arrival, QTime()),
                                  .departure = QDateTime(edit.stay.departure, QTime()),
                                  .pax = pax,
@@ -132,7 +138,7 @@ void postCheckInEdit(const StayEdit &edit)
                                  .mealPlan = edit.stay.mealPlan,
                                  .fy = session.fiscalPrefix,
                                  .firm = session.currentFirm,
-                                 .checkedOut = stored.boolean(QStringLiteral("checkout")),
+                                 .checkedOut = stored.stay.value(QStringLiteral("checkout")).toBool(),
                                  .groupName = edit.stay.groupName,
                                  .toRoom = edit.toRoom});
 }
@@ -157,7 +163,7 @@ CheckOutResult postCheckOut(const CheckOutEntry &entry)
     const Session &s = Session::current();
     CheckOutResult result;
     result.balance = guestBalance(entry.guestId);
-    if (entry.tender < result.balance)
+    if (result.balance != Money::round(entry.shownBalance) || entry.tender < result.balance)
         return result;
     result.chkOutId = nextCheckOutNumber();
     const QString receiptNo = nextDocument(QStringLiteral("RE"), QStringLiteral("receipt"), QStringLiteral("r_no"));

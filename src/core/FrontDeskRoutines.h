@@ -4,6 +4,8 @@
 // caller's transaction on dCorvane and raises on any refusal, so a room, a stay or a check
 // is never left half-moved; the forms collect the entries and call these.
 
+#include "core/StoredRow.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -39,6 +41,15 @@ QString checkInResultText(const QList<CheckedInGuest> &guests);
 
 // ---- the edit of a check-in
 
+// The stay's row and its guest's row as stored: what an edit of the stay shows, and must
+// still find when it is posted.
+struct StayRows {
+    RowValues stay;  // inhouse
+    RowValues guest; // register
+    bool operator==(const StayRows &) const = default;
+};
+StayRows storedStayRows(int chkInId); // both empty when there is no such stay
+
 // What an edit of a stay writes; the room and the check-out state are kept as stored.
 struct StayEdit {
     int chkInId = 0;
@@ -51,11 +62,13 @@ struct StayEdit {
     QString address;
     QString pax; // a whole number, or the post fails
     QString toRoom;
+    StayRows asRead; // as the form read them
 };
 
 // Inside the caller's transaction: the guest's name, nationality, class and address (the
 // telephone and e-mail of the guest master kept), and the stay rewritten with the current
-// firm and fiscal year, keeping its room and whether it has checked out.
+// firm and fiscal year, keeping its room and whether it has checked out. Raises, with
+// nothing written, when the stay or the guest is no longer as read.
 void postCheckInEdit(const StayEdit &edit);
 
 // ---- check-out
@@ -69,19 +82,24 @@ struct CheckOutEntry {
     QString chkInId; // the stay
     int guestId = 0;
     int roomNo = 0;
+    double shownBalance = 0; // the balance the clerk took the tender against
     double tender = 0;
     QString billTime; // the server's time of day
 };
 
 struct CheckOutResult {
-    bool saved = false; // false: the tender does not cover the balance, nothing was written
+    // false, with nothing written: the balance is no longer the one shown (a check was
+    // charged to the room or paid meanwhile at another workstation), or the tender does
+    // not cover it
+    bool saved = false;
     double balance = 0; // as drawn inside the transaction
     QString chkOutId;
 };
 
-// Draws the balance again, so a check added meanwhile at another workstation is paid too;
-// then the check-out row, the stay closed, the room "VD" without a guest and, for a
-// balance above 0, a "Checkout" receipt of the balance.
+// Draws the balance again and writes only when it is still the one shown, so the receipt
+// is always for what the clerk collected; then the check-out row, the stay closed, the
+// room "VD" without a guest and, for a balance above 0, a "Checkout" receipt of the
+// balance.
 CheckOutResult postCheckOut(const CheckOutEntry &entry);
 
 // ---- room change

@@ -42,14 +42,18 @@ void requireItem(int itemId, const QString &particular)
                QStringLiteral("Item %1 %2").arg(itemId).arg(particular));
 }
 
+bool rowInUse(const QString &condition, const QStringList &dependents)
+{
+    return std::any_of(dependents.begin(), dependents.end(), [&](const QString &dependent) {
+        return RowExists(ConnectionName::Main, dependent.section(QLatin1Char('.'), 0, 0),
+                         dependent.section(QLatin1Char('.'), 1), condition);
+    });
+}
+
 bool deleteUnlessUsed(const QString &table, const QString &condition, const QStringList &dependents)
 {
-    const QString db = ConnectionName::Main;
-    const bool inUse = std::any_of(dependents.begin(), dependents.end(), [&](const QString &dependent) {
-        return RowExists(db, dependent.section(QLatin1Char('.'), 0, 0), dependent.section(QLatin1Char('.'), 1),
-                         condition);
-    });
+    const bool inUse = rowInUse(condition, dependents);
     if (!inUse)
-        DeleteRows(table, db, condition);
+        DeleteRows(table, ConnectionName::Main, condition);
     return !inUse;
 }

@@ -12,6 +12,10 @@ void requireSource(int sourceId);              // 0 is no source: nothing to tes
 void requireNationality(const QString &natId); // empty is none
 void requireItem(int itemId, const QString &particular);
 
+// Whether a row of one of the dependent "table.column"s matches condition: the master row
+// it names is in use and may not be deleted.
+bool rowInUse(const QString &condition, const QStringList &dependents);
+
 // Deletes the rows of table where condition holds, inside the caller's transaction, unless
 // a row of one of the dependent "table.column"s matches the same condition: false then,
 // with nothing deleted. Under the transaction's write lock no other workstation can charge

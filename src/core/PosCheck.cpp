@@ -585,6 +585,10 @@ bool PosCheck::load(const QString &where, const QString &invNo, LoadedAs as)
              q.str(QStringLiteral("type")), q.str(QStringLiteral("ittype")), q.dateTime(QStringLiteral("kot_date"))});
     }
     q.clear();
+    // Each stored line discount is the line's amount times its category's percent,
+    // unrounded, so their sums give that percent back exactly. Summed as the rounded box
+    // they would not: three lines of 33.33 at 10 % would come back as 9.99 %.
+    std::array<double, CategoryCount> discounts{}, amounts{};
     int sn = 0;
     for (const StoredLine &line : stored) {
         m_loadedKots.insert({line.type, kotValue(line.kot)});
@@ -596,16 +600,17 @@ bool PosCheck::load(const QString &where, const QString &invNo, LoadedAs as)
                                            .kot = line.kot,
                                            .kotDate = line.kotDate,
                                            .type = line.type});
-        // The running total is rounded after every line, as the box holds it.
-        if (const int c = categoryIndex(line.ittype); c >= 0)
-            m_categories[c].discount = FormatAmount(ParseAmount(m_categories[c].discount) + line.discount);
+        if (const int c = categoryIndex(line.ittype); c >= 0) {
+            discounts[c] += line.discount;
+            amounts[c] += line.qty * line.rate;
+        }
     }
     readLines();
-    calculate();
-    for (Boxes &b : m_categories) {
-        const double amount = ParseAmount(b.amount);
-        b.percent = amount == 0 ? Zero : FormatAmount(ParseAmount(b.discount) / amount * 100);
+    for (int c = 0; c < CategoryCount; ++c) {
+        m_categories[c].percent = amounts[c] == 0 ? Zero : FormatAmount(discounts[c] / amounts[c] * 100);
+        discountCategory(c);
     }
+    calculate();
     totalCalculate();
     emit changed();
     return true;

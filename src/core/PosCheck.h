@@ -120,10 +120,10 @@ public:
     // Numbers are compared by value, as the database casts them: "015" is KOT 15.
     static bool kotExists(const QString &kot, const QString &type);
 
-    // Loading a saved check: the lines renumbered from 1, the category discounts summed
-    // from the stored line discounts and the percents derived from them, everything else
-    // recomputed from the current item percents. False, with an empty check, when no check
-    // matches.
+    // Loading a saved check: the lines renumbered from 1, each category's percent the one
+    // its lines were saved with (recovered from the stored line discounts), everything else
+    // recomputed from it and the current item percents, so the boxes show what they showed
+    // when the check was saved. False, with an empty check, when no check matches.
     bool loadOpen(const QString &invNo); // an open check by number
     // The open check of a table, or of a room and the guest staying in it (guestId); a
     // room's open check left by a guest who has checked out is not the next guest's.

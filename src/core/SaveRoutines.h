@@ -217,8 +217,8 @@ void changeRoomStatus(int roomno, const QString &fromStatus, const QString &toSt
 // guestid; raises like changeRoomStatus otherwise.
 void releaseRoom(int roomno, int guestid, const QString &toStatus);
 
-// The status and remarks of a room nobody stays in (the room dialog, block/unblock): the
-// row changes only while the room is still not "OC", so a guest checked in meanwhile at
-// another workstation is never put out of the room. Raises, inside the caller's
-// transaction, when the room is occupied or gone.
+// The status and remarks of a room nobody stays in (block/unblock): the row changes only
+// while the room is still not "OC", so a guest checked in meanwhile at another
+// workstation is never put out of the room. Raises, inside the caller's transaction, when
+// the room is occupied or gone.
 void changeVacantRoomStatus(int roomno, const QString &toStatus, const QString &remarks);

@@ -6,25 +6,37 @@
 #include "core/SqlRoutines.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/Money.h"
 
 namespace {
 
+// The net of the stored header, to the paisa: summed in SQL it carries binary noise
+// (6072.0599999999995), and a receipt is compared and summed as it is stored.
 double storedNet(const QString &invNo)
 {
     Query q;
     q.add(QStringLiteral("select amount-discount+scharge+vat as net from posbook where inv_no=:inv_no"));
     q.bind(QStringLiteral("inv_no"), invNo);
     q.open();
-    return q.number(QStringLiteral("net"));
+    return Money::round(q.number(QStringLiteral("net")));
 }
 
 } // namespace
 
+QString PaidAtCheckoutSql(const QString &check)
+{
+    // "checkout<>0" rather than "=1": an equality on the flag would have the engine walk
+    // every stay ever checked out for each check instead of looking up the check's guest.
+    return QStringLiteral("(%1.guestid>0 and %1.sourceid=0 and exists (select 1 from inhouse paid where "
+                          "paid.guestid=%1.guestid and paid.checkout<>0))")
+        .arg(check);
+}
+
 int PaidAtCheckoutBy(const QString &invNo)
 {
     Query q;
-    q.add(QStringLiteral("select a.guestid from posbook a join inhouse b on a.guestid=b.guestid"));
-    q.add(QStringLiteral(" where a.inv_no=:inv_no and a.guestid>0 and a.sourceid=0 and b.checkout=1"));
+    q.add(QStringLiteral("select a.guestid from posbook a where a.inv_no=:inv_no and ") +
+          PaidAtCheckoutSql(QStringLiteral("a")));
     q.bind(QStringLiteral("inv_no"), invNo);
     q.open();
     return q.integer(QStringLiteral("guestid"));
@@ -144,6 +156,16 @@ void ZeroReceipt(const QString &invNo)
 
 void CancelInvoice(const QString &invNo)
 {
+    // Cancelled already, at another workstation since the sales book was read, say: this
+    // cancel would find nothing left to cancel, and its user must not take it for theirs.
+    Query q;
+    q.add(QStringLiteral("select count(*) as n from posbook a where a.inv_no=:inv_no and a.amount=0 and "
+                         "a.discount=0 and a.scharge=0 and a.vat=0 and not exists (select 1 from pdetail b where "
+                         "b.inv_no=a.inv_no)"));
+    q.bind(QStringLiteral("inv_no"), invNo);
+    q.open();
+    if (q.integer(QStringLiteral("n")) > 0)
+        throw DbError(QStringLiteral("Invoice %1 has been cancelled already. Nothing was written.").arg(invNo));
     UpdateColumn(QStringLiteral("posbook"), ConnectionName::Main, QStringLiteral("amount"),
                  QStringLiteral("0, vat=0, scharge=0, discount=0 "), QStringLiteral("inv_no=") + SqlQuote(invNo));
     Database::connection(ConnectionName::Main).server().delpdetail(invNo);

@@ -16,6 +16,8 @@ struct RoomOccupant {
 // The guest whose check-out paid the check (it was in the guest's check-out balance: a check
 // of the guest without a business source), 0 when no check-out did.
 int PaidAtCheckoutBy(const QString &invNo);
+// The same, as a condition over the posbook row aliased `check` (one index look-up).
+QString PaidAtCheckoutSql(const QString &check);
 // The refusal of a command on such a check; `refused` says what the check cannot be.
 QString PaidAtCheckoutMessage(const QString &invNo, const QString &refused);
 
@@ -28,8 +30,8 @@ int RoomOfGuest(int guestId);
 // Settles the check inside the caller's transaction on dCorvane and returns the cash
 // receipt's number (empty for the other kinds). The check becomes printed and settled by
 // the user on the business date, with the room, guest and source given (all 0 for cash);
-// a cash receipt ("RE", type "Settle") takes the net of the stored header, so it always
-// matches the bill. Raises, with nothing written, when the check is settled already (at
+// a cash receipt ("RE", type "Settle") takes the net of the stored header to the paisa, so it
+// always matches the bill. Raises, with nothing written, when the check is settled already (at
 // another workstation, say) or does not exist, when the check was paid at its guest's
 // check-out, unless it is settled to that guest's room, when the room no longer holds the
 // guest, and when the ledger's business source no longer exists.
@@ -44,5 +46,6 @@ void UnsettleCheck(const QString &invNo);
 void ZeroReceipt(const QString &invNo);
 
 // Sets the check's amount, discount, service charge and VAT to 0 and removes its lines, inside
-// the caller's transaction; its number, flags and receipts stay.
+// the caller's transaction; its number, flags and receipts stay. Raises, with nothing written,
+// when the check is cancelled already (all four 0 and no line left).
 void CancelInvoice(const QString &invNo);

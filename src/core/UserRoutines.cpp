@@ -81,6 +81,13 @@ void copyPhoto(const QString &from, int userId)
 
 namespace UserRoutines {
 
+RowValues storedUser(const QString &db, int userId)
+{
+    return readRow(db, QStringLiteral("userlist"), QStringLiteral("userid"), userId,
+                   QStringLiteral("userid, loginid, username, password, discount, c_price, supervisor, status, ") +
+                       groupColumns(QStringLiteral("%1")));
+}
+
 int nextUserId(const QString &db)
 {
     return NextCode(db, QStringLiteral("userlist"), QStringLiteral("userid"), QString());
@@ -160,6 +167,9 @@ int save(const UserRecord &user, SaveMode mode, const QString &photoFile)
             insertUser(user, userId);
             connection.server().createLogin(user.loginId, user.password);
         } else {
+            // Another workstation may have changed the user since the dialog read it.
+            requireRowAsRead(user.asRead, storedUser(ConnectionName::Users, userId),
+                             QStringLiteral("User ") + QString::number(userId));
             if (user.setPassword)
                 connection.server().changeLoginPassword(user.loginId, user.password);
             updateUser(user);

@@ -3,6 +3,7 @@
 // must pass, the place of a user's photo, and the save of one user with its server login.
 
 #include "core/SaveMode.h"
+#include "core/StoredRow.h"
 
 #include <QString>
 #include <array>
@@ -20,12 +21,16 @@ struct UserRecord {
     std::array<bool, 13> options{}; // the further flags, userlist.xflag01 to xflag13
     double amount1 = 0;
     double amount2 = 0;
+    RowValues asRead; // Edit: the user as the dialog read it (storedUser)
 };
 
 namespace UserRoutines {
 
 // The next user id: the highest + 1, 1 on an empty table.
 int nextUserId(const QString &db);
+
+// The user's columns that a save writes, as stored; empty when there is no such user.
+RowValues storedUser(const QString &db, int userId);
 
 // Why the login id and user name cannot be saved (empty when they can): the login id must
 // be letters, digits and "_", because it names a server login; the user name must be given
@@ -47,8 +52,8 @@ QString photoPath(int userId);
 
 // Saves the user in one transaction on the user administration's connection, which the
 // caller has connected, then grants the server's sysadmin role; the photo file, when given,
-// is copied to the saved user's photo path. Returns the saved user id; throws on any error,
-// with nothing saved.
+// is copied to the saved user's photo path. An edit is saved only while the user is still
+// as read (asRead). Returns the saved user id; throws on any error, with nothing saved.
 int save(const UserRecord &user, SaveMode mode, const QString &photoFile);
 
 } // namespace UserRoutines

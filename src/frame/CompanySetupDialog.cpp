@@ -43,12 +43,6 @@ QString numbered(const char *name, int n)
     return QLatin1String(name) + QString::number(n);
 }
 
-// The stored value of each address-block item, in the order the save writes them.
-struct ConfigEntry {
-    const char *item;
-    QLineEdit *box;
-};
-
 } // namespace
 
 CompanySetupDialog::CompanySetupDialog(QWidget *parent, MasterPasswordQuestion askMasterPassword)
@@ -75,14 +69,22 @@ CompanySetupDialog::CompanySetupDialog(QWidget *parent, MasterPasswordQuestion a
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnSaveMore->setObjectName(QStringLiteral("btnSaveMore"));
 
+    m_configBoxes = {{QStringLiteral("TELEPHONE1"), txtTelephone, {}},  {QStringLiteral("ADDRESS"), txtAddress, {}},
+                     {QStringLiteral("VENUE"), txtVenue, {}},           {QStringLiteral("EMAIL"), txtEmail, {}},
+                     {QStringLiteral("SUPERVISOR"), txtSupervisor, {}}, {QStringLiteral("WEBSITE"), txtWebSite, {}},
+                     {QStringLiteral("BACKUP"), txtBackupName, {}}};
+
     itemEditor = new ConfigItemEditor(this);
-    // The address stored by the item editor is the one the profile shows and saves from now
-    // on: the address box would otherwise write the old one back.
+    // An item stored by the item editor is the one the profile shows from now on, and its
+    // box is no change of the profile's own; the address is the session's at once.
     connect(itemEditor, &ConfigItemEditor::valueStored, this, [this](const QString &item, const QString &value) {
-        if (item.compare(QLatin1String("ADDRESS"), Qt::CaseInsensitive) != 0)
-            return;
-        txtAddress->setText(value);
-        Session::current().companyAddress = value;
+        for (ConfigBox &c : m_configBoxes)
+            if (item.compare(c.item, Qt::CaseInsensitive) == 0) {
+                c.box->setText(value);
+                c.shown = value;
+            }
+        if (item.compare(QLatin1String("ADDRESS"), Qt::CaseInsensitive) == 0)
+            Session::current().companyAddress = value;
     });
     btnClose = new QPushButton(QStringLiteral("&Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
@@ -206,14 +208,14 @@ void CompanySetupDialog::load()
         f.txtName->setText(LookupFirmName(n));
         f.txtShortName->setText(FirmShortName(n));
     }
+    m_firmOneName = m_firms[0].txtName->text();
     FormHelper::makeReadOnly(txtAddress);
-    txtAddress->setText(Session::current().companyAddress);
-    txtTelephone->setText(GetConfigValue(QStringLiteral("TELEPHONE1")));
-    txtEmail->setText(GetConfigValue(QStringLiteral("EMAIL")));
-    txtWebSite->setText(GetConfigValue(QStringLiteral("WEBSITE")));
-    txtVenue->setText(GetConfigValue(QStringLiteral("VENUE")));
-    txtSupervisor->setText(GetConfigValue(QStringLiteral("SUPERVISOR")));
-    txtBackupName->setText(GetConfigValue(QStringLiteral("BACKUP")));
+    // As stored now (the address too, not the one the login read): the save writes only the
+    // boxes changed from these.
+    for (ConfigBox &c : m_configBoxes) {
+        c.shown = GetConfigValue(c.item);
+        c.box->setText(c.shown);
+    }
     itemEditor->load();
 }
 
@@ -259,17 +261,18 @@ void CompanySetupDialog::save()
         return;
 
     const QString firmOneName = m_firms[0].txtName->text();
+    QList<ConfigEdit> edits;
+    for (const ConfigBox &c : m_configBoxes)
+        if (c.box->text() != c.shown)
+            edits.append({c.item, c.shown, c.box->text()});
+    std::optional<ConfigChangedMeanwhile> changed;
+    QString storedAddress;
     const bool saved = FormHelper::runTransaction([&] {
-        const ConfigEntry entries[] = {{"COMPANY1", m_firms[0].txtName},
-                                       {"TELEPHONE1", txtTelephone},
-                                       {"ADDRESS", txtAddress},
-                                       {"VENUE", txtVenue},
-                                       {"EMAIL", txtEmail},
-                                       {"SUPERVISOR", txtSupervisor},
-                                       {"WEBSITE", txtWebSite},
-                                       {"BACKUP", txtBackupName}};
-        for (const ConfigEntry &entry : entries)
-            SetConfigValue(QLatin1String(entry.item), entry.box->text());
+        changed = StoreConfigEdits(edits);
+        if (changed)
+            return;
+        if (firmOneName != m_firmOneName)
+            SetConfigValue(QStringLiteral("COMPANY1"), firmOneName);
         for (int n = 1; n <= FirmCount; ++n) {
             const FirmBoxes &f = m_firms[n - 1];
             if (f.chkActive->isChecked())
@@ -285,14 +288,29 @@ void CompanySetupDialog::save()
                 UpdateFirm(
                     {.firm = n, .name = n == 1 ? firmOneName : QStringLiteral("PROVISION ") + QString::number(n)});
         }
+        storedAddress = GetConfigValue(QStringLiteral("ADDRESS"));
     });
     if (!saved)
         return;
+    if (changed) {
+        // The box keeps what was typed; saving again stores it over the other workstation's.
+        for (ConfigBox &c : m_configBoxes)
+            if (c.item == changed->item) {
+                c.shown = changed->stored;
+                tabPages->setCurrentIndex(0);
+                c.box->setFocus();
+            }
+        Prompts::current().inform(QStringLiteral("The item %1 was changed at another workstation since the profile was "
+                                                 "opened: it is \"%2\" now. Nothing was saved. Save again to store "
+                                                 "what you typed.")
+                                      .arg(changed->item, changed->stored));
+        return;
+    }
 
     Session &session = Session::current();
     if (session.currentFirm >= 1 && session.currentFirm <= 3)
         session.firmName = m_firms[session.currentFirm - 1].txtName->text();
-    session.companyAddress = txtAddress->text();
+    session.companyAddress = storedAddress;
     FormHelper::runGuarded([this, &session] {
         if (auto *window = qobject_cast<MainWindow *>(parentWidget()))
             window->showFirmMenu(); // counts the active firms as well

@@ -2,11 +2,14 @@
 // "Company Profile": names the ten firms that share the database and switches them on or
 // off, keeps the company's address block, and edits the configuration items marked as
 // editable. The firm names stay locked until the master password is given; the session
-// and the main window take the new names only once the save has committed.
+// and the main window take the new names only once the save has committed. The address
+// block shows the items as stored when the profile opens, and the save writes only those
+// changed in it, so an item set meanwhile at another workstation stays.
 
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <vector>
 
 class ConfigItemEditor;
 class QAction;
@@ -61,6 +64,14 @@ private:
     void load();
     void deriveNames(int n);
 
+    // An item of the address block, its box and the value the box showed.
+    struct ConfigBox {
+        QString item;
+        QLineEdit *box;
+        QString shown;
+    };
+    std::vector<ConfigBox> m_configBoxes;
+    QString m_firmOneName; // as shown: COMPANY1 copies it when it is changed
     std::array<FirmBoxes, FirmCount> m_firms;
     MasterPasswordQuestion m_askMasterPassword;
 };

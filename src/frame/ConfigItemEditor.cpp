@@ -16,13 +16,16 @@
 
 namespace {
 
-// The items the login converts to numbers: the percents proposed for new items.
+// The items the program reads as numbers: the percents the login converts and proposes
+// for new items, and the copies the bill's prompt proposes.
 std::optional<NumberRule> ruleOf(const QString &item)
 {
     if (item.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0)
         return NumberRule::percent(QStringLiteral("a VAT percent"));
     if (item.compare(QLatin1String("SERVICECHARGE"), Qt::CaseInsensitive) == 0)
         return NumberRule::percent(QStringLiteral("a service charge percent"));
+    if (item.compare(QLatin1String("INVCOPY"), Qt::CaseInsensitive) == 0)
+        return NumberRule::copies();
     return std::nullopt;
 }
 
@@ -95,7 +98,7 @@ void ConfigItemEditor::updateValue()
         return;
     const QString item = cboItem->currentText().trimmed();
     const QString value = txtValue->text();
-    // An empty value is no percent either: the login could not read it.
+    // An empty value is no number either: the login could not read a percent.
     if (const std::optional<NumberRule> rule = ruleOf(item);
         rule && (value.trimmed().isEmpty() || !rule->read(value))) {
         Prompts::current().inform(rule->message());

@@ -1,8 +1,9 @@
 #pragma once
 // The group "Configuration Setup": picks one of the configuration items flagged as
-// editable, shows its value and description, and stores a new value. The items a login
-// converts to numbers (VAT, SERVICECHARGE) take only a percent from 0 to 100: one bad
-// value would stop every user from logging in, or propose a VAT of -5 % for new items. A stored value takes effect
+// editable, shows its value and description, and stores a new value. The items read as
+// numbers take only a number in their range: VAT and SERVICECHARGE a percent from 0 to
+// 100 (one bad value would stop every user from logging in, or propose a VAT of -5 % for
+// new items), INVCOPY the copies the bill's prompt takes. A stored value takes effect
 // where the item is read, most at the next login.
 
 #include <QGroupBox>

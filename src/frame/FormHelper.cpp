@@ -42,6 +42,23 @@ bool isInput(QWidget *w)
            qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w);
 }
 
+// A box only the program fills shows the window's colour, as a box the user cannot type in.
+bool looksReadOnly(const QWidget *w)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(w))
+        return edit->isReadOnly();
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(w))
+        return memo->isReadOnly();
+    if (auto *text = qobject_cast<const QTextEdit *>(w))
+        return text->isReadOnly();
+    return false;
+}
+
+QColor restColour(const QWidget *w)
+{
+    return looksReadOnly(w) ? w->palette().color(QPalette::Active, QPalette::Window) : NormalColour;
+}
+
 void paint(QWidget *w, const QColor &colour)
 {
     QPalette p = w->palette();
@@ -63,9 +80,12 @@ public:
         switch (event->type()) {
         case QEvent::FocusIn:
             paint(w, FocusColour);
+            selectForTyping(w, static_cast<QFocusEvent *>(event)->reason());
             break;
         case QEvent::FocusOut:
-            paint(w, NormalColour);
+            paint(w, restColour(w));
+            if (static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
+                m_leftWithWindow = w;
             break;
         case QEvent::KeyPress: {
             auto *key = static_cast<QKeyEvent *>(event);
@@ -85,6 +105,19 @@ public:
     }
 
 private:
+    // A box entered from the keyboard or moved to by the program has its text selected, so
+    // that typing replaces what the program offered; a click places the cursor where it
+    // points. Tab and a shortcut select by themselves. The box the window left from, when
+    // another window took over, gets the focus back as it was.
+    void selectForTyping(QWidget *w, Qt::FocusReason reason)
+    {
+        const bool returning = reason == Qt::ActiveWindowFocusReason && w == m_leftWithWindow;
+        m_leftWithWindow = nullptr;
+        auto *box = qobject_cast<QLineEdit *>(w);
+        if (box && !returning && (reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason))
+            box->selectAll();
+    }
+
     void moveOn(QWidget *from)
     {
         QWidget *next = from->nextInFocusChain();
@@ -103,6 +136,7 @@ private:
 
     QWidget *m_form;
     QAbstractButton *m_main;
+    QPointer<QWidget> m_leftWithWindow;
 };
 
 class EnterAction : public QObject {
@@ -305,14 +339,21 @@ void keepUpperCase(QLineEdit *box)
     });
 }
 
-void makeReadOnly(QWidget *box, bool readOnly)
+void makeReadOnly(QWidget *box, bool readOnly, Focus focus)
 {
+    bool textBox = true;
     if (auto *edit = qobject_cast<QLineEdit *>(box))
         edit->setReadOnly(readOnly);
     else if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
         memo->setReadOnly(readOnly);
     else if (auto *text = qobject_cast<QTextEdit *>(box))
         text->setReadOnly(readOnly);
+    else
+        textBox = false;
+    if (textBox)
+        paint(box, box->hasFocus() ? FocusColour : restColour(box));
+    if (textBox && focus == Focus::Taken)
+        return; // enabled or not as it was, and in the focus chain
     // Grey as a disabled control, with its text as legible as that of any other box.
     QPalette colours = box->palette();
     colours.setColor(QPalette::Disabled, QPalette::Base, colours.color(QPalette::Active, QPalette::Window));

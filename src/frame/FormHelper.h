@@ -1,8 +1,10 @@
 #pragma once
 // What every form of the program shares: Enter moves to the next control and finally
 // presses the form's main button, Esc closes, the focused edit turns yellow and white
-// again when left, the Yes/No question with No as default, and the writing command's
-// transaction that rolls back and shows the error text on failure.
+// again when left (grey, a box that only the program fills), a box entered from the
+// keyboard or by the program offers its text selected, the Yes/No question with No as
+// default, and the writing command's transaction that rolls back and shows the error text
+// on failure.
 
 #include <QObject>
 #include <QString>
@@ -39,7 +41,11 @@ void keepUpperCase(QLineEdit *box);
 // A box the user cannot type in looks it (grey, as a disabled control, its text still
 // legible) and takes no focus, so a click on it never leaves the typing in another box;
 // makeReadOnly(box, false) opens it again. For edits, memos, lists and check boxes alike.
-void makeReadOnly(QWidget *box, bool readOnly = true);
+// With Focus::Taken an edit or memo keeps the focus and is left enabled or disabled as it
+// is, for a box only the program fills that the Enter moves pass through or whose lookup
+// opens as it is entered: grey as well, and yellow while it has the focus, as any box.
+enum class Focus { Refused, Taken };
+void makeReadOnly(QWidget *box, bool readOnly = true, Focus focus = Focus::Refused);
 
 // A dialog without the close box of its title bar. With answerOnly, Esc does not close it
 // either: it has no cancel, and its own button or key is the only way out.

@@ -25,6 +25,11 @@ NumberRule NumberRule::rate()
     return NumberRule(Kind::Amount, 0, MaxRate, QStringLiteral("a rate"));
 }
 
+NumberRule NumberRule::copies()
+{
+    return NumberRule(Kind::Whole, 0, 99, QStringLiteral("a number of copies"));
+}
+
 NumberRule NumberRule::amount(const QString &what)
 {
     return NumberRule(Kind::Amount, 0, MaxAmount, what);

@@ -29,7 +29,8 @@ public:
     static constexpr double MaxRate = 9999999.99;
     static constexpr double MaxAmount = 999999999.99;
     static NumberRule whole(double low, double high, const QString &what);
-    static NumberRule rate(); // "a rate", 0.00 to MaxRate
+    static NumberRule rate();   // "a rate", 0.00 to MaxRate
+    static NumberRule copies(); // "a number of copies" of a bill, 0 to 99
     static NumberRule amount(const QString &what);
     static NumberRule percent(const QString &what); // 0 to 100
 

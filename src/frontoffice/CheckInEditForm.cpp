@@ -33,6 +33,9 @@ CheckInEditForm::CheckInEditForm(QWidget *parent) : StayForm(QStringLiteral("CHE
 
 bool CheckInEditForm::loadStay(int chkInId)
 {
+    // Read before the boxes' statement: a change landing between the two reads refuses the
+    // post rather than passing unseen.
+    const StayRows asRead = storedStayRows(chkInId);
     Query q;
     q.setText(QStringLiteral(
         " select a.chkinid, a.arrdate, a.sourceid, c.sourcenm as sourcename, a.depdate, a.mplan, a.paymode, cast( "
@@ -45,6 +48,7 @@ bool CheckInEditForm::loadStay(int chkInId)
     q.open();
     if (q.eof())
         return false;
+    m_asRead = asRead;
     m_chkInId = q.integer(QStringLiteral("chkinid"));
     m_guestId = q.integer(QStringLiteral("guestid"));
     m_arrival = q.date(QStringLiteral("arrdate"));
@@ -82,10 +86,22 @@ void CheckInEditForm::post()
                         cboClass->currentText(),
                         txtAddress->text(),
                         txtPax->text(),
-                        txtToRoom->text()};
-    if (!FormHelper::runTransaction([&] { postCheckInEdit(edit); }))
-        return; // the boxes stay for correction
+                        txtToRoom->text(),
+                        m_asRead};
+    if (!FormHelper::runTransaction([&] { postCheckInEdit(edit); })) {
+        showStoredIfChanged(); // else the boxes stay for correction
+        return;
+    }
     Prompts::current().inform(QString::number(m_guestId) + QStringLiteral(" : ") + edit.guestName,
                               QStringLiteral("Guest CheckIn"));
     accept();
+}
+
+void CheckInEditForm::showStoredIfChanged()
+{
+    FormHelper::runGuarded([this] {
+        const StayRows now = storedStayRows(m_chkInId);
+        if (!now.stay.isEmpty() && now != m_asRead)
+            loadStay(m_chkInId);
+    });
 }

@@ -8,6 +8,7 @@
 #include "frame/FormHelper.h"
 #include "frame/NumberBox.h"
 #include "frontoffice/Seeks.h"
+#include "platform/Money.h"
 #include "platform/Prompts.h"
 
 #include <QFormLayout>
@@ -79,11 +80,13 @@ void CheckOutForm::prepareNew()
     txtGuestName->clear();
     for (QLineEdit *amount : {txtAmount, txtTender, txtChange})
         amount->setText(FormatAmount(0));
+    m_balance = 0;
     txtChkOutId->setFocus(Qt::OtherFocusReason);
 }
 
 void CheckOutForm::showBalance(double balance)
 {
+    m_balance = balance;
     txtAmount->setText(FormatAmount(balance));
     showChange();
 }
@@ -121,16 +124,26 @@ void CheckOutForm::save()
         return;
     CheckOutResult result;
     const bool done = FormHelper::runTransaction([&] {
-        const CheckOutEntry entry{chkInId, SafeStrToInt(txtGuestId->text()), SafeStrToInt(txtRoomNo->text()), tender,
-                                  TimeWithAmPm(ServerTime())};
-        result = postCheckOut(entry);
+        result = postCheckOut({.chkInId = chkInId,
+                               .guestId = SafeStrToInt(txtGuestId->text()),
+                               .roomNo = SafeStrToInt(txtRoomNo->text()),
+                               .shownBalance = m_balance,
+                               .tender = tender,
+                               .billTime = TimeWithAmPm(ServerTime())});
     });
     if (!done)
         return;
     if (!result.saved) {
-        // A check was charged to the room meanwhile: the balance has grown past the tender.
+        // A check charged to the room, or paid, at another workstation since the balance was
+        // shown: the clerk sees the new balance and change and saves again against them.
+        const double shown = m_balance;
         showBalance(result.balance);
-        Prompts::current().inform(QStringLiteral("Insufficient Amount"));
+        Prompts::current().inform(
+            result.balance == shown
+                ? QStringLiteral("Insufficient Amount")
+                : QStringLiteral("The guest's balance was changed at another workstation: it is %1 now, not %2. "
+                                 "Nothing was saved. Check the tender and the change, and save again.")
+                      .arg(Money::masked(result.balance), Money::masked(shown)));
         return;
     }
     prepareNew();

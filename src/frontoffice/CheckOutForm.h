@@ -33,4 +33,6 @@ protected:
 
 private:
     void showBalance(double balance);
+
+    double m_balance = 0; // the balance shown: the save writes only against it
 };

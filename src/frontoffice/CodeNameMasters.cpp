@@ -70,7 +70,9 @@ const CodeNameSetup::Description &setup()
         .nameLength = 50,
         .nameWidth = 320,
         .nameMissing = QStringLiteral("Enter the description."),
+        .rowName = QStringLiteral("Room group"),
         .drawCode = [] { return MasterSetup::nextMasterKey(table, code.field); },
+        .readRow = MasterSetup::tableRow(table, code.field),
         .write = [](SaveMode mode, int rmgrp, const QString &description) { SaveRoomGroup(mode, rmgrp, description); },
     };
     return setup;
@@ -126,7 +128,9 @@ const CodeNameSetup::Description &setup()
         .nameLength = 50,
         .nameWidth = 320,
         .nameMissing = QStringLiteral("Enter the source name."),
+        .rowName = QStringLiteral("Business source"),
         .drawCode = [] { return MasterSetup::nextMasterKey(table, code.field); },
+        .readRow = MasterSetup::tableRow(table, code.field),
         .write = [](SaveMode mode, int sourceid, const QString &sourcenm) { SaveSource(mode, sourceid, sourcenm); },
     };
     return setup;
@@ -168,10 +172,21 @@ const CodeNameSetup::Description &setup()
         .nameLength = 100,
         .nameWidth = 300,
         .nameMissing = QStringLiteral("Enter the group name."),
+        .rowName = QStringLiteral("Item group"),
         // Numbered from 1, not by the 101 rule of the other masters.
         .drawCode =
             [] {
                 return NextCode(ConnectionName::Main, QStringLiteral("itemgroup"), QStringLiteral("grpid"), QString());
+            },
+        // Through the procedure that lists the groups, as the list reads them.
+        .readRow =
+            [](const QVariant &grpid) {
+                RowValues row;
+                for (const ItemGroupRow &group :
+                     Database::connection(ConnectionName::Main).server().sp_ItemGroupSelect(QString()))
+                    if (group.grpid == grpid.toInt())
+                        row = {{code.field, group.grpid}, {name.field, group.groupname}};
+                return row;
             },
         .write =
             [](SaveMode mode, int grpid, const QString &groupname) {

@@ -1,7 +1,6 @@
 #include "frontoffice/CodeNameSetup.h"
 
 #include "frame/FormHelper.h"
-#include "frame/MasterGrid.h"
 
 #include <QLineEdit>
 
@@ -15,13 +14,14 @@ CodeNameSetup::CodeNameSetup(const Description &description, QWidget *parent)
     txtName->setMaxLength(description.nameLength);
     txtName->setMinimumWidth(description.nameWidth);
     requireText(txtName, description.nameMissing);
+    editsRow(description.rowName, description.readRow);
 }
 
-void CodeNameSetup::loadRow(const MasterGrid &grid)
+void CodeNameSetup::showRow(const RowValues &row)
 {
-    code = grid.current(m_description.code.field).toInt();
+    code = row.value(m_description.code.field).toInt();
     txtCode->setText(QString::number(code));
-    txtName->setText(grid.current(m_description.name.field).toString());
+    txtName->setText(row.value(m_description.name.field).toString());
 }
 
 QString CodeNameSetup::nameText() const

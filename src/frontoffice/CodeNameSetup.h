@@ -25,7 +25,9 @@ public:
         int nameLength;
         int nameWidth;       // the name box's least width
         QString nameMissing; // the message for an empty name
+        QString rowName;     // "Room group": the row in messages, with its number
         std::function<int()> drawCode;
+        RowReader readRow; // the row of a number as stored
         // The writes of one save, inside its transaction.
         std::function<void(SaveMode mode, int code, const QString &name)> write;
     };
@@ -36,10 +38,10 @@ public:
     QLineEdit *txtName;
     int code = 0; // the number being edited or drawn
 
-    void loadRow(const MasterGrid &grid) override;
     QString nameText() const override;
 
 protected:
+    void showRow(const RowValues &row) override;
     void prepare() override;
     void saveRecord() override;
     QVariant savedKey() const override { return code; }

@@ -45,7 +45,8 @@ QLineEdit *FrontDeskForm::addBox(const QString &name, Entry entry)
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(name);
-    box->setReadOnly(entry == Entry::Filled);
+    if (entry == Entry::Filled)
+        FormHelper::makeReadOnly(box, true, FormHelper::Focus::Taken);
     return box;
 }
 

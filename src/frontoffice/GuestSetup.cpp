@@ -2,7 +2,6 @@
 
 #include "core/SaveRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/MasterGrid.h"
 #include "frontoffice/Seeks.h"
 #include "platform/Database.h"
 
@@ -21,7 +20,7 @@ GuestSetup::GuestSetup(QWidget *parent)
     txtGuestName->setMaxLength(60);
     txtGuestName->setMinimumWidth(320);
     txtNatId = addLineEdit(QStringLiteral("txtNatId"), QStringLiteral("Nationality"));
-    txtNatId->setReadOnly(true);
+    FormHelper::makeReadOnly(txtNatId, true, FormHelper::Focus::Taken); // only its lookup fills it
     txtNationality = addLineEdit(QStringLiteral("txtNationality"), QString());
     FormHelper::makeReadOnly(txtNationality);
     cboClass = new QComboBox(this);
@@ -35,6 +34,7 @@ GuestSetup::GuestSetup(QWidget *parent)
     txtEmail = addLineEdit(QStringLiteral("txtEmail"), QStringLiteral("Em@il"));
     txtEmail->setMaxLength(100);
     requireText(txtGuestName, QStringLiteral("Enter the guest name."));
+    editsRow(QStringLiteral("Guest"), tableRow(QStringLiteral("register"), QStringLiteral("guestid")));
 
     enterMoves(txtGuestName, txtNatId);
     enterMoves(cboClass, btnSave);
@@ -42,18 +42,21 @@ GuestSetup::GuestSetup(QWidget *parent)
         txtNatId, [this] { chooseNationality(); }, cboClass);
 }
 
-void GuestSetup::loadRow(const MasterGrid &grid)
+void GuestSetup::showRow(const RowValues &row)
 {
-    guestId = grid.current(QStringLiteral("guestid")).toInt();
+    guestId = row.value(QStringLiteral("guestid")).toInt();
     txtGuestId->setText(QString::number(guestId));
-    txtGuestName->setText(grid.current(QStringLiteral("guestname")).toString());
-    txtAddress->setText(grid.current(QStringLiteral("address")).toString());
-    txtTelephone->setText(grid.current(QStringLiteral("telephone")).toString());
-    txtEmail->setText(grid.current(QStringLiteral("email")).toString());
-    txtNatId->setText(grid.current(QStringLiteral("natid")).toString());
-    txtNationality->setText(grid.current(QStringLiteral("nationality")).toString());
+    txtGuestName->setText(row.value(QStringLiteral("guestname")).toString());
+    txtAddress->setText(row.value(QStringLiteral("address")).toString());
+    txtTelephone->setText(row.value(QStringLiteral("telephone")).toString());
+    txtEmail->setText(row.value(QStringLiteral("email")).toString());
+    const QString natId = row.value(QStringLiteral("natid")).toString();
+    txtNatId->setText(natId);
+    txtNationality->setText(readRow(ConnectionName::Main, QStringLiteral("nation"), QStringLiteral("natid"), natId)
+                                .value(QStringLiteral("nationality"))
+                                .toString());
     cboClass->setCurrentIndex(
-        qMax(0, cboClass->findText(grid.current(QStringLiteral("guestclass")).toString(), Qt::MatchFixedString)));
+        qMax(0, cboClass->findText(row.value(QStringLiteral("guestclass")).toString(), Qt::MatchFixedString)));
 }
 
 QString GuestSetup::nameText() const

@@ -22,11 +22,11 @@ public:
     QLineEdit *txtEmail;
     int guestId = 0; // the key being edited or drawn
 
-    void loadRow(const MasterGrid &grid) override;
     QString nameText() const override;
     void chooseNationality(); // the nationality lookup behind the code box
 
 protected:
+    void showRow(const RowValues &row) override;
     void prepare() override;
     void saveRecord() override;
     QVariant savedKey() const override { return guestId; }

@@ -4,7 +4,6 @@
 #include "core/SaveRoutines.h"
 #include "core/Session.h"
 #include "frame/FormHelper.h"
-#include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "platform/Database.h"
@@ -45,6 +44,7 @@ ItemSetup::ItemSetup(QWidget *parent)
     txtParticular->setMaxLength(40);
     txtParticular->setMinimumWidth(300);
     requireText(txtParticular, QStringLiteral("Enter the item name."));
+    editsRow(QStringLiteral("Item"), tableRow(QStringLiteral("pitem"), QStringLiteral("itemid")));
     txtRate = addLineEdit(QStringLiteral("txtRate"), QStringLiteral("Rate"));
     txtAccount = addLineEdit(QStringLiteral("txtAccount"), QStringLiteral("Account"));
     txtAccount->setMaxLength(50);
@@ -69,20 +69,23 @@ ItemSetup::ItemSetup(QWidget *parent)
         txtGroupId, [this] { chooseGroup(); }, txtRefCode);
 }
 
-void ItemSetup::loadRow(const MasterGrid &grid)
+void ItemSetup::showRow(const RowValues &row)
 {
-    itemId = grid.current(QStringLiteral("itemid")).toInt();
+    itemId = row.value(QStringLiteral("itemid")).toInt();
     txtItemId->setText(QString::number(itemId));
     cboCategory->setCurrentIndex(
-        cboCategory->findText(grid.current(QStringLiteral("ittype")).toString(), Qt::MatchFixedString));
-    txtParticular->setText(grid.current(QStringLiteral("particular")).toString());
-    txtRate->setText(plain(grid.current(QStringLiteral("rate"))));
-    txtVat->setText(plain(grid.current(QStringLiteral("vat"))));
-    txtServiceCharge->setText(plain(grid.current(QStringLiteral("scharge"))));
-    txtRefCode->setText(grid.current(QStringLiteral("ref_code")).toString());
-    txtGroupName->setText(grid.current(QStringLiteral("groupname")).toString());
-    txtGroupId->setText(grid.current(QStringLiteral("grpid")).toString());
-    txtAccount->setText(grid.current(QStringLiteral("account")).toString());
+        cboCategory->findText(row.value(QStringLiteral("ittype")).toString(), Qt::MatchFixedString));
+    txtParticular->setText(row.value(QStringLiteral("particular")).toString());
+    txtRate->setText(plain(row.value(QStringLiteral("rate"))));
+    txtVat->setText(plain(row.value(QStringLiteral("vat"))));
+    txtServiceCharge->setText(plain(row.value(QStringLiteral("scharge"))));
+    txtRefCode->setText(row.value(QStringLiteral("ref_code")).toString());
+    const int group = row.value(QStringLiteral("grpid")).toInt();
+    txtGroupName->setText(readRow(ConnectionName::Main, QStringLiteral("itemgroup"), QStringLiteral("grpid"), group)
+                              .value(QStringLiteral("groupname"))
+                              .toString());
+    txtGroupId->setText(QString::number(group));
+    txtAccount->setText(row.value(QStringLiteral("account")).toString());
 }
 
 QString ItemSetup::nameText() const

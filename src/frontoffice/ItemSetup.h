@@ -23,11 +23,11 @@ public:
     QLineEdit *txtRefCode;
     int itemId = 0; // the key being edited or drawn
 
-    void loadRow(const MasterGrid &grid) override;
     QString nameText() const override;
     void chooseGroup(); // the item-group lookup behind the group box
 
 protected:
+    void showRow(const RowValues &row) override;
     void prepare() override;
     bool canSave() override;
     void saveRecord() override;

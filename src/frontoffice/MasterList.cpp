@@ -106,23 +106,25 @@ void MasterList::openSetup(SaveMode mode)
     std::unique_ptr<MasterSetup> setup(createSetup());
     setup->mode = mode;
     setup->list = this;
-    if (mode == SaveMode::Edit)
-        setup->loadRow(*grid);
+    if (mode == SaveMode::Edit && !setup->openRow(grid->current(m_keyField)))
+        return;
     setup->exec();
 }
 
 void MasterList::deleteGuarded(const QString &table, const QString &condition, const QStringList &dependents,
                                const QString &caption)
 {
-    if (!FormHelper::confirm(QStringLiteral("Are You Sure"), caption))
-        return;
-    // The guard runs inside the delete's transaction, after the question.
-    bool deleted = false;
-    const bool done = FormHelper::runTransaction([&] { deleted = deleteUnlessUsed(table, condition, dependents); });
-    if (!done)
-        return;
+    // A row in use is refused before the question; the test is made again inside the
+    // delete's transaction, for a row taken into use while the question was open.
+    bool inUse = rowInUse(condition, dependents);
+    if (!inUse) {
+        if (!FormHelper::confirm(QStringLiteral("Are You Sure"), caption))
+            return;
+        if (!FormHelper::runTransaction([&] { inUse = !deleteUnlessUsed(table, condition, dependents); }))
+            return;
+    }
     // Told once the lock is released, so no other workstation waits on the message box.
-    if (!deleted)
+    if (inUse)
         Prompts::current().inform(QStringLiteral("Record Found"));
     else
         reload(QString());

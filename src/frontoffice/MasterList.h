@@ -47,9 +47,10 @@ protected:
     virtual QString reloadTextAfterSave() const { return QString(); }
     virtual MasterSetup *createSetup() = 0;
 
-    // Asks, then deletes the row of `table` where `condition` holds, unless a row of one of
-    // the dependent "table.column"s matches the same condition ("Record Found"); the test
-    // and the delete are one transaction.
+    // Deletes the row of `table` where `condition` holds, after "Are You Sure", unless a row
+    // of one of the dependent "table.column"s matches the same condition: then "Record Found",
+    // told before the question and again when such a row came in meanwhile (the delete's
+    // transaction tests once more).
     void deleteGuarded(const QString &table, const QString &condition, const QStringList &dependents,
                        const QString &caption = QStringLiteral("Record Delete"));
 

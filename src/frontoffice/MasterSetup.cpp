@@ -91,6 +91,49 @@ bool MasterSetup::requiredTextGiven()
     return true;
 }
 
+MasterSetup::RowReader MasterSetup::tableRow(const QString &table, const QString &keyColumn)
+{
+    return [=](const QVariant &key) { return readRow(ConnectionName::Main, table, keyColumn, key); };
+}
+
+void MasterSetup::editsRow(const QString &noun, RowReader read)
+{
+    m_noun = noun;
+    m_read = std::move(read);
+}
+
+QString MasterSetup::rowTitle() const
+{
+    return m_noun + QLatin1Char(' ') + m_key.toString();
+}
+
+bool MasterSetup::openRow(const QVariant &key)
+{
+    m_key = key;
+    const RowValues row = m_read(key);
+    const QString refusal =
+        row.isEmpty() ? rowTitle() + QStringLiteral(" no longer exists: it was deleted at another workstation.")
+                      : notEditable(row);
+    if (!refusal.isEmpty()) {
+        Prompts::current().inform(refusal);
+        return false;
+    }
+    m_stored = row;
+    showRow(row);
+    return true;
+}
+
+void MasterSetup::showStoredIfChanged()
+{
+    FormHelper::runGuarded([this] {
+        const RowValues now = m_read(m_key);
+        if (now.isEmpty() || now == m_stored)
+            return;
+        m_stored = now;
+        showRow(now);
+    });
+}
+
 void MasterSetup::save()
 {
     if (!requiredTextGiven())
@@ -99,8 +142,20 @@ void MasterSetup::save()
     FormHelper::runGuarded([&] { checked = canSave(); });
     if (!checked || !FormHelper::confirm(m_question.text, m_question.caption))
         return;
-    if (!FormHelper::runTransaction([this] { saveRecord(); }))
+    const bool saved = FormHelper::runTransaction([this] {
+        if (mode == SaveMode::Edit) {
+            const RowValues now = m_read(m_key);
+            requireRowAsRead(m_stored, now, rowTitle());
+            if (const QString refusal = notEditable(now); !refusal.isEmpty())
+                throw DbError(refusal + QStringLiteral(" Nothing was saved."));
+        }
+        saveRecord();
+    });
+    if (!saved) {
+        if (mode == SaveMode::Edit)
+            showStoredIfChanged();
         return;
+    }
     // The row is saved: a list that cannot reload shows why, and the dialog closes all the same.
     if (list)
         FormHelper::runGuarded([this] { list->showSaved(savedKey()); });

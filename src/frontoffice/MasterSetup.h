@@ -1,18 +1,20 @@
 #pragma once
 // The add/edit dialog every master shares: run to insert a row or to edit one, it writes
 // nothing until its save question is answered Yes; one save is one transaction, and on
-// an error the dialog stays open as the user left it. Opened from the master's list
+// an error the dialog stays open as the user left it. An edit shows the row as stored when
+// the dialog opens and saves only while the row is still so: a row changed at another
+// workstation meanwhile is refused and shown as stored now. Opened from the master's list
 // it refreshes that list and moves it to the saved row; opened from a lookup it leaves
 // the refresh to the lookup.
 
 #include "core/SaveMode.h"
+#include "core/StoredRow.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QVariant>
 #include <functional>
 
-class MasterGrid;
 class MasterList;
 class QFormLayout;
 class QLineEdit;
@@ -27,12 +29,18 @@ public:
     QPushButton *btnSave;
     QPushButton *btnCancel;
 
-    // Copies the list's current row into the boxes, for SaveMode::Edit.
-    virtual void loadRow(const MasterGrid &grid) = 0;
+    // SaveMode::Edit: reads the row of `key` as stored now into the boxes; false, after
+    // saying why, when there is no such row or it cannot be edited here.
+    bool openRow(const QVariant &key);
     // The text of the name box (a lookup reloads with it after adding).
     virtual QString nameText() const = 0;
 
     void save(); // "&Save && Exit"
+
+    // Reads a row as stored: every column the save writes, by the row's key.
+    using RowReader = std::function<RowValues(const QVariant &key)>;
+    // The row of `table` whose `keyColumn` holds the key, on dCorvane.
+    static RowReader tableRow(const QString &table, const QString &keyColumn);
 
     // The 101 rule of the drawn keys: the highest stored key + 1, and 101 for the first.
     static int nextMasterKey(const QString &table, const QString &column);
@@ -62,6 +70,13 @@ protected:
     // Shows why an entry cannot be saved and puts the focus in its box; returns false.
     static bool refuseEntry(QWidget *box, const QString &message);
 
+    // What an edit reads: the row, named in messages as `noun` and its key ("Item 104").
+    void editsRow(const QString &noun, RowReader read);
+    // Fills the boxes from a row as stored.
+    virtual void showRow(const RowValues &row) = 0;
+    // Why a row as stored cannot be opened for editing; empty when it can.
+    virtual QString notEditable(const RowValues &) const { return QString(); }
+
     // Runs once, when the dialog is first shown: the Insert defaults and drawn key, the
     // first focus. A lookup or message box closing over the dialog does not run it again.
     virtual void prepare() {}
@@ -82,10 +97,16 @@ protected:
 
 private:
     bool requiredTextGiven();
+    void showStoredIfChanged();
+    QString rowTitle() const;
 
     Question m_question;
     QFormLayout *m_fields;
     QList<std::pair<QLineEdit *, QString>> m_required;
     QHash<QWidget *, QWidget *> m_enterMoves;
     bool m_prepared = false;
+    QString m_noun;
+    RowReader m_read;
+    QVariant m_key;     // the row being edited
+    RowValues m_stored; // that row as the boxes show it
 };

@@ -3,7 +3,6 @@
 #include "core/SaveRoutines.h"
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/MasterGrid.h"
 #include "platform/Database.h"
 
 #include <QLineEdit>
@@ -19,14 +18,15 @@ NationalitySetup::NationalitySetup(QWidget *parent)
     txtNationality->setMinimumWidth(280);
     requireText(txtNatId, QStringLiteral("Enter the nationality code."));
     requireText(txtNationality, QStringLiteral("Enter the nationality."));
+    editsRow(QStringLiteral("Nationality"), tableRow(QStringLiteral("nation"), QStringLiteral("natid")));
 }
 
-void NationalitySetup::loadRow(const MasterGrid &grid)
+void NationalitySetup::showRow(const RowValues &row)
 {
-    m_storedNatId = grid.current(QStringLiteral("natid")).toString();
+    m_storedNatId = row.value(QStringLiteral("natid")).toString();
     txtNatId->setText(m_storedNatId);
     FormHelper::makeReadOnly(txtNatId);
-    txtNationality->setText(grid.current(QStringLiteral("nationality")).toString());
+    txtNationality->setText(row.value(QStringLiteral("nationality")).toString());
 }
 
 QString NationalitySetup::nameText() const

@@ -14,10 +14,10 @@ public:
     QLineEdit *txtNatId;
     QLineEdit *txtNationality;
 
-    void loadRow(const MasterGrid &grid) override;
     QString nameText() const override;
 
 protected:
+    void showRow(const RowValues &row) override;
     void prepare() override;
     bool canSave() override;
     void saveRecord() override;

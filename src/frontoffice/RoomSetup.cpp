@@ -3,7 +3,6 @@
 #include "core/SaveRoutines.h"
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
-#include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "platform/Database.h"
@@ -42,7 +41,7 @@ RoomSetup::RoomSetup(QWidget *parent)
                         {QStringLiteral("TWIN"), QStringLiteral("DOUBLE"), QStringLiteral("SINGLE"),
                          QStringLiteral("SUIT"), QStringLiteral("TRIPLE"), QStringLiteral("DELUX")});
     txtRmGroup = addLineEdit(QStringLiteral("txtRmGroup"), QStringLiteral("Group"));
-    txtRmGroup->setReadOnly(true);
+    FormHelper::makeReadOnly(txtRmGroup, true, FormHelper::Focus::Taken); // only its lookup fills it
     txtDetail = addLineEdit(QStringLiteral("txtDetail"), QStringLiteral("Description"));
     FormHelper::makeReadOnly(txtDetail);
     cboStatus = addList(this, fields(), QStringLiteral("cboStatus"), QStringLiteral("Status"),
@@ -51,6 +50,7 @@ RoomSetup::RoomSetup(QWidget *parent)
     txtRemarks->setMaxLength(100);
     txtRemarks->setMinimumWidth(320);
     requireText(txtRoomNo, QStringLiteral("Enter the room number."));
+    editsRow(QStringLiteral("Room"), tableRow(QStringLiteral("roomrack"), QStringLiteral("roomno")));
     requireText(txtRmGroup, QStringLiteral("Choose the room group."));
 
     enterMoves(txtRoomNo, cboRmType);
@@ -61,15 +61,26 @@ RoomSetup::RoomSetup(QWidget *parent)
         txtRmGroup, [this] { chooseGroup(); }, cboStatus);
 }
 
-void RoomSetup::loadRow(const MasterGrid &grid)
+void RoomSetup::showRow(const RowValues &row)
 {
-    txtRoomNo->setText(grid.current(QStringLiteral("roomno")).toString());
+    txtRoomNo->setText(row.value(QStringLiteral("roomno")).toString());
     FormHelper::makeReadOnly(txtRoomNo);
-    txtRmGroup->setText(grid.current(QStringLiteral("rmgrp")).toString());
-    txtDetail->setText(grid.current(QStringLiteral("description")).toString());
-    selectEntry(cboRmType, grid.current(QStringLiteral("rmtype")).toString());
-    selectEntry(cboStatus, grid.current(QStringLiteral("rmstatus")).toString());
-    txtRemarks->setText(grid.current(QStringLiteral("remarks")).toString());
+    const QString group = row.value(QStringLiteral("rmgrp")).toString();
+    txtRmGroup->setText(group);
+    txtDetail->setText(readRow(ConnectionName::Main, QStringLiteral("rmgroup"), QStringLiteral("rmgrp"), group.toInt())
+                           .value(QStringLiteral("description"))
+                           .toString());
+    selectEntry(cboRmType, row.value(QStringLiteral("rmtype")).toString());
+    selectEntry(cboStatus, row.value(QStringLiteral("rmstatus")).toString());
+    txtRemarks->setText(row.value(QStringLiteral("remarks")).toString());
+}
+
+// Only check-out and room change take a room out of "OC".
+QString RoomSetup::notEditable(const RowValues &row) const
+{
+    if (row.value(QStringLiteral("rmstatus")).toString().compare(QLatin1String("OC"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Room %1 is occupied.").arg(row.value(QStringLiteral("roomno")).toInt());
+    return QString();
 }
 
 QString RoomSetup::nameText() const
@@ -111,11 +122,7 @@ bool RoomSetup::canSave()
 
 void RoomSetup::saveRecord()
 {
-    const int roomNo = savedKey().toInt();
-    // The list showed the room free; it may have been checked in since.
-    if (mode == SaveMode::Edit)
-        changeVacantRoomStatus(roomNo, cboStatus->currentText(), txtRemarks->text());
-    SaveRoom(mode, {.roomNo = roomNo,
+    SaveRoom(mode, {.roomNo = savedKey().toInt(),
                     .roomType = cboRmType->currentText(),
                     .roomGroup = txtRmGroup->text().toInt(),
                     .status = cboStatus->currentText(),

@@ -19,11 +19,12 @@ public:
     QComboBox *cboStatus;
     QLineEdit *txtRemarks;
 
-    void loadRow(const MasterGrid &grid) override;
     QString nameText() const override;
     void chooseGroup(); // the room-group lookup behind the group box
 
 protected:
+    void showRow(const RowValues &row) override;
+    QString notEditable(const RowValues &row) const override;
     void prepare() override;
     bool canSave() override;
     void saveRecord() override;

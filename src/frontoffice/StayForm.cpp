@@ -65,7 +65,7 @@ StayForm::StayForm(const QString &heading, QWidget *parent) : QDialog(parent), m
     dateDeparture = FormHelper::datePicker(QStringLiteral("dateDeparture"));
 
     txtRoomNo = lineEdit(this, QStringLiteral("txtRoomNo"));
-    txtRoomNo->setReadOnly(true); // only the vacant-room picker fills it
+    FormHelper::makeReadOnly(txtRoomNo, true, FormHelper::Focus::Taken); // only the vacant-room picker fills it
     txtGuestName = lineEdit(this, QStringLiteral("txtGuestName"), 50);
     cboClass = fixedList(this, QStringLiteral("cboClass"),
                          {QStringLiteral("(None)"), QStringLiteral("VIP"), QStringLiteral("CIP")});

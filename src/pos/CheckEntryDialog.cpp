@@ -225,8 +225,8 @@ void CheckEntryDialog::buildLinePanel()
     NumberBox::install(txtRate, NumberRule::rate());
     txtParticular = lineEdit(QStringLiteral("txtParticular"), 100);
     // Only a "MISC." item (or any item under RATEEDIT "YES") lets these be changed.
-    txtRate->setReadOnly(true);
-    txtParticular->setReadOnly(true);
+    for (QLineEdit *fixed : {txtRate, txtParticular})
+        FormHelper::makeReadOnly(fixed, true, FormHelper::Focus::Taken); // the Enter moves pass through
     cboKotType = new QComboBox;
     cboKotType->setObjectName(QStringLiteral("cboKotType"));
     cboKotType->addItems({QStringLiteral("KOT"), QStringLiteral("BOT")});
@@ -297,7 +297,7 @@ void CheckEntryDialog::applyMode()
     case Mode::PrintOpen:
         disable({txtTableNo, txtServer, txtCovers, btnSave, cboTableRoom, panelLine, panelCategories, gridLines});
         // Saving replaces the rows of the number the check was loaded under.
-        txtCheckNo->setReadOnly(true);
+        FormHelper::makeReadOnly(txtCheckNo, true, FormHelper::Focus::Taken);
         break;
     }
 }
@@ -326,7 +326,7 @@ void CheckEntryDialog::showEvent(QShowEvent *event)
         cboTableRoom->setEnabled(false);
         panelCategories->hide();
     }
-    txtTableNo->setReadOnly(isRoom());
+    FormHelper::makeReadOnly(txtTableNo, isRoom(), FormHelper::Focus::Taken);
 }
 
 bool CheckEntryDialog::isRoom() const
@@ -361,7 +361,7 @@ void CheckEntryDialog::showHeader()
         const QSignalBlocker quiet(cboTableRoom);
         cboTableRoom->setCurrentIndex(m_check->room ? 1 : 0);
     }
-    txtTableNo->setReadOnly(isRoom());
+    FormHelper::makeReadOnly(txtTableNo, isRoom(), FormHelper::Focus::Taken);
     txtTableNo->setText(m_check->tableNo);
     txtGuestName->setText(m_check->guestName);
     txtServer->setText(m_check->server);
@@ -410,7 +410,7 @@ void CheckEntryDialog::tableRoomChanged()
     txtTableNo->clear();
     txtGuestName->clear();
     newCheck();
-    txtTableNo->setReadOnly(isRoom());
+    FormHelper::makeReadOnly(txtTableNo, isRoom(), FormHelper::Focus::Taken);
 }
 
 void CheckEntryDialog::tableEntered()
@@ -483,8 +483,8 @@ void CheckEntryDialog::chooseItem()
     txtItemNo->setText(QString::number(item->itemId));
     txtParticular->setText(item->particular);
     const bool misc = item->particular.left(5) == QLatin1String("MISC.");
-    txtParticular->setReadOnly(!misc);
-    txtRate->setReadOnly(!misc && !Session::current().rateEdit());
+    FormHelper::makeReadOnly(txtParticular, !misc, FormHelper::Focus::Taken);
+    FormHelper::makeReadOnly(txtRate, !misc && !Session::current().rateEdit(), FormHelper::Focus::Taken);
     txtRate->setText(FormatAmount(item->rate));
     txtQty->setFocus();
 }

@@ -13,7 +13,7 @@ CopiesDialog::CopiesDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("No of Copies"));
     txtCopies = new QLineEdit;
     txtCopies->setObjectName(QStringLiteral("txtCopies"));
-    NumberBox::install(txtCopies, NumberRule::whole(0, 99, QStringLiteral("a number of copies")));
+    NumberBox::install(txtCopies, NumberRule::copies());
     // The configured value is shown as stored, even when it is no whole number.
     txtCopies->setText(GetConfigValue(QStringLiteral("INVCOPY")));
     // The box says what it asks: the caption stands beside it.

@@ -2,6 +2,7 @@
 
 #include "core/Lookups.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "frame/CutoffDateDialog.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
@@ -102,12 +103,15 @@ DisplayCheckDialog::DisplayCheckDialog(CutoffDateDialog *cutoffDate, QWidget *pa
 
 void DisplayCheckDialog::reload()
 {
+    // A room check still unsettled at its guest's check-out was paid by the check-out's
+    // receipt: it waits for nothing, and settling it is refused.
     FormHelper::runGuarded([&] {
         gridChecks->load(ConnectionName::Main,
                          QStringLiteral(" select a.inv_no, a.server, a.printed, a.tblno, a.userid, b.username, "
                                         " a.ddate, a.amount-a.discount+a.scharge+a.vat as net "
                                         " from posbook a  left join userlist b on a.userid=b.userid "
-                                        " where a.settled=0 order by a.tblno "));
+                                        " where a.settled=0 and not ") +
+                             PaidAtCheckoutSql(QStringLiteral("a")) + QStringLiteral(" order by a.tblno "));
     });
     showLines();
 }

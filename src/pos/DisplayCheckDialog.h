@@ -1,8 +1,9 @@
 #pragma once
-// "Display Check": every check not settled yet, of every firm, by table, the unprinted
-// ones in yellow with blue text, and below them the lines of the selected check. From here
-// an open check is printed (through the check entry form, which renumbers it into the bill
-// series), a printed one settled, and the KOT report of one day printed.
+// "Display Check": every check not settled yet and not paid at its guest's check-out, of
+// every firm, by table, the unprinted ones in yellow with blue text, and below them the lines
+// of the selected check. From here an open check is printed (through the check entry form,
+// which renumbers it into the bill series), a printed one settled, and the KOT report of one
+// day printed.
 
 #include "pos/CheckDialogs.h"
 

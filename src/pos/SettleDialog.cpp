@@ -21,11 +21,13 @@
 
 namespace {
 
-QLineEdit *edit(const QString &name, bool readOnly)
+// A box only the dialog fills is grey; one that takes no focus is left out of the Enter moves.
+QLineEdit *edit(const QString &name, bool readOnly, FormHelper::Focus focus = FormHelper::Focus::Taken)
 {
     auto *box = new QLineEdit;
     box->setObjectName(name);
-    box->setReadOnly(readOnly);
+    if (readOnly)
+        FormHelper::makeReadOnly(box, true, focus);
     return box;
 }
 
@@ -46,17 +48,14 @@ SettleDialog::SettleDialog(const QString &invNo, QWidget *parent) : QDialog(pare
     cboSettleFrom = new QComboBox;
     cboSettleFrom->setObjectName(QStringLiteral("cboSettleFrom"));
     cboSettleFrom->addItems({QStringLiteral("CASH"), QStringLiteral("INHOUSE"), QStringLiteral("LEDGER")});
-    txtInvNo = edit(QStringLiteral("txtInvNo"), true);
+    txtInvNo = edit(QStringLiteral("txtInvNo"), true, FormHelper::Focus::Refused);
     txtInvNo->setText(invNo);
-    txtInvNo->setFocusPolicy(Qt::NoFocus);
     txtRoomNo = edit(QStringLiteral("txtRoomNo"), false);
     NumberBox::install(txtRoomNo, NumberRule::whole(1, 99999999, QStringLiteral("a room number")));
     txtGuestName = edit(QStringLiteral("txtGuestName"), true);
-    txtGuestId = edit(QStringLiteral("txtGuestId"), true);
-    txtGuestId->setFocusPolicy(Qt::NoFocus);
+    txtGuestId = edit(QStringLiteral("txtGuestId"), true, FormHelper::Focus::Refused);
     txtSourceId = edit(QStringLiteral("txtSourceId"), true);
-    txtSourceName = edit(QStringLiteral("txtSourceName"), true);
-    txtSourceName->setFocusPolicy(Qt::NoFocus);
+    txtSourceName = edit(QStringLiteral("txtSourceName"), true, FormHelper::Focus::Refused);
     lblSource = new QLabel(QStringLiteral("Source"));
     lblSource->setObjectName(QStringLiteral("lblSource"));
     btnSettle = new QPushButton(QStringLiteral("&Settle"));

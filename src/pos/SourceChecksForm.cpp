@@ -41,13 +41,12 @@ SourceChecksForm::SourceChecksForm(const QString &caption, Listed listed, DateRa
 
     txtSourceId = new QLineEdit(this);
     txtSourceId->setObjectName(QStringLiteral("txtSourceId"));
-    txtSourceId->setReadOnly(true);
+    FormHelper::makeReadOnly(txtSourceId, true, FormHelper::Focus::Taken);
     txtSourceId->setMaximumWidth(80);
     FormHelper::lookupOnEntry(txtSourceId, [this] { chooseSource(); });
     txtSourceName = new QLineEdit(this);
     txtSourceName->setObjectName(QStringLiteral("txtSourceName"));
-    txtSourceName->setReadOnly(true);
-    txtSourceName->setFocusPolicy(Qt::ClickFocus);
+    FormHelper::makeReadOnly(txtSourceName);
     controlLine()->addWidget(new QLabel(QStringLiteral("Source Name"), this));
     controlLine()->addWidget(txtSourceId);
     controlLine()->addWidget(txtSourceName, 1);

@@ -2,6 +2,7 @@
 // Server texts of the users' logins.
 
 #include "ModalDriver.h"
+#include "OtherWorkstation.h"
 #include "TestEnv.h"
 
 #include "admin/AdminCommands.h"
@@ -230,6 +231,39 @@ private slots:
         QVERIFY(!change.isVisible());
         QCOMPARE(UnscramblePassword(storedPassword(2)), QString("NEW12X"));
         QCOMPARE(sqlValue("select username from userlist where userid=2").toString(), QString("CLERK"));
+    }
+
+    // Another workstation deactivates the user while the dialog is open: the save is refused
+    // with nothing written and the dialog shows the user as stored. A column the dialog does
+    // not write (logged in) refuses nothing.
+    void userChangedElsewhereIsRefused()
+    {
+        TestEnv env;
+        addUser(2, "CLERK", "CLERK");
+        OtherWorkstation other(env.databaseFile());
+        UserSetup dialog(SaveMode::Edit);
+        dialog.loadUser(2);
+        dialog.show();
+        QCOMPARE(dialog.cboStatus->currentText(), QString("Active"));
+        other.at([] { execSql("update userlist set status='Deactive' where userid=2"); });
+        dialog.chkDiscount->setChecked(true);
+        env.prompts().answers.push_back(Prompts::Yes);
+        dialog.btnSave->click();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(env.prompts().last(), QString("User 2 was changed at another workstation after this form read it. "
+                                               "Nothing was saved: the form now shows it as stored."));
+        QCOMPARE(sqlValue("select status||' '||discount from userlist where userid=2").toString(),
+                 QString("Deactive 0"));
+        QCOMPARE(dialog.cboStatus->currentText(), QString("Deactive"));
+        QVERIFY(!dialog.chkDiscount->isChecked());
+
+        other.at([] { execSql("update userlist set logedin=1 where userid=2"); });
+        dialog.chkDiscount->setChecked(true);
+        env.prompts().answers.push_back(Prompts::Yes);
+        dialog.btnSave->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(sqlValue("select status||' '||discount from userlist where userid=2").toString(),
+                 QString("Deactive 1"));
     }
 
     // Login ids name server logins; the login finds users by name.

@@ -1,5 +1,6 @@
 // Every window the menu opens, as the program shows it: at least as wide as its title and
-// inside the screen's available area, frame included.
+// inside the screen's available area, frame included, and no box the user cannot type in
+// painted as one that takes typing.
 
 #include "TestEnv.h"
 
@@ -11,6 +12,9 @@
 #include "frame/Startup.h"
 #include "frontoffice/CodeNameMasters.h"
 #include "frontoffice/FrontOfficeCommands.h"
+#include "frontoffice/GuestSetup.h"
+#include "frontoffice/ItemSetup.h"
+#include "frontoffice/RoomSetup.h"
 #include "frontoffice/Seeks.h"
 #include "platform/drawing/QtPrompts.h"
 #include "platform/drawing/WindowFit.h"
@@ -21,10 +25,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -52,6 +59,20 @@ QString misfit(QWidget *window)
                       .arg(window->frameGeometry().height())
                       .arg(area.width())
                       .arg(area.height());
+    for (const QWidget *box : window->findChildren<QWidget *>()) {
+        const auto *edit = qobject_cast<const QLineEdit *>(box);
+        const auto *memo = qobject_cast<const QPlainTextEdit *>(box);
+        const auto *text = qobject_cast<const QTextEdit *>(box);
+        const bool readOnly =
+            (edit && edit->isReadOnly()) || (memo && memo->isReadOnly()) || (text && text->isReadOnly());
+        // The box that has the focus is yellow, whatever it holds.
+        if (!readOnly || box->hasFocus())
+            continue;
+        const QPalette &colours = box->palette();
+        const QColor painted = colours.color(box->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
+        if (painted != colours.color(QPalette::Active, QPalette::Window))
+            faults += QStringLiteral("\"%1\": the read-only box %2 looks editable; ").arg(title, box->objectName());
+    }
     return faults;
 }
 
@@ -133,6 +154,9 @@ private slots:
             [] { return new CutoffDateDialog; },
             [] { return new MasterSeek(vacantRoomSeek()); },
             [] { return new CodeNameSetup(Sources::setup()); },
+            [] { return new RoomSetup; },
+            [] { return new GuestSetup; },
+            [] { return new ItemSetup; },
             [] { return new CopiesDialog; },
             [] { return new SettleDialog(QStringLiteral("A123")); },
             [] {

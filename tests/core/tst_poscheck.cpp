@@ -278,6 +278,65 @@ private slots:
         QCOMPARE(loaded.lines().size(), 0);
     }
 
+    // A check kept open and loaded back shows every box as before it was saved, and printed
+    // then it stores those figures: its percents are those its lines were saved with, not
+    // ones derived from discounts rounded line by line.
+    void aLoadedCheckShowsWhatItWasSavedWith_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("percents"); // "FOOD 10; BEVERAGE 12.5"
+        QTest::addColumn<QString>("net");      // shown before saving
+        const auto times = [](int n, const QString &line) { return QStringList(n, line).join("; "); };
+        QTest::newRow("3 x 33.33 at 10 %") << times(3, "FOOD 1 33.33 10 13") << "FOOD 10"
+                                           << "111.86";
+        QTest::newRow("5 x 16.65 at 10 %") << times(5, "FOOD 1 16.65 10 13") << "FOOD 10"
+                                           << "93.12";
+        QTest::newRow("7 x 0.05 at 10 %") << times(7, "FOOD 1 0.05 10 13") << "FOOD 10"
+                                          << "0.39";
+        QTest::newRow("two categories and a line without one")
+            << times(2, "FOOD 3 33.33 10 13") + "; " + times(3, "BEVERAGE 1 16.65 0 13") + "; - 1 20.00 0 0"
+            << "FOOD 12.5; BEVERAGE 33.33"
+            << "255.13";
+    }
+    void aLoadedCheckShowsWhatItWasSavedWith()
+    {
+        QFETCH(QString, lines);
+        QFETCH(QString, percents);
+        QFETCH(QString, net);
+        TestEnv env;
+        const auto shown = [](const PosCheck &check) {
+            QStringList all;
+            for (int c = 0; c < PosCheck::CategoryCount; ++c)
+                all << boxes(check.category(c), true);
+            return all << boxes(check.totals(), true);
+        };
+        QStringList before;
+        QString no;
+        {
+            PosCheck check;
+            check.tableNo = "7";
+            addLines(check, lines);
+            for (const QString &p : percents.split("; "))
+                check.setCategoryPercent(PosCheck::categoryIndex(p.section(' ', 0, 0)), p.section(' ', 1));
+            QCOMPARE(check.totals().net, net);
+            before = shown(check);
+            no = post(check, false);
+        }
+        PosCheck loaded;
+        QVERIFY(loaded.loadOpen(no));
+        QCOMPARE(shown(loaded), before);
+
+        const QString bill = post(loaded, true);
+        const QString header = "select printf('%.2f/%.2f/%.2f/%.2f', amount, discount, scharge, vat) from posbook "
+                               "where inv_no='" +
+                               bill + "'";
+        const PosCheck::Boxes t = loaded.totals();
+        QCOMPARE(sqlValue(header).toString(), QStringList({t.amount, t.discount, t.scharge, t.vat}).join('/'));
+        PosCheck printed;
+        QVERIFY(printed.loadPrinted(bill));
+        QCOMPARE(shown(printed), before);
+    }
+
     void savingALoadedCheckReplacesOnlyItsOwnRows()
     {
         TestEnv env;

@@ -1,8 +1,10 @@
 // The company profile (firms, address block, master-password unlock, save) and the
 // configuration item editor.
 
+#include "OtherWorkstation.h"
 #include "TestEnv.h"
 
+#include "core/ConfigItems.h"
 #include "core/Session.h"
 #include "frame/CompanySetupDialog.h"
 #include "frame/ConfigItemEditor.h"
@@ -77,7 +79,8 @@ private slots:
         TestEnv env;
         seedFirms();
         execSql("update config set value='977-1-5550000 ' where item='TELEPHONE1'");
-        Session::current().companyAddress = QStringLiteral("KATHMANDU");
+        execSql("update config set value='KATHMANDU' where item='ADDRESS'");
+        Session::current().companyAddress = QStringLiteral("AS READ AT LOGIN");
         Profile p;
         QCOMPARE(p.form.windowTitle(), QStringLiteral("Company Profile"));
         QCOMPARE(p.name(1)->text(), QStringLiteral("HOTEL"));
@@ -259,6 +262,66 @@ private slots:
         QVERIFY(!window.item("firm3")->isVisible());
     }
 
+    // Another workstation sets items while the profile is open here: the profile's save
+    // writes only what was changed in it, and the session holds the address as stored.
+    void saveKeepsItemsSetElsewhereMeanwhile()
+    {
+        TestEnv env;
+        OtherWorkstation other(env.databaseFile());
+        Profile p;
+        const QStringList elsewhere{"ADDRESS", "EMAIL", "WEBSITE", "VENUE", "SUPERVISOR", "BACKUP", "COMPANY1"};
+        other.at([&] {
+            Transaction tx;
+            for (const QString &item : elsewhere)
+                SetConfigValue(item, "SET " + item);
+            tx.commit();
+        });
+        p.retype(p.form.txtTelephone, QStringLiteral("01-4411223"));
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QVERIFY(!p.form.isVisible());
+        QCOMPARE(configValue("TELEPHONE1"), QStringLiteral("01-4411223"));
+        for (const QString &item : elsewhere)
+            QCOMPARE(configValue(item), "SET " + item);
+        QCOMPARE(Session::current().companyAddress, QStringLiteral("SET ADDRESS"));
+    }
+
+    // An item changed here and at another workstation: the save writes nothing and says so;
+    // the box keeps what was typed, and a second save stores it.
+    void itemChangedOnBothSidesIsRefusedOnce()
+    {
+        TestEnv env;
+        OtherWorkstation other(env.databaseFile());
+        Profile p;
+        p.form.actChangeFirmName->trigger();
+        p.retype(p.name(1), QStringLiteral("NEW NAME"));
+        p.retype(p.form.txtTelephone, QStringLiteral("01-5555555"));
+        other.at([&] {
+            Transaction tx;
+            SetConfigValue("TELEPHONE1", "01-4444444");
+            tx.commit();
+        });
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QCOMPARE(env.prompts().last(),
+                 QStringLiteral("The item TELEPHONE1 was changed at another workstation since the "
+                                "profile was opened: it is \"01-4444444\" now. Nothing was "
+                                "saved. Save again to store what you typed."));
+        QVERIFY(p.form.isVisible());
+        QCOMPARE(p.form.txtTelephone->text(), QStringLiteral("01-5555555"));
+        QCOMPARE(configValue("TELEPHONE1"), QStringLiteral("01-4444444"));
+        QCOMPARE(configValue("COMPANY1"), QStringLiteral("HOTEL"));
+        QCOMPARE(configValue("BACKUP"), QStringLiteral("BK-HOTEL-"));
+        QCOMPARE(firmRow(1), QStringLiteral("HOTEL|1||HOTE|0|0"));
+
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QVERIFY(!p.form.isVisible());
+        QCOMPARE(configValue("TELEPHONE1"), QStringLiteral("01-5555555"));
+        QCOMPARE(configValue("COMPANY1"), QStringLiteral("NEW NAME"));
+        QCOMPARE(firmRow(1), QStringLiteral("NEW NAME|1||NEW |0|0"));
+    }
+
     // Nothing in memory changes unless the save committed.
     void failedOrDeclinedSaveChangesNothing_data()
     {
@@ -286,43 +349,66 @@ private slots:
         QCOMPARE(Session::current().firmName, QStringLiteral("HOTEL"));
     }
 
-    // VAT and SERVICECHARGE are converted at every login and proposed for new items: only a
-    // percent from 0 to 100 is stored.
+    // The items the program reads as numbers take only a number in their range: VAT and
+    // SERVICECHARGE are converted at every login and proposed for new items, INVCOPY is the
+    // bill's number of copies.
     void itemEditorStoresValues_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // "" : refused with a message, nothing asked
+        QTest::addColumn<QString>("refusal");
+        const QString vat = "Enter a VAT percent from 0 to 100.";
+        const QString service = "Enter a service charge percent from 0 to 100.";
+        const QString copies = "Enter a number of copies from 0 to 99.";
         QTest::newRow("VAT number with blanks") << "VAT"
                                                 << " 15.5 "
-                                                << "15.5";
+                                                << "15.5" << QString();
         QTest::newRow("VAT at 100") << "VAT"
                                     << "100"
-                                    << "100";
+                                    << "100" << QString();
         QTest::newRow("VAT text") << "VAT"
                                   << "thirteen"
-                                  << "";
+                                  << "" << vat;
         QTest::newRow("VAT empty") << "VAT"
                                    << ""
-                                   << "";
+                                   << "" << vat;
         QTest::newRow("VAT not finite") << "VAT"
                                         << "inf"
-                                        << "";
+                                        << "" << vat;
         QTest::newRow("VAT below 0") << "VAT"
                                      << "-5"
-                                     << "";
+                                     << "" << vat;
         QTest::newRow("VAT as an exponent") << "VAT"
                                             << "1e1"
-                                            << "";
+                                            << "" << vat;
         QTest::newRow("service charge text") << "SERVICECHARGE"
                                              << "10%"
-                                             << "";
+                                             << "" << service;
         QTest::newRow("service charge above 100") << "SERVICECHARGE"
                                                   << "1000"
-                                                  << "";
+                                                  << "" << service;
+        QTest::newRow("copies") << "INVCOPY"
+                                << " 3 "
+                                << "3" << QString();
+        QTest::newRow("copies text") << "INVCOPY"
+                                     << "abc"
+                                     << "" << copies;
+        QTest::newRow("copies empty") << "INVCOPY"
+                                      << " "
+                                      << "" << copies;
+        QTest::newRow("copies a fraction") << "INVCOPY"
+                                           << "1.5"
+                                           << "" << copies;
+        QTest::newRow("copies above 99") << "INVCOPY"
+                                         << "100"
+                                         << "" << copies;
+        QTest::newRow("copies below 0") << "INVCOPY"
+                                        << "-1"
+                                        << "" << copies;
         QTest::newRow("any other item") << "BASEDON"
                                         << " ROOM "
-                                        << "ROOM";
+                                        << "ROOM" << QString();
     }
 
     void itemEditorStoresValues()
@@ -330,6 +416,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        QFETCH(QString, refusal);
         TestEnv env;
         const QString before = configValue(item);
         Profile p;
@@ -345,8 +432,7 @@ private slots:
         env.prompts().answers.push_back(Prompts::Yes);
         QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
         if (stored.isEmpty()) {
-            const QString percent = item == "VAT" ? "a VAT percent" : "a service charge percent";
-            QCOMPARE(env.prompts().texts(), QStringList{"Enter " + percent + " from 0 to 100."});
+            QCOMPARE(env.prompts().texts(), QStringList{refusal});
             QCOMPARE(configValue(item), before);
             return;
         }

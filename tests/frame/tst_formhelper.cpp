@@ -186,6 +186,81 @@ private slots:
         QVERIFY(text() != before);
     }
 
+    // A box only the program fills that keeps the focus: grey, yellow while it has the focus,
+    // passed by the Enter moves, deaf to typing; opened again it is white and takes typing.
+    void readOnlyBoxThatKeepsTheFocus()
+    {
+        TestEnv env;
+        LookupForm f;
+        f.box->setText(QStringLiteral("old"));
+        const auto base = [&f] { return f.box->palette().color(QPalette::Active, QPalette::Base); };
+        const QColor grey = f.box->palette().color(QPalette::Active, QPalette::Window);
+        FormHelper::makeReadOnly(f.box, true, FormHelper::Focus::Taken);
+        QCOMPARE(base(), grey);
+        QTest::keyClick(f.before, Qt::Key_Return);
+        QVERIFY(f.box->hasFocus());
+        QCOMPARE(base(), QColor(Qt::yellow));
+        QTest::keyClicks(f.box, QStringLiteral("x"));
+        QCOMPARE(f.box->text(), QStringLiteral("old"));
+        QTest::keyClick(f.box, Qt::Key_Return);
+        QVERIFY(f.after->hasFocus());
+        QCOMPARE(base(), grey);
+
+        FormHelper::makeReadOnly(f.box, false, FormHelper::Focus::Taken);
+        QCOMPARE(base(), QColor(Qt::white));
+        f.box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(f.box, QStringLiteral("new"));
+        QCOMPARE(f.box->text(), QStringLiteral("new"));
+    }
+
+    // What the program offers in a box is selected when the focus comes from the keyboard or
+    // the program, so that typing replaces it; a click puts the cursor where it points, and
+    // the window coming back to the front gives the box back as it was left.
+    void typingReplacesWhatTheBoxOffers()
+    {
+        TestEnv env;
+        QDialog form;
+        auto *layout = new QVBoxLayout(&form);
+        QList<QLineEdit *> boxes;
+        for (const char *text : {"ALPHA", "BRAVO", "CHARLIE"})
+            layout->addWidget(boxes.emplace_back(new QLineEdit(QString::fromLatin1(text))));
+        FormHelper::install(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const auto typed = [](QLineEdit *box, const QString &text) {
+            QTest::keyClicks(box, text);
+            return box->text();
+        };
+        QVERIFY(boxes[0]->hasFocus());
+        QCOMPARE(typed(boxes[0], "A"), QString("A")); // the form shown
+
+        boxes[1]->setFocus();
+        QCOMPARE(typed(boxes[1], "B"), QString("B")); // moved by the program
+        QTest::keyClick(boxes[1], Qt::Key_Return);
+        QCOMPARE(typed(boxes[2], "C"), QString("C")); // the Enter move
+        QTest::mouseClick(boxes[0], Qt::LeftButton, {}, QPoint(boxes[0]->width() - 3, boxes[0]->height() / 2));
+        QVERIFY(boxes[0]->hasFocus());
+        QCOMPARE(typed(boxes[0], "1"), QString("A1")); // a click
+
+        // A window over the form, as a lookup: the box the form comes back to keeps its
+        // cursor, and a box the program moved to as the lookup closed is offered whole.
+        const auto overAndBack = [&form](const std::function<void()> &meanwhile) {
+            QDialog lookup(&form);
+            whenModal([](QWidget *shown) { static_cast<QDialog *>(shown)->reject(); });
+            lookup.exec();
+            meanwhile();
+            form.activateWindow();
+            QTRY_VERIFY(QApplication::focusWidget());
+        };
+        boxes[0]->setCursorPosition(1);
+        overAndBack([] {});
+        QVERIFY(boxes[0]->hasFocus());
+        QCOMPARE(typed(boxes[0], "2"), QString("A21"));
+        overAndBack([&] { boxes[2]->setFocus(); });
+        QVERIFY(boxes[2]->hasFocus());
+        QCOMPARE(typed(boxes[2], "3"), QString("3"));
+    }
+
     // Tab, Enter moves, a click or a shortcut enter the box; the window coming back to the
     // front, a closed popup or the program moving the focus only return to it.
     void lookupOpensWhenTheUserEntersTheBox_data()

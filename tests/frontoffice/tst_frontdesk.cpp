@@ -4,6 +4,7 @@
 #include "core/FrontDeskRoutines.h"
 #include "core/SaveRoutines.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "core/SqlRoutines.h"
 #include "frame/MasterGrid.h"
 #include "frame/MenuCommands.h"
@@ -508,6 +509,61 @@ private slots:
         QTRY_COMPARE(form.txtRoomNo->text(), QString("201"));
     }
 
+    // The guest-name box offers the group name with the focus, from the picker and from F2
+    // alike: what the clerk types replaces it.
+    void groupCheckInStoresEachGuestAsTyped()
+    {
+        TestEnv env(true);
+        CheckInForm form;
+        showActive(&form);
+        form.txtGroupName->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(form.txtGroupName, "MARTIN PARTY");
+        const auto typeGuest = [&form](const QString &name, bool nationalityLookup) {
+            QTest::keyClicks(form.txtGuestName, name);
+            QTest::keyClick(form.txtGuestName, Qt::Key_Return); // the class
+            QTest::keyClick(form.cboClass, Qt::Key_Return);     // the persons
+            if (nationalityLookup)
+                pickOver(&form, "nep");
+            QTest::keyClick(form.txtPax, Qt::Key_Return);
+            focusAfterLookup(&form, form.txtAddress);
+            QTest::keyClick(form.txtAddress, Qt::Key_Return);
+            QVERIFY(form.txtToRoom->hasFocus());
+        };
+        pickOver(&form, "102");
+        QTest::keyClick(form.txtGroupName, Qt::Key_Return); // into the room box: the picker
+        focusAfterLookup(&form, form.txtGuestName);
+        QCOMPARE(form.txtGuestName->text(), QString("MARTIN PARTY"));
+        typeGuest("alice martin", true);
+        pickOver(&form, "103"); // the picker for the next room
+        QTest::keyClick(form.txtToRoom, Qt::Key_Return);
+        focusAfterLookup(&form, form.txtGuestName);
+        QCOMPARE(form.txtGuestName->text(), QString("MARTIN PARTY"));
+        typeGuest("bob martin", false);
+        whenModal([](QWidget *picker) { picker->close(); }, &form); // no third room
+        QTest::keyClick(form.txtToRoom, Qt::Key_Return);
+        focusAfterLookup(&form, form.btnPost);
+
+        // F2 on the first line: the name it holds is offered the same way.
+        form.grid->setFocus();
+        form.grid->locate("sn", 1);
+        QTest::keyClick(form.grid, Qt::Key_F2);
+        QVERIFY(form.txtGuestName->hasFocus());
+        QCOMPARE(form.txtGuestName->text(), QString("ALICE MARTIN"));
+        typeGuest("alice may martin", false);
+        whenModal([](QWidget *picker) { picker->close(); }, &form);
+        QTest::keyClick(form.txtToRoom, Qt::Key_Return);
+        focusAfterLookup(&form, form.btnPost);
+
+        env.prompts().answers.push_back(Prompts::Yes);
+        form.btnPost->click();
+        QCOMPARE(env.prompts().last(), QString("104 : ALICE MAY MARTIN\n105 : BOB MARTIN"));
+        for (const auto &[room, name] : {std::pair{102, "ALICE MAY MARTIN"}, std::pair{103, "BOB MARTIN"}})
+            QCOMPARE(
+                rowCount("inhouse a join register b on a.guestid=b.guestid",
+                         QString("a.roomno=%1 and b.guestname='%2' and a.grname='MARTIN PARTY'").arg(room).arg(name)),
+                1);
+    }
+
     void closingAsksAbortModule()
     {
         TestEnv env(true);
@@ -760,56 +816,95 @@ private slots:
         QCOMPARE(rowCount("checkout") + rowCount("receipt"), 0);
     }
 
-    // Between the pick and the save another workstation changes what the save relies on.
-    void checkOutDrawsItsFiguresAgainAtTheSave_data()
+    // Between the pick and the save another workstation changes the balance: the clerk
+    // collected against the balance shown, so the save writes nothing, shows the balance and
+    // change as they are now, and a second save against them goes through.
+    void checkOutStandsOnlyOnTheBalanceShown_data()
     {
         QTest::addColumn<QString>("elsewhere");
         QTest::addColumn<QString>("tender");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<double>("receipt");
-        QTest::newRow("room check added, tender covers it")
-            << "insert into posbook (inv_no, fy, firm, amount, guestid, roomno) values ('AHSP0000009', 'A', 1, 300, "
-               "104, 101)"
-            << "500.00" << QString() << 300.0;
-        QTest::newRow("room check added, tender short")
-            << "insert into posbook (inv_no, fy, firm, amount, guestid, roomno) values ('AHSP0000009', 'A', 1, 1250, "
-               "104, 101)"
-            << "500.00"
-            << "Insufficient Amount" << 0.0;
-        QTest::newRow("checked out already") << "update inhouse set checkout=1"
-                                             << "500.00"
-                                             << "This stay has been checked out already at another workstation. "
-                                                "Nothing was saved."
-                                             << 0.0;
+        QTest::addColumn<QString>("refusal"); // of the first save; "": it saves
+        QTest::addColumn<QString>("balance"); // as drawn again at the save
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("secondSave"); // "": saved, else the message
+        const QString changed = "The guest's balance was changed at another workstation: it is %1 now, not 745.80. "
+                                "Nothing was saved. Check the tender and the change, and save again.";
+        QTest::newRow("nothing changed") << "nothing"
+                                         << "2000.00" << QString() << "745.80"
+                                         << "1254.20" << QString();
+        QTest::newRow("a table check settled to the room") << "table check to the room"
+                                                           << "2000.00" << changed.arg("1,690.48") << "1690.48"
+                                                           << "309.52" << QString();
+        QTest::newRow("grown past the tender") << "table check to the room"
+                                               << "1000.00" << changed.arg("1,690.48") << "1690.48"
+                                               << "-690.48"
+                                               << "Insufficient Amount";
+        QTest::newRow("a room check paid in cash") << "room check in cash"
+                                                   << "2000.00" << changed.arg("452.00") << "452.00"
+                                                   << "1548.00" << QString();
+        QTest::newRow("checked out already")
+            << "checked out"
+            << "2000.00"
+            << "This stay has been checked out already at another workstation. Nothing was saved."
+            << "745.80"
+            << "1254.20" << QString();
     }
-    void checkOutDrawsItsFiguresAgainAtTheSave()
+    void checkOutStandsOnlyOnTheBalanceShown()
     {
         QFETCH(QString, elsewhere);
         QFETCH(QString, tender);
-        QFETCH(QString, message);
-        QFETCH(double, receipt);
+        QFETCH(QString, refusal);
+        QFETCH(QString, balance);
+        QFETCH(QString, change);
+        QFETCH(QString, secondSave);
         TestEnv env(true);
         QCOMPARE(checkIn(101, "ASHA RAI"), 104);
+        addCheck("AHSP0000001", 104, 101, 400);       // settled to the room: 452.00
+        addCheck("AHSP0000002", 104, 101, 260, 0, 0); // a room check not settled yet: 293.80
+        addCheck("AHSP0000003", 0, 0, 836, 0, 0);     // a table check waiting: 944.68
         CheckOutForm form;
         form.show();
         pickOver(&form, "101");
         form.chooseRoom();
-        QCOMPARE(form.txtAmount->text(), QString("0.00"));
+        QCOMPARE(form.txtAmount->text(), QString("745.80"));
         form.txtTender->setText(tender);
-        Connection &other = Database::open("otherWorkstation", env.databaseFile());
-        execOn(other, elsewhere);
+        form.showChange();
+
+        OtherWorkstation other(env.databaseFile());
+        other.at([&] {
+            Transaction tx;
+            if (elsewhere == "table check to the room")
+                SettleCheck("AHSP0000003", SettlementKind::Inhouse, 101, 104, 0);
+            else if (elsewhere == "room check in cash")
+                SettleCheck("AHSP0000002", SettlementKind::Cash, 0, 0, 0);
+            else if (elsewhere == "checked out")
+                execSql("update inhouse set checkout=1");
+            tx.commit();
+        });
+        const QString receipts = "r_type='Checkout'";
         env.prompts().answers.push_back(Prompts::Yes);
         form.btnSave->click();
-        if (message.isEmpty()) {
-            QCOMPARE(rowCount("receipt", QString("amount=%1").arg(receipt)), 1);
-            QCOMPARE(rowCount("checkout"), 1);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(env.prompts().last(), refusal);
+            QCOMPARE(rowCount("checkout") + rowCount("receipt", receipts), 0);
+            QCOMPARE(rowCount("roomrack", "roomno=101 and rmstatus='OC' and guestid=104"), 1);
+            QCOMPARE(rowCount("inhouse", "checkout=0"), elsewhere == "checked out" ? 0 : 1);
+            QCOMPARE(form.txtAmount->text(), balance); // the balance and change as they are now
+            QCOMPARE(form.txtChange->text(), change);
+            QCOMPARE(form.txtTender->text(), tender);
+            if (elsewhere == "checked out")
+                return;
+            env.prompts().answers.push_back(Prompts::Yes);
+            form.btnSave->click();
+        }
+        if (!secondSave.isEmpty()) {
+            QCOMPARE(env.prompts().last(), secondSave);
+            QCOMPARE(rowCount("checkout") + rowCount("receipt", receipts), 0);
             return;
         }
-        QCOMPARE(env.prompts().last(), message);
-        QCOMPARE(rowCount("checkout") + rowCount("receipt"), 0);
-        QCOMPARE(rowCount("roomrack", "roomno=101 and rmstatus='OC' and guestid=104"), 1);
-        if (message == "Insufficient Amount")
-            QCOMPARE(form.txtAmount->text(), QString("1250.00")); // the balance as it is now
+        QCOMPARE(rowCount("checkout"), 1);
+        QCOMPARE(rowCount("receipt", receipts + " and amount=" + balance), 1);
+        QCOMPARE(rowCount("roomrack", "roomno=101 and rmstatus='VD' and guestid=0"), 1);
     }
 
     // ---------------------------------------------------------------- room change

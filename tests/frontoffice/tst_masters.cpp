@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "ModalDriver.h"
+#include "OtherWorkstation.h"
 #include "RacingPrompts.h"
 #include "ReportText.h"
 #include "TestEnv.h"
@@ -51,6 +52,8 @@ std::unique_ptr<MasterList> openList(const QString &master)
         return std::make_unique<CodeNameList>(Sources::list());
     if (master == "nationalities")
         return std::make_unique<CodeNameList>(Nationalities::list());
+    if (master == "room groups")
+        return std::make_unique<CodeNameList>(RoomGroups::list());
     if (master == "items")
         return std::make_unique<ItemList>();
     return std::make_unique<ItemGroupList>();
@@ -187,17 +190,15 @@ private slots:
         TestEnv env(true);
         execSql("insert into inhouse (guestid, roomno, sourceid, checkout) values (101, 101, 101, 1)");
         execSql("insert into posbook (inv_no, fy, firm, sourceid) values ('AHSP0000001', 'A', 1, 102)");
+        // Refused before any question is asked.
         const auto refusedAsInUse = [&] {
-            QCOMPARE(env.prompts().shown.size(), size_t(2)); // the question first, then the plain message
-            QCOMPARE(env.prompts().shown.front().caption, QString("Record Delete"));
+            QCOMPARE(env.prompts().texts(), QStringList{"Record Found"});
             QCOMPARE(env.prompts().shown.back().kind, QString("inform"));
-            QCOMPARE(env.prompts().last(), QString("Record Found"));
             env.prompts().reset();
         };
         CodeNameList sources(Sources::list());
         for (int used : {101, 102}) {
             QVERIFY(sources.grid->locate("sourceid", used));
-            env.prompts().answers.push_back(Prompts::Yes);
             sources.btnDelete->click();
             refusedAsInUse();
         }
@@ -214,7 +215,6 @@ private slots:
 
         CodeNameList nations(Nationalities::list());
         QVERIFY(nations.grid->locate("natid", "NP")); // guest 101 is Nepalese
-        env.prompts().answers.push_back(Prompts::Yes);
         nations.btnDelete->click();
         refusedAsInUse();
         QCOMPARE(countRows("select count(*) from nation where natid='NP'"), 1);
@@ -224,7 +224,6 @@ private slots:
         ItemList items;
         for (int used : {104, 105}) {
             QVERIFY(items.grid->locate("itemid", used));
-            env.prompts().answers.push_back(Prompts::Yes);
             items.btnDelete->click();
             refusedAsInUse();
         }
@@ -344,6 +343,144 @@ private slots:
         QCOMPARE(countRows("select count(*) from " + table), rows - 1); // nothing stored in its place
     }
 
+    // The list was loaded before another workstation changed the item: the dialog shows the
+    // item as stored, and a save of another box keeps that change.
+    void editReadsTheRowAsStoredNotTheList()
+    {
+        TestEnv env(true);
+        OtherWorkstation other(env.databaseFile());
+        ItemList list;
+        list.show();
+        other.at([] {
+            execSql("update pitem set rate=420 where itemid=104");
+            execSql("delete from pitem where itemid=112");
+        });
+        // A row deleted since the list was loaded opens no dialog.
+        QVERIFY(list.grid->locate("itemid", 112));
+        list.btnEdit->click();
+        QCOMPARE(env.prompts().texts(),
+                 QStringList{"Item 112 no longer exists: it was deleted at another workstation."});
+
+        QVERIFY(list.grid->locate("itemid", 104));
+        QCOMPARE(list.grid->current("rate").toDouble(), 380.0);
+        whenModal([&](QWidget *dialog) {
+            auto *setup = static_cast<ItemSetup *>(dialog);
+            QCOMPARE(setup->txtRate->text(), QString("420"));
+            QCOMPARE(setup->txtGroupName->text(), QString("MAIN COURSE"));
+            typeInto(setup, "txtParticular", "MOMO PLATE");
+            saveWithYes(env, setup);
+        });
+        list.btnEdit->click();
+        QCOMPARE(sqlValue("select particular||' '||rate from pitem where itemid=104").toString(),
+                 QString("MOMO PLATE 420.0"));
+    }
+
+    // Another workstation changes the row while the dialog is open: the save is refused with
+    // nothing written and the dialog shows the row as stored; saved again, it writes over
+    // the row it now shows.
+    void editOfARowChangedElsewhereIsRefused_data()
+    {
+        QTest::addColumn<QString>("master");
+        QTest::addColumn<QString>("keyField");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("nameBox");
+        QTest::addColumn<QString>("shownBox");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("afterRefusal");
+        QTest::addColumn<QString>("afterSave");
+        QTest::newRow("item rate") << "items"
+                                   << "itemid"
+                                   << "104"
+                                   << "update pitem set rate=420 where itemid=104"
+                                   << "txtParticular"
+                                   << "txtRate"
+                                   << "420"
+                                   << "select particular||' '||rate from pitem where itemid=104"
+                                   << "CHICKEN MOMO 420.0"
+                                   << "MOMO PLATE 420.0";
+        QTest::newRow("source") << "sources"
+                                << "sourceid"
+                                << "102"
+                                << "update bsource set sourcenm='VALLEY TOURS' where sourceid=102"
+                                << "txtSourceName"
+                                << "txtSourceName"
+                                << "VALLEY TOURS"
+                                << "select sourcenm from bsource where sourceid=102"
+                                << "VALLEY TOURS"
+                                << "MOMO PLATE";
+        QTest::newRow("nationality") << "nationalities"
+                                     << "natid"
+                                     << "JP"
+                                     << "update nation set nationality='NIPPON' where natid='JP'"
+                                     << "txtNationality"
+                                     << "txtNationality"
+                                     << "NIPPON"
+                                     << "select nationality from nation where natid='JP'"
+                                     << "NIPPON"
+                                     << "MOMO PLATE";
+        QTest::newRow("room group") << "room groups"
+                                    << "rmgrp"
+                                    << "103"
+                                    << "update rmgroup set description='PENTHOUSE' where rmgrp=103"
+                                    << "txtDescription"
+                                    << "txtDescription"
+                                    << "PENTHOUSE"
+                                    << "select description from rmgroup where rmgrp=103"
+                                    << "PENTHOUSE"
+                                    << "MOMO PLATE";
+        QTest::newRow("item group") << "item groups"
+                                    << "grpid"
+                                    << "5"
+                                    << "update itemgroup set groupname='EXTRAS' where grpid=5"
+                                    << "txtGroupName"
+                                    << "txtGroupName"
+                                    << "EXTRAS"
+                                    << "select groupname from itemgroup where grpid=5"
+                                    << "EXTRAS"
+                                    << "MOMO PLATE";
+    }
+    void editOfARowChangedElsewhereIsRefused()
+    {
+        QFETCH(QString, master);
+        QFETCH(QString, keyField);
+        QFETCH(QString, key);
+        QFETCH(QString, change);
+        QFETCH(QString, nameBox);
+        QFETCH(QString, shownBox);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        QFETCH(QString, afterRefusal);
+        QFETCH(QString, afterSave);
+        TestEnv env(true);
+        OtherWorkstation other(env.databaseFile());
+        const std::unique_ptr<MasterList> list = openList(master);
+        list->show();
+        QVERIFY(list->grid->locate(keyField, key));
+        QString refusal, storedAfterRefusal, shownAfterRefusal;
+        bool stayedOpen = false;
+        whenModal([&](QWidget *dialog) {
+            other.at([&] { execSql(change); });
+            typeInto(dialog, qPrintable(nameBox), "MOMO PLATE");
+            saveWithYes(env, dialog);
+            stayedOpen = dialog->isVisible();
+            refusal = env.prompts().last();
+            storedAfterRefusal = sqlValue(stored).toString();
+            shownAfterRefusal = child<QLineEdit>(dialog, qPrintable(shownBox))->text();
+            typeInto(dialog, qPrintable(nameBox), "MOMO PLATE");
+            saveWithYes(env, dialog);
+        });
+        list->btnEdit->click();
+        QVERIFY(stayedOpen);
+        QVERIFY2(refusal.endsWith(" was changed at another workstation after this form read it. Nothing was saved: "
+                                  "the form now shows it as stored."),
+                 qPrintable(refusal));
+        QCOMPARE(storedAfterRefusal, afterRefusal);
+        QCOMPARE(shownAfterRefusal, shown);
+        QCOMPARE(sqlValue(stored).toString(), afterSave);
+    }
+
     void nationalityCodeCannotChangeInEdit()
     {
         TestEnv env(true);
@@ -439,11 +576,9 @@ private slots:
         CodeNameSetup source(Sources::setup());
         ItemSetup item;
         CodeNameSetup group(ItemGroups::setup());
-        CodeNameList nations(Nationalities::list());
-        QVERIFY(nations.grid->locate("natid", "IN"));
         NationalitySetup nationEdit;
         nationEdit.mode = SaveMode::Edit;
-        nationEdit.loadRow(*nations.grid);
+        QVERIFY(nationEdit.openRow("IN"));
         const std::vector<std::pair<QDialog *, QLineEdit *>> keys = {{&source, source.txtCode},
                                                                      {&item, item.txtItemId},
                                                                      {&group, group.txtCode},

@@ -4,6 +4,7 @@
 
 #include "GridText.h"
 #include "ModalDriver.h"
+#include "OtherWorkstation.h"
 #include "ReportText.h"
 #include "TestEnv.h"
 
@@ -530,6 +531,35 @@ private slots:
         QVERIFY(edit.result() == QDialog::Accepted);
     }
 
+    // Past the nationality's lookup the focus is in the address, with the stored one offered:
+    // the address the clerk types replaces it.
+    void editTypedOverTheOfferedAddressStoresWhatWasTyped()
+    {
+        Registers r;
+        CheckInEditForm edit;
+        QVERIFY(edit.loadStay(1));
+        edit.show();
+        edit.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        whenModal(
+            [](QWidget *seek) {
+                auto *box = seek->findChild<QLineEdit *>("txtSearch");
+                QTest::keyClicks(box, "ind");
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            &edit);
+        edit.txtPax->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit.txtPax, Qt::Key_Return); // into the nationality box: its lookup
+        QTRY_COMPARE(edit.focusWidget(), edit.txtAddress);
+        edit.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        QTest::keyClicks(edit.txtAddress, "pokhara");
+        r.env.prompts().answers.push_back(Prompts::Yes);
+        edit.post();
+        QCOMPARE(sqlValue("select natid||' '||address from register where guestid=1").toString(),
+                 QString("IN POKHARA"));
+    }
+
     // Refused edits write nothing and leave the form open as it was.
     void refusedEditsWriteNothing_data()
     {
@@ -560,6 +590,49 @@ private slots:
         QCOMPARE(sqlValue("select depdate from inhouse where chkinid=1").toString(), QString("2026/12/14"));
         QCOMPARE(edit.txtGuestName->text(), QString("RAMESH"));
         QVERIFY(edit.result() != QDialog::Accepted);
+    }
+
+    // Another workstation moves the stay or renames its guest while the edit is open: the
+    // post is refused with nothing written and the form shows the stay as stored; posted
+    // again, it saves.
+    void editOfAStayChangedElsewhereIsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("shown"); // room and guest name
+        QTest::newRow("room change") << "update inhouse set roomno=201 where chkinid=1"
+                                     << "Stay 1"
+                                     << "201 RAM";
+        QTest::newRow("guest renamed") << "update register set guestname='RAMU' where guestid=1"
+                                       << "Guest 1"
+                                       << "101 RAMU";
+    }
+    void editOfAStayChangedElsewhereIsRefused()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, refusal);
+        QFETCH(QString, shown);
+        Registers r;
+        OtherWorkstation other(r.env.databaseFile());
+        CheckInEditForm edit;
+        QVERIFY(edit.loadStay(1));
+        other.at([&] { execSql(change); });
+        edit.txtDay->setText("9");
+        edit.dateDeparture->setDate(QDate(2026, 12, 24));
+        r.env.prompts().answers.push_back(Prompts::Yes);
+        edit.post();
+        QCOMPARE(r.env.prompts().last(), refusal + " was changed at another workstation after this form read it. "
+                                                   "Nothing was saved: the form now shows it as stored.");
+        QCOMPARE(sqlValue("select depdate from inhouse where chkinid=1").toString(), QString("2026/12/14"));
+        QCOMPARE(edit.txtRoomNo->text() + " " + edit.txtGuestName->text(), shown);
+        QCOMPARE(edit.dateDeparture->date(), QDate(2026, 12, 14));
+
+        edit.dateDeparture->setDate(QDate(2026, 12, 24));
+        r.env.prompts().answers.push_back(Prompts::Yes);
+        edit.post();
+        QVERIFY(edit.result() == QDialog::Accepted);
+        QCOMPARE(sqlValue("select depdate||' '||roomno from inhouse where chkinid=1").toString(),
+                 QString("2026/12/24 ") + shown.section(' ', 0, 0));
     }
 
     // The menu items open the registers under their captions; each one, with its period set,

@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "ModalDriver.h"
+#include "OtherWorkstation.h"
 #include "ReportText.h"
 #include "TestEnv.h"
 #include "frame/MenuCommands.h"
@@ -89,13 +90,12 @@ private slots:
         CodeNameList list(RoomGroups::list());
         env.prompts().reset();
         QVERIFY(list.grid->locate("rmgrp", 101));
-        env.prompts().answers.push_back(Prompts::Yes);
         list.btnDelete->click();
-        QCOMPARE(env.prompts().texts(), QStringList({"Are You Sure", "Record Found"}));
-        QCOMPARE(env.prompts().shown.front().caption, QString("Record Delete"));
+        QCOMPARE(env.prompts().texts(), QStringList({"Record Found"})); // before any question
         QVERIFY(list.grid->locate("rmgrp", 102));
         env.prompts().answers.push_back(Prompts::Yes);
         list.btnDelete->click();
+        QCOMPARE(env.prompts().shown.back().caption, QString("Record Delete"));
         QCOMPARE(countRows("select count(*) from rmgroup"), 1);
         QCOMPARE(list.grid->rows()->rowCount(), 1);
 
@@ -214,7 +214,8 @@ private slots:
         list.btnEdit->click();
         QCOMPARE(room(203), QString("DOUBLE|102|VD|PAINTING|0"));
 
-        // Checked in at another workstation while the dialog was open: nothing is changed.
+        // Checked in at another workstation while the dialog was open: nothing is changed,
+        // and saved again the occupied room is still refused.
         QVERIFY(list.grid->locate("roomno", 201));
         bool stayedOpen = false;
         whenModal([&](QWidget *dialog) {
@@ -222,14 +223,68 @@ private slots:
             checkInElsewhere(env, 201);
             setup->cboStatus->setCurrentText("BL");
             saveWithYes(env, setup);
+            QVERIFY(env.prompts().last().startsWith("Room 201 was changed at another workstation"));
+            saveWithYes(env, setup);
             stayedOpen = setup->isVisible();
             setup->btnCancel->click();
         });
         list.btnEdit->click();
         QVERIFY(stayedOpen);
         QCOMPARE(env.prompts().shown.back().kind, QString("error"));
-        QVERIFY(env.prompts().last().contains("Room 201 is occupied"));
+        QCOMPARE(env.prompts().last(), QString("Room 201 is occupied. Nothing was saved."));
         QCOMPARE(room(201), QString("DELUX|102|OC||101"));
+
+        // Checked in after the list was loaded: no dialog opens.
+        env.prompts().reset();
+        QVERIFY(list.grid->locate("roomno", 202));
+        checkInElsewhere(env, 202);
+        list.btnEdit->click();
+        QCOMPARE(env.prompts().texts(), QStringList{"Room 202 is occupied."});
+    }
+
+    // Another workstation blocks a room that the list showed vacant: the dialog opens on the
+    // room as stored and keeps the block; blocked while the dialog is open, the save is
+    // refused and the dialog shows the block.
+    void roomBlockedElsewhereStaysBlocked()
+    {
+        TestEnv env(true);
+        OtherWorkstation other(env.databaseFile());
+        const auto blockElsewhere = [&](int roomno) {
+            other.at([&] {
+                execSql(QString("update roomrack set rmstatus='BL', remarks='LEAK' where roomno=%1").arg(roomno));
+            });
+        };
+        RoomList list;
+        list.show();
+        blockElsewhere(202);
+        QVERIFY(list.grid->locate("roomno", 202));
+        QCOMPARE(list.grid->current("rmstatus").toString(), QString("VC"));
+        whenModal([&](QWidget *dialog) {
+            auto *setup = static_cast<RoomSetup *>(dialog);
+            QCOMPARE(setup->cboStatus->currentText(), QString("BL"));
+            QCOMPARE(setup->txtRemarks->text(), QString("LEAK"));
+            saveWithYes(env, setup);
+        });
+        list.btnEdit->click();
+        QCOMPARE(room(202), QString("DELUX|102|BL|LEAK|0"));
+
+        QVERIFY(list.grid->locate("roomno", 201));
+        QString status, remarks;
+        whenModal([&](QWidget *dialog) {
+            auto *setup = static_cast<RoomSetup *>(dialog);
+            blockElsewhere(201);
+            setup->cboRmType->setCurrentText("SUIT");
+            saveWithYes(env, setup);
+            status = setup->cboStatus->currentText();
+            remarks = setup->txtRemarks->text();
+            setup->btnCancel->click();
+        });
+        list.btnEdit->click();
+        QCOMPARE(env.prompts().shown.back().kind, QString("error"));
+        QVERIFY(env.prompts().last().startsWith("Room 201 was changed at another workstation"));
+        QCOMPARE(room(201), QString("DELUX|102|BL|LEAK|0"));
+        QCOMPARE(status, QString("BL"));
+        QCOMPARE(remarks, QString("LEAK"));
     }
 
     void roomDeleteGuard_data()
@@ -238,7 +293,7 @@ private slots:
         QTest::addColumn<QStringList>("prompts");
         QTest::addColumn<bool>("deleted");
         QTest::newRow("checked-out stay") << "insert into inhouse (guestid, roomno, checkout) values (101, 105, 1)"
-                                          << QStringList{"Are You Sure", "Record Found"} << false;
+                                          << QStringList{"Record Found"} << false;
         QTest::newRow("occupied") << "update roomrack set rmstatus='OC', guestid=101 where roomno=105"
                                   << QStringList{"Record Found"} << false;
         QTest::newRow("free, never used") << "select 1" << QStringList{"Are You Sure"} << true;
@@ -255,7 +310,7 @@ private slots:
         env.prompts().answers.push_back(Prompts::Yes);
         list.btnDelete->click();
         QCOMPARE(env.prompts().texts(), prompts);
-        if (prompts.size() > 1 || deleted)
+        if (deleted)
             QCOMPARE(env.prompts().shown.front().caption, QString("Delete Record"));
         QCOMPARE(room(105).isEmpty(), deleted);
     }

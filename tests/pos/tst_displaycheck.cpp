@@ -32,13 +32,16 @@ struct Line {
     QString type;
 };
 
-// A check of the table ordered on the day, open or printed.
-QString saveCheck(const QString &table, const QDate &day, const QList<Line> &lines, bool printed)
+// A check of the table ordered on the day, open or printed; with a guest, a check of the
+// guest's room (table is the room number).
+QString saveCheck(const QString &table, const QDate &day, const QList<Line> &lines, bool printed, int guestId = 0)
 {
     const QDate businessDate = Session::current().loginDate;
     Session::current().loginDate = day;
     PosCheck check;
     check.tableNo = table;
+    check.room = guestId > 0;
+    check.guestId = guestId;
     for (const Line &l : lines)
         check.addLine({.itemNo = l.item,
                        .qty = 1,
@@ -110,6 +113,32 @@ private slots:
         QCOMPARE(display.gridChecks->current("inv_no").toString(), bill);
         QCOMPARE(display.gridLines->rows()->rowCount(), 2);
         QCOMPARE(display.gridLines->current("particular").toString(), QString("TEA"));
+    }
+
+    // A room check still unsettled at its guest's check-out was paid by the check-out's
+    // receipt: the list leaves it out, printed or not, and its row stays as it is. The
+    // unsettled checks of a guest still in the house and of a table stay listed.
+    void leavesOutTheChecksPaidAtCheckOut()
+    {
+        TestEnv env;
+        addItems();
+        execSql("insert into roomrack (roomno, rmstatus, guestid) values (201, 'OC', 7), (202, 'OC', 8)");
+        execSql("insert into inhouse (guestid, roomno, checkout) values (7, 201, 0), (8, 202, 0)");
+        const QDate today = Session::current().loginDate;
+        const QString table = saveCheck("1", today, {{101, "SOUP", "1", "KOT"}}, true);
+        const QString paid = saveCheck("201", today, {{101, "SOUP", "2", "KOT"}}, true, 7);
+        const QString paidOpen = saveCheck("201", today, {{102, "TEA", "3", "BOT"}}, false, 7);
+        const QString staying = saveCheck("202", today, {{101, "SOUP", "4", "KOT"}}, true, 8);
+        execSql("update inhouse set checkout=1 where guestid=7");
+        execSql("update roomrack set rmstatus='VD', guestid=0 where roomno=201");
+
+        DisplayCheckDialog display(nullptr);
+        QCOMPARE(display.gridChecks->rows()->rowCount(), 2);
+        QCOMPARE(display.gridChecks->rows()->valueAt(0, "inv_no").toString(), table);
+        QCOMPARE(display.gridChecks->rows()->valueAt(1, "inv_no").toString(), staying);
+        QCOMPARE(countRows("select count(*) from posbook where settled=0 and guestid=7 and inv_no in ('" + paid +
+                           "', '" + paidOpen + "')"),
+                 2);
     }
 
     void emptyListDoesNothing()

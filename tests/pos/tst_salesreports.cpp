@@ -3,6 +3,7 @@
 
 #include "GridText.h"
 #include "ModalDriver.h"
+#include "OtherWorkstation.h"
 #include "ReportText.h"
 #include "TestEnv.h"
 
@@ -10,6 +11,7 @@
 #include "core/Lookups.h"
 #include "core/SaveRoutines.h"
 #include "core/Session.h"
+#include "core/Settlement.h"
 #include "frame/DateRangeDialog.h"
 #include "platform/Database.h"
 #include "platform/drawing/report/ReportLayout.h"
@@ -354,6 +356,45 @@ private slots:
         QCOMPARE(column(form.grid, "Inv No").size(), AllPrinted.size() + 1);
         QCOMPARE(column(form.grid, "Net").at(2), QString("0.00"));
         QCOMPARE(form.totalBox("amount")->text(), QString("2,000.00"));
+    }
+
+    // Two workstations cancel one invoice: the second is told and writes nothing, the first
+    // cancel stays as it was (the receipt too); another invoice still cancels here.
+    void cancelOfAnInvoiceCancelledMeanwhileIsRefused()
+    {
+        SalesBook book;
+        auto &[env, range, form] = book;
+        refresh(form, range);
+        OtherWorkstation other(env.databaseFile());
+        other.at([] {
+            Transaction t;
+            CancelInvoice("AHSP0000002");
+            t.commit();
+        });
+        const QString cancelled = "select amount||'/'||discount||'/'||scharge||'/'||vat||'/'||printed||'/'||settled"
+                                  "||'/'||(select amount from receipt where inv_no='AHSP0000002')"
+                                  " from posbook where inv_no='AHSP0000002'";
+        QCOMPARE(sqlValue(cancelled).toString(), QString("0/0/0/0/1/1/1006.83"));
+        const auto cancelHere = [&](const QString &invNo) {
+            env.prompts().reset();
+            form.grid->setCurrentIndex(form.grid->model()->index(int(AllPrinted.indexOf(invNo)), 0));
+            answerMasterPassword("MASTER");
+            env.prompts().answers.push_back(Prompts::Yes);
+            QTest::keyClick(form.grid, Qt::Key_F2);
+        };
+
+        const int changes = sqlValue("select total_changes()").toInt();
+        cancelHere("AHSP0000002");
+        QCOMPARE(env.prompts().shown.back().kind, QString("error"));
+        QCOMPARE(env.prompts().last(), QString("Invoice AHSP0000002 has been cancelled already. Nothing was written."));
+        QCOMPARE(sqlValue("select total_changes()").toInt(), changes);
+        QCOMPARE(sqlValue(cancelled).toString(), QString("0/0/0/0/1/1/1006.83"));
+
+        cancelHere("AHSP0000003");
+        QCOMPARE(env.prompts().texts(), QStringList{"Are You Sure"});
+        QCOMPARE(sqlValue("select amount+discount+scharge+vat from posbook where inv_no='AHSP0000003'").toDouble(),
+                 0.0);
+        QCOMPARE(countRows("select count(*) from pdetail where inv_no='AHSP0000003'"), 0);
     }
 
     // A failure inside the transaction undoes the zeros, shows its text and keeps the rows shown.

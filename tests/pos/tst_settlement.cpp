@@ -116,6 +116,24 @@ private slots:
         QCOMPARE(receipts(), 2);
     }
 
+    // 3.00 - 0.30 + 0.27 + 0.39 sums in SQL to 3.3600000000000003: the receipt holds 3.36,
+    // which an exact comparison finds.
+    void theCashReceiptIsStoredToThePaisa()
+    {
+        TestEnv env;
+        execSql("insert into pitem (itemid, ittype, particular, rate, vat, scharge) values (101, 'FOOD', 'TEA', 3, 13, "
+                "10)");
+        PosCheck check;
+        check.tableNo = "5";
+        check.addLine({.itemNo = 101, .qty = 1, .rate = 3, .particular = "TEA", .kot = "1", .type = "KOT"});
+        check.setCategoryPercent(0, "10");
+        Transaction t;
+        const QString no = check.post(true);
+        SettleCheck(no, SettlementKind::Cash, 0, 0, 0);
+        t.commit();
+        QCOMPARE(countRows("select count(*) from receipt where amount=3.36 and inv_no='" + no + "'"), 1);
+    }
+
     void roomAndLedgerWriteNoReceipt_data()
     {
         QTest::addColumn<bool>("ledgerFirst");
@@ -329,8 +347,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("No of Copies"));
         QCOMPARE(dialog.txtCopies->text(), QString("2"));
         showActive(&dialog);
-        QTest::keyClicks(dialog.txtCopies, "a1b"); // kept as typed, and refused
-        QCOMPARE(dialog.txtCopies->text(), QString("2a1b"));
+        QTest::keyClicks(dialog.txtCopies, "a1b"); // replaces the number offered, kept as typed, and refused
+        QCOMPARE(dialog.txtCopies->text(), QString("a1b"));
         QTest::keyClick(dialog.txtCopies, Qt::Key_Return);
         QCOMPARE(env.prompts().texts(), QStringList({"Enter a number of copies from 0 to 99."}));
         QVERIFY(dialog.isVisible());

@@ -54,10 +54,15 @@ std::vector<Stay> checkIn(const std::vector<Guest> &guests, const StayDetails &d
 
 CheckOut checkOut(const Stay &stay)
 {
-    const CheckOutEntry entry{QString::number(stay.chkinId), stay.guestId, stay.roomNo, guestBalance(stay.guestId),
-                              billTime()};
+    const double balance = guestBalance(stay.guestId);
+    const CheckOutEntry entry{.chkInId = QString::number(stay.chkinId),
+                              .guestId = stay.guestId,
+                              .roomNo = stay.roomNo,
+                              .shownBalance = balance,
+                              .tender = balance,
+                              .billTime = billTime()};
     const CheckOutResult posted = postCheckOut(entry);
-    if (!posted.saved) // the balance is drawn again in the same transaction: it cannot have grown
+    if (!posted.saved) // the balance is drawn again in the same transaction: it cannot have changed
         throw DbError(QStringLiteral("Stay %1: the balance changed during the check-out").arg(stay.chkinId));
     CheckOut done{posted.chkOutId, QString(), posted.balance};
     Query receipt(MainDb);
