@@ -117,6 +117,7 @@ void frontDesk(const QString &what, int stay)
         QVERIFY(postCheckOut({.chkInId = QString::number(stay),
                               .guestId = 104,
                               .roomNo = 201,
+                              .shownBalance = guestBalance(104),
                               .tender = guestBalance(104),
                               .billTime = "10:00:00 AM"})
                     .saved);
