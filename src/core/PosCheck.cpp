@@ -93,7 +93,8 @@ void PosCheck::clear()
     m_checkNo.clear();
     m_loadedNo.clear();
     m_loadedAs = LoadedAs::New;
-    m_loadedLastSn = 0;
+    m_loaded = {};
+    m_mustReload = false;
     m_loadedKots.clear();
     room = false;
     tableNo.clear();
@@ -271,27 +272,130 @@ QString PosCheck::openCheckOf(const QString &tableNo, bool roomCheck, int guestI
     return q.str(QStringLiteral("inv_no"));
 }
 
-void PosCheck::checkStillAsLoaded() const
+QString PosCheck::storedStateColumns()
 {
-    if (m_loadedAs == LoadedAs::New) {
-        const QString other = openCheckOf(tableNo, room, guestId);
-        if (!other.isEmpty())
-            throw DbError(QStringLiteral("%1 %2 has the open check %3 already, saved at another workstation. Load "
-                                         "it and add the lines to it. Nothing was saved.")
-                              .arg(room ? QStringLiteral("Room") : QStringLiteral("Table"), tableNo, other));
+    return QStringLiteral(
+        "b.printed as st_printed, b.tblno as st_tblno, b.settled as st_settled, b.settleby as st_settleby, "
+        "b.settldate as st_settldate, b.guestid as st_guestid, b.roomno as st_roomno, b.sourceid as st_sourceid, "
+        "(select max(sn) from pdetail d where d.inv_no=b.inv_no) as st_lastsn, "
+        "(select count(*) from receipt r where r.inv_no=b.inv_no) as st_receipts, "
+        "(select max(r_no) from receipt r where r.inv_no=b.inv_no) as st_lastreceipt, "
+        "(select sum(amount) from receipt r where r.inv_no=b.inv_no) as st_received");
+}
+
+PosCheck::StoredState PosCheck::storedState(const Query &q)
+{
+    if (q.eof())
+        return {};
+    return {.exists = true,
+            .printed = q.boolean(QStringLiteral("st_printed")),
+            .lastSn = q.integer(QStringLiteral("st_lastsn")),
+            .tableNo = q.str(QStringLiteral("st_tblno")),
+            .settled = q.boolean(QStringLiteral("st_settled")),
+            .settledBy = q.integer(QStringLiteral("st_settleby")),
+            .settledDate = q.str(QStringLiteral("st_settldate")),
+            .guestId = q.integer(QStringLiteral("st_guestid")),
+            .roomNo = q.integer(QStringLiteral("st_roomno")),
+            .sourceId = q.integer(QStringLiteral("st_sourceid")),
+            .receipts = q.integer(QStringLiteral("st_receipts")),
+            .lastReceipt = q.str(QStringLiteral("st_lastreceipt")),
+            .received = q.number(QStringLiteral("st_received"))};
+}
+
+PosCheck::StoredState PosCheck::storedState(const QString &invNo)
+{
+    Query q;
+    q.add(QStringLiteral("select ") + storedStateColumns() + QStringLiteral(" from posbook b where b.inv_no=:inv_no"));
+    q.bind(QStringLiteral("inv_no"), invNo);
+    q.open();
+    return storedState(q);
+}
+
+void PosCheck::refuse(const QString &message)
+{
+    m_mustReload = true;
+    throw DbError(message);
+}
+
+int PosCheck::chargedRoom() const
+{
+    if (guestId <= 0)
+        return 0;
+    if (m_loadedAs == LoadedAs::New)
+        return room ? SafeStrToInt(tableNo) : 0;
+    return m_loaded.roomNo;
+}
+
+QString PosCheck::guestLeftRoom(int roomNo) const
+{
+    if (OccupantOfRoom(roomNo).guestId == guestId)
+        return QString();
+    const QString guest = (QString::number(guestId) + QLatin1Char(' ') + guestName).trimmed();
+    const int now = RoomOfGuest(guestId);
+    if (now == 0)
+        return QStringLiteral("Guest %1 has checked out of room %2: the check can no longer be "
+                              "charged to the room. Nothing was saved.")
+            .arg(guest)
+            .arg(roomNo);
+    return QStringLiteral("Guest %1 has moved from room %2 to room %3: the check can no "
+                          "longer be charged to room %2. Nothing was saved.")
+        .arg(guest)
+        .arg(roomNo)
+        .arg(now);
+}
+
+QString PosCheck::changeSinceLoaded(const StoredState &now) const
+{
+    if (now == m_loaded)
+        return QString();
+    const QString meanwhile = QStringLiteral(" at another workstation after it was loaded here");
+    if (m_loadedAs == LoadedAs::Open) {
+        const QString what = now.exists && !now.printed && now.tableNo == m_loaded.tableNo
+                                 ? QStringLiteral("was saved again") + meanwhile
+                                 : QStringLiteral("was printed") + meanwhile + QStringLiteral(": it is no longer open");
+        return QStringLiteral("Check %1 %2. Load %3 %4 again and add the lines to it. Nothing was saved.")
+            .arg(m_loadedNo, what, room ? QStringLiteral("room") : QStringLiteral("table"), m_loaded.tableNo);
+    }
+    QString what = QStringLiteral("was changed");
+    if (now.exists && now.lastSn == 0)
+        what = QStringLiteral("was cancelled");
+    else if (now.lastSn != m_loaded.lastSn)
+        what = QStringLiteral("was edited");
+    else if (now.settled) {
+        what = m_loaded.settled ? QStringLiteral("was settled again") : QStringLiteral("was settled");
+        if (now.sourceId > 0)
+            what += QStringLiteral(" to the ledger of business source %1").arg(now.sourceId);
+        else if (now.roomNo > 0)
+            what += QStringLiteral(" to room %1").arg(now.roomNo);
+        else
+            what += QStringLiteral(" in cash (receipt %1)").arg(now.lastReceipt);
+    } else if (m_loaded.settled)
+        what = QStringLiteral("was unsettled");
+    return QStringLiteral("Bill %1 %2%3. Load it again. Nothing was saved.").arg(m_loadedNo, what, meanwhile);
+}
+
+void PosCheck::checkStillAsLoaded(bool printing, bool unsettling)
+{
+    if (m_loadedAs == LoadedAs::Printed && PaidAtCheckoutBy(m_loadedNo) != 0)
+        throw DbError(
+            PaidAtCheckoutMessage(m_loadedNo, unsettling ? QStringLiteral("unsettled") : QStringLiteral("changed")));
+    // A check charged to a guest who has left is never collected. Unsettled, a bill of a
+    // business source's ledger stays the source's.
+    if (const int roomNo = chargedRoom(); roomNo > 0 && !(unsettling && m_loaded.sourceId > 0))
+        if (const QString left = guestLeftRoom(roomNo); !left.isEmpty())
+            refuse(left);
+    if (isLoaded()) {
+        if (const QString changed = changeSinceLoaded(storedState(m_loadedNo)); !changed.isEmpty())
+            refuse(changed);
         return;
     }
-    Query q;
-    q.add(QStringLiteral("select count(*) as n from posbook b where inv_no=:inv_no and printed=:printed and "
-                         "(select max(sn) from pdetail d where d.inv_no=b.inv_no)=:sn"));
-    q.bind(QStringLiteral("inv_no"), m_loadedNo).bind(QStringLiteral("printed"), m_loadedAs == LoadedAs::Printed);
-    q.bind(QStringLiteral("sn"), m_loadedLastSn);
-    q.open();
-    if (q.integer(QStringLiteral("n")) == 0)
-        throw DbError(QStringLiteral("Check %1 was changed at another workstation after it was loaded: it is no "
-                                     "longer %2. Nothing was saved.")
-                          .arg(m_loadedNo, m_loadedAs == LoadedAs::Printed ? QStringLiteral("a printed bill")
-                                                                           : QStringLiteral("open")));
+    // A new check printed at once needs no open-check number, and may share its table.
+    if (printing)
+        return;
+    if (const QString other = openCheckOf(tableNo, room, guestId); !other.isEmpty())
+        refuse(QStringLiteral("%1 %2 has the open check %3 already, saved at another workstation. Load it and add "
+                              "the lines to it. Nothing was saved.")
+                   .arg(room ? QStringLiteral("Room") : QStringLiteral("Table"), tableNo, other));
 }
 
 bool PosCheck::kotExists(const QString &kot, const QString &type)
@@ -327,11 +431,7 @@ void PosCheck::checkKotNumbers() const
 QString PosCheck::post(bool printed)
 {
     const Session &session = Session::current();
-    // A new check printed at once needs no open-check number, and may share its table.
-    if (m_loadedAs != LoadedAs::New || !printed)
-        checkStillAsLoaded();
-    if (m_loadedAs == LoadedAs::Printed && PaidAtCheckoutBy(m_loadedNo) != 0)
-        throw DbError(PaidAtCheckoutMessage(m_loadedNo, QStringLiteral("changed")));
+    checkStillAsLoaded(printed, false);
     QSet<int> items;
     for (const Line &line : m_lines)
         if (!items.contains(line.itemNo)) {
@@ -406,6 +506,12 @@ QString PosCheck::post(bool printed)
     return number;
 }
 
+void PosCheck::unsettle()
+{
+    checkStillAsLoaded(false, true);
+    UnsettleCheck(m_loadedNo);
+}
+
 bool PosCheck::loadOpen(const QString &invNo)
 {
     return load(QStringLiteral("b.printed=0 and b.inv_no=:inv_no"), invNo, LoadedAs::Open);
@@ -441,7 +547,8 @@ bool PosCheck::load(const QString &where, const QString &invNo, LoadedAs as)
     Query q;
     // The header's guest and table come first: the lines carry columns of the same names.
     q.add(QStringLiteral("select b.guestid, b.tblno, d.guestname, c.ittype, a.*, b.cvr, b.server, "
-                         "b.roomno as roomnos"));
+                         "b.roomno as roomnos, ") +
+          storedStateColumns());
     q.add(QStringLiteral(" from pdetail a left join posbook b on a.inv_no=b.inv_no left join pitem c on "
                          "a.itemid=c.itemid "));
     q.add(QStringLiteral(" left join register d on b.guestid=d.guestid "));
@@ -453,6 +560,7 @@ bool PosCheck::load(const QString &where, const QString &invNo, LoadedAs as)
 
     m_checkNo = m_loadedNo = q.str(QStringLiteral("inv_no"));
     m_loadedAs = as;
+    m_loaded = storedState(q);
     guestId = q.integer(QStringLiteral("guestid"));
     guestName = q.str(QStringLiteral("guestname"));
     room = q.integer(QStringLiteral("roomnos")) > 0;
@@ -471,7 +579,6 @@ bool PosCheck::load(const QString &where, const QString &invNo, LoadedAs as)
     };
     std::vector<StoredLine> stored;
     for (; !q.eof(); q.next()) {
-        m_loadedLastSn = qMax(m_loadedLastSn, q.integer(QStringLiteral("sn")));
         stored.push_back(
             {q.integer(QStringLiteral("itemid")), q.integer(QStringLiteral("qty")), q.number(QStringLiteral("rate")),
              q.number(QStringLiteral("discount")), q.str(QStringLiteral("particular")), q.str(QStringLiteral("kot")),

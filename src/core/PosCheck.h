@@ -16,6 +16,8 @@
 #include <QString>
 #include <array>
 
+class Query;
+
 class PosCheck : public QObject {
     Q_OBJECT
 public:
@@ -98,13 +100,21 @@ public:
     // printed leaves the PS series; a printed bill loaded for editing keeps its number, is
     // written unsettled again and its cash receipt, if any, keeps its row with nothing
     // received. A loaded check replaces the rows it was loaded from, and only while they
-    // are still as they were loaded; a new open check only while its table or room has
-    // none. Every line's item must still exist, and a KOT/BOT number that a line did not
-    // carry when the check was loaded must still be unused ("KOT/BOT Already Exists");
-    // a printed bill must not have been paid at its guest's check-out. Raises otherwise,
-    // with nothing written, and on any database error. The boxes are kept: call clear()
-    // after the commit.
+    // are still as they were loaded (not saved, printed, settled or unsettled since); a new
+    // open check only while its table or room has none. A check charged to a guest's room
+    // only while the guest still stays in that room (not checked out or moved since). Every
+    // line's item must still exist, and a KOT/BOT number that a line did not carry when the
+    // check was loaded must still be unused ("KOT/BOT Already Exists"); a printed bill must
+    // not have been paid at its guest's check-out. Raises otherwise, with nothing written,
+    // and on any database error. The boxes are kept: call clear() after the commit.
     QString post(bool printed);
+    // Makes the settled bill that loadSettled() loaded unsettled again (UnsettleCheck),
+    // inside the caller's transaction, with the tests of post(): only while the bill is as
+    // it was loaded, and while a guest whose room it stays charged to is still in that room.
+    void unsettle();
+    // A save or an unsettling was refused because the check, its table or its guest's stay
+    // changed at another workstation: the check cannot be saved until it is loaded again.
+    bool mustReload() const { return m_mustReload; }
 
     // Whether a saved check of the fiscal year carries the KOT/BOT number under this type.
     // Numbers are compared by value, as the database casts them: "015" is KOT 15.
@@ -139,8 +149,35 @@ private:
     void calculate();
     void totalCalculate();
     void recomputeAll(); // after a line was added, changed or deleted
+    // What a saved check is in posbook, its lines and its receipts: a later save (line
+    // numbers are never used twice, so its highest line number tells it), a print, a
+    // settlement, an unsettling or a room change changes it.
+    struct StoredState {
+        bool exists = false;
+        bool printed = false;
+        int lastSn = 0;
+        QString tableNo;
+        bool settled = false;
+        int settledBy = 0;
+        QString settledDate;
+        int guestId = 0;
+        int roomNo = 0;
+        int sourceId = 0;
+        int receipts = 0;
+        QString lastReceipt;
+        double received = 0;
+        bool operator==(const StoredState &) const = default;
+    };
+    static QString storedStateColumns(); // over posbook b
+    static StoredState storedState(const Query &q);
+    static StoredState storedState(const QString &invNo);
+
     bool load(const QString &where, const QString &invNo, LoadedAs as);
-    void checkStillAsLoaded() const;
+    void checkStillAsLoaded(bool printing, bool unsettling);
+    int chargedRoom() const; // the room of the guest the check is charged to, 0 for none
+    QString guestLeftRoom(int roomNo) const;
+    QString changeSinceLoaded(const StoredState &now) const;
+    void refuse(const QString &message);
     void checkKotNumbers() const;
 
     QList<Line> m_lines;
@@ -149,10 +186,9 @@ private:
     QString m_checkNo;
     QString m_loadedNo;
     LoadedAs m_loadedAs = LoadedAs::New;
-    // The highest line number of the check as loaded. Line numbers are never used twice,
-    // so it tells the rows loaded from a later save of the check, or from another check
-    // that took the same open-check number meanwhile.
-    int m_loadedLastSn = 0;
+    // The check as it was loaded, read by the statement that read its lines.
+    StoredState m_loaded;
+    bool m_mustReload = false;
     // The KOT/BOT numbers (type and value) of the check as loaded: its own, not tested again.
     QSet<std::pair<QString, qint64>> m_loadedKots;
 };

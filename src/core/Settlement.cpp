@@ -48,15 +48,36 @@ QString PaidAtCheckoutMessage(const QString &invNo, const QString &refused)
         .arg(invNo, refused);
 }
 
+namespace {
+
+// The open stays (not checked out) in occupied rooms that `condition` picks, with their
+// guests' names.
+void openStays(Query &q, const QString &condition)
+{
+    q.add(QStringLiteral("select a.guestid, a.roomno, c.guestname from inhouse a join roomrack b on "
+                         "a.roomno=b.roomno"));
+    q.add(QStringLiteral(" left join register c on a.guestid=c.guestid"));
+    q.add(QStringLiteral(" where ") + condition + QStringLiteral(" and a.checkout=0 and b.rmstatus='OC'"));
+}
+
+} // namespace
+
 RoomOccupant OccupantOfRoom(int roomNo)
 {
     Query q;
-    q.add(QStringLiteral("select a.guestid, c.guestname from inhouse a join roomrack b on a.roomno=b.roomno"));
-    q.add(QStringLiteral(" left join register c on a.guestid=c.guestid"));
-    q.add(QStringLiteral(" where a.roomno=:roomno and a.checkout=0 and b.rmstatus='OC'"));
+    openStays(q, QStringLiteral("a.roomno=:roomno"));
     q.bind(QStringLiteral("roomno"), roomNo);
     q.open();
     return {q.integer(QStringLiteral("guestid")), q.str(QStringLiteral("guestname"))};
+}
+
+int RoomOfGuest(int guestId)
+{
+    Query q;
+    openStays(q, QStringLiteral("a.guestid=:guestid"));
+    q.bind(QStringLiteral("guestid"), guestId);
+    q.open();
+    return q.integer(QStringLiteral("roomno"));
 }
 
 QString SettleCheck(const QString &invNo, SettlementKind kind, int roomNo, int guestId, int sourceId)

@@ -23,6 +23,9 @@ QString PaidAtCheckoutMessage(const QString &invNo, const QString &refused);
 
 // The guest of the open stay (not checked out) in an occupied ("OC") room.
 RoomOccupant OccupantOfRoom(int roomNo);
+// Where the guest stays: the occupied room of his open stay, 0 once he has checked out. A
+// room change moves the stay, and the guest's checks with it.
+int RoomOfGuest(int guestId);
 
 // Settles the check inside the caller's transaction on dCorvane and returns the cash
 // receipt's number (empty for the other kinds). The check becomes printed and settled by

@@ -4,7 +4,6 @@
 #include "core/NumberRoutines.h"
 #include "core/PosCheck.h"
 #include "core/Session.h"
-#include "core/Settlement.h"
 #include "frame/FormHelper.h"
 #include "frame/MasterGrid.h"
 #include "frame/NumberBox.h"
@@ -397,6 +396,11 @@ void CheckEntryDialog::newCheck()
     txtServer->clear();
     txtCovers->clear();
     gridLines->setEnabled(m_mode != Mode::Allowance && m_mode != Mode::PrintOpen);
+    openHeader();
+}
+
+void CheckEntryDialog::openHeader()
+{
     if (m_mode == Mode::Entry) {
         cboTableRoom->setEnabled(!m_restaurant);
         txtTableNo->setEnabled(true);
@@ -641,8 +645,10 @@ void CheckEntryDialog::save()
         return;
     takeHeader();
     QString number;
-    if (!FormHelper::runTransaction([&] { number = m_check->post(false); }))
+    if (!FormHelper::runTransaction([&] { number = m_check->post(false); })) {
+        offerReload();
         return;
+    }
     m_checkNo = number;
     Prompts::current().inform(QStringLiteral("Check: ") + number);
     txtTableNo->clear();
@@ -654,8 +660,10 @@ void CheckEntryDialog::unsettle()
 {
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Allownce Check")))
         return;
-    if (!FormHelper::runTransaction([this] { UnsettleCheck(m_check->loadedNo()); }))
+    if (!FormHelper::runTransaction([this] { m_check->unsettle(); })) {
+        offerReload();
         return;
+    }
     Prompts::current().inform(QStringLiteral("Unsettled Complete"));
     accept();
 }
@@ -675,8 +683,10 @@ void CheckEntryDialog::saveAndPrint()
     takeHeader();
     const bool room = isRoom();
     QString number;
-    if (!FormHelper::runTransaction([&] { number = m_check->post(true); }))
+    if (!FormHelper::runTransaction([&] { number = m_check->post(true); })) {
+        offerReload();
         return;
+    }
     m_checkNo = number;
     Prompts::current().inform(QStringLiteral("Check: ") + number);
     txtTableNo->clear();
@@ -695,6 +705,13 @@ void CheckEntryDialog::saveAndPrint()
         dialogs.settle(this, number);
     if (m_mode == Mode::PrintOpen)
         accept();
+}
+
+void CheckEntryDialog::offerReload()
+{
+    // The lines stay in sight until the check is loaded again.
+    if (m_check->mustReload())
+        openHeader();
 }
 
 void CheckEntryDialog::reject()

@@ -83,7 +83,8 @@ private:
     bool isRoom() const;
     void showBoxes();
     void showHeader();
-    void newCheck(); // an empty check, ready for the next one
+    void newCheck();   // an empty check, ready for the next one
+    void openHeader(); // the boxes that start or load a check, open and focused
     void clearLine();
     void tableEntered();
     void chooseRoom();
@@ -96,6 +97,7 @@ private:
     void loadByNumber();
     void unsettle();
     bool readyToSave(); // a table or room, lines, and the room's guest
+    void offerReload(); // after a refused save or unsettling of a check changed elsewhere
     void takeHeader();
 
     Mode m_mode;

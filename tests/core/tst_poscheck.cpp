@@ -53,6 +53,16 @@ QString post(PosCheck &check, bool printed)
     return number;
 }
 
+// The guest checks in to the room: room checks are charged only to a guest staying in them.
+void checkIn(int guestId, int roomNo)
+{
+    execSql(QString("insert into roomrack (roomno, rmstatus, guestid) values (%1, 'OC', %2) on conflict(roomno) do "
+                    "update set rmstatus='OC', guestid=%2")
+                .arg(roomNo)
+                .arg(guestId));
+    execSql(QString("insert into inhouse (guestid, roomno, checkout) values (%1, %2, 0)").arg(guestId).arg(roomNo));
+}
+
 QString newCheck(const QString &table, const QString &lines, bool printed, const QString &kot = "1")
 {
     PosCheck check;
@@ -165,6 +175,7 @@ private slots:
     void postWritesTheHeaderAndUnroundedLines()
     {
         TestEnv env;
+        checkIn(7, 201);
         PosCheck check;
         check.room = true;
         check.tableNo = "201";
@@ -367,12 +378,15 @@ private slots:
     void aRoomsOpenCheckIsThatOfTheGuestStayingInIt()
     {
         TestEnv env;
+        checkIn(7, 201);
         PosCheck left;
         left.room = true;
         left.tableNo = "201";
         left.guestId = 7;
         addLines(left, "FOOD 1 10.00 0 0");
         const QString leftNo = post(left, false);
+        execSql("update inhouse set checkout=1 where guestid=7");
+        checkIn(8, 201);
 
         PosCheck check;
         QVERIFY(!check.loadOpenOf("201", true, 8));

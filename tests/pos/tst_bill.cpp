@@ -33,6 +33,8 @@ struct Bills {
 Bills saveBills()
 {
     execSql("insert into register (guestid, guestname) values (7, 'RAM BAHADUR')");
+    execSql("insert into roomrack (roomno, rmstatus, guestid) values (201, 'OC', 7)");
+    execSql("insert into inhouse (guestid, roomno, checkout) values (7, 201, 0)");
     addItem(101, "FOOD", "SOUP", 100, 10, 13);
     addItem(102, "BEVERAGE", "TEA", 5, 10, 13);
     addItem(103, "BEVERAGE", "JUICE", 40, 10, 0);

@@ -1,14 +1,18 @@
 // Checks typed at several workstations at once, two of them often under one login: each
 // keeps, saves and drops only its own lines, a KOT/BOT number or an item taken meanwhile at
-// another workstation stops the save, and a bill paid at its guest's check-out stays as it
-// was paid. The program's own application object runs the forms, as it does on a desktop.
+// another workstation stops the save, a bill paid at its guest's check-out stays as it was
+// paid, a room check is charged only to a guest still staying in its room, and a check saved,
+// settled or unsettled meanwhile elsewhere is not written over. The program's own
+// application object runs the forms, as it does on a desktop.
 
 #include "OtherWorkstation.h"
 #include "TestEnv.h"
 
+#include "core/FrontDeskRoutines.h"
 #include "core/PosCheck.h"
 #include "core/Session.h"
 #include "core/Settlement.h"
+#include "frame/MasterGrid.h"
 #include "frame/ProgramApplication.h"
 #include "platform/Database.h"
 #include "pos/CheckEntryDialog.h"
@@ -93,6 +97,73 @@ void startTable(CheckEntryDialog &form, const QString &table)
     form.txtTableNo->setFocus();
     form.txtTableNo->setText(table);
     QTest::keyClick(form.txtTableNo, Qt::Key_Return);
+}
+
+// Guest 104 SITA SHARMA checked in to room 201; returns the stay.
+int checkInGuest104()
+{
+    execSql("insert into register (guestid, guestname) values (104, 'SITA SHARMA')");
+    execSql("update roomrack set rmstatus='OC', guestid=104 where roomno=201");
+    execSql("insert into inhouse (guestid, roomno, checkout) values (104, 201, 0)");
+    return sqlValue("select chkinid from inhouse where guestid=104").toInt();
+}
+
+// What the front desk does to guest 104's stay: "check-out" (the balance paid) or "room
+// change" to 202; nothing for any other text.
+void frontDesk(const QString &what, int stay)
+{
+    Transaction t;
+    if (what == "check-out")
+        QVERIFY(postCheckOut({.chkInId = QString::number(stay),
+                              .guestId = 104,
+                              .roomNo = 201,
+                              .shownBalance = guestBalance(104),
+                              .tender = guestBalance(104),
+                              .billTime = "10:00:00 AM"})
+                    .saved);
+    else if (what == "room change")
+        postRoomChange(
+            {.chkInId = QString::number(stay), .guestId = 104, .oldRoom = 201, .newRoom = 202, .billTime = "10:00 AM"});
+    t.commit();
+}
+
+// The refusals of a check charged to guest 104's room 201 once he has left it.
+const QString checkedOut = "Guest 104 SITA SHARMA has checked out of room 201: the check can no longer be charged to "
+                           "the room. Nothing was saved.";
+const QString moved = "Guest 104 SITA SHARMA has moved from room 201 to room 202: the check can no longer be charged "
+                      "to room 201. Nothing was saved.";
+
+// Runs a writing command in its own transaction; the text of its refusal, empty when it
+// was committed.
+QString refusalOf(const std::function<void()> &command)
+{
+    try {
+        Transaction t;
+        command();
+        t.commit();
+        return QString();
+    } catch (const DbError &e) {
+        return e.text();
+    }
+}
+
+// A check's stored header, receipts and lines, to compare before and after a refused command.
+QString stored(const QString &invNo)
+{
+    QStringList parts;
+    Query q;
+    q.add("select printed, settled, settleby, settldate, guestid, roomno, sourceid, amount from posbook where "
+          "inv_no=:n union all select r_no, amount, userid, 0, 0, 0, 0, 0 from receipt where inv_no=:n union all "
+          "select sn, itemid, qty, rate, discount, 0, 0, 0 from pdetail where inv_no=:n");
+    q.bind("n", invNo);
+    q.open();
+    for (; !q.eof(); q.next()) {
+        QStringList row;
+        for (int c = 0; c < q.columnCount(); ++c)
+            row << q.value(c).toString();
+        parts << row.join(' ');
+    }
+    return parts.join(" | ");
 }
 
 QStringList errors(const RecordingPrompts &prompts)
@@ -308,6 +379,226 @@ private slots:
         }
         QCOMPARE(countRows("select count(*) from posbook") + countRows("select count(*) from pdetail"), 0);
         QCOMPARE(check.lines().size(), 2);
+    }
+
+    // A room check, new or loaded open, saved after its guest checked out or moved at another
+    // workstation would be charged to a stay that no longer pays it.
+    void aRoomCheckIsChargedOnlyToAGuestStillInTheRoom_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("new, after the check-out") << false << false << "check-out" << checkedOut;
+        QTest::newRow("new and printed, after a room change") << false << true << "room change" << moved;
+        QTest::newRow("loaded, after the check-out") << true << false << "check-out" << checkedOut;
+        QTest::newRow("loaded and printed, after a room change") << true << true << "room change" << moved;
+        QTest::newRow("new, the guest still in the room") << false << false << ""
+                                                          << "";
+        QTest::newRow("loaded and printed, the guest still in the room") << true << true << ""
+                                                                         << "";
+    }
+    void aRoomCheckIsChargedOnlyToAGuestStillInTheRoom()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(bool, printed);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, refusal);
+        TestEnv env(true);
+        const int stay = checkInGuest104();
+        PosCheck check;
+        QString openNo;
+        if (loaded) {
+            check.room = true;
+            check.tableNo = "201";
+            check.guestId = 104;
+            add(check, 107); // COCA COLA
+            openNo = post(check, false);
+            check.clear();
+            QVERIFY(check.loadOpenOf("201", true, 104));
+            QCOMPARE(check.guestName, QString("SITA SHARMA"));
+        } else {
+            // As the in-house lookup gives the room's guest.
+            check.room = true;
+            check.tableNo = "201";
+            check.guestId = 104;
+            check.guestName = "SITA SHARMA";
+        }
+        add(check, 108, "2", "BOT"); // EVEREST BEER
+        OtherWorkstation other(env.databaseFile());
+        other.at([&] { frontDesk(elsewhere, stay); });
+        const QString before = stored(openNo);
+        const int checks = countRows("select count(*) from posbook");
+
+        QString number;
+        QCOMPARE(refusalOf([&] { number = check.post(printed); }), refusal);
+        if (refusal.isEmpty()) {
+            QCOMPARE(sqlValue("select guestid from posbook where inv_no='" + number + "'").toInt(), 104);
+            QCOMPARE(sqlValue("select roomno from posbook where inv_no='" + number + "'").toInt(), 201);
+            QCOMPARE(countRows("select count(*) from pdetail where inv_no='" + number + "'"), loaded ? 2 : 1);
+            return;
+        }
+        QCOMPARE(countRows("select count(*) from posbook"), checks);
+        QCOMPARE(stored(openNo), before);
+        QCOMPARE(particulars(check), loaded ? QStringList({"COCA COLA", "EVEREST BEER"}) : QStringList{"EVEREST BEER"});
+        QVERIFY(check.mustReload());
+    }
+
+    // Table 9's open check loaded at two workstations and saved at the other one first: the
+    // save here says so, keeps the lines in sight, and the table is loaded again in the same
+    // form, its lines added and saved.
+    void anOpenCheckSavedAgainElsewhereIsLoadedAgainInTheForm()
+    {
+        TestEnv env(true);
+        Session::current().config.basedOn = "TABLE";
+        {
+            PosCheck first;
+            first.tableNo = "9";
+            add(first, 107, "1");
+            post(first, false);
+        }
+        CheckEntryDialog form(CheckEntryDialog::Mode::Entry);
+        form.dialogs.chooseItem = noItem;
+        form.show();
+        startTable(form, "9");
+        QVERIFY(!form.txtTableNo->isEnabled());
+        typeLine(form, 106, "5");
+        OtherWorkstation other(env.databaseFile());
+        other.at([&] {
+            PosCheck there;
+            QVERIFY(there.loadOpenOf("9", false));
+            add(there, 104, "6");
+            post(there, false);
+        });
+        env.prompts().answers = {Prompts::Yes};
+        form.btnSave->click();
+        QCOMPARE(errors(env.prompts()),
+                 QStringList{"Check AHPS0000001 was saved again at another workstation after it was loaded here. "
+                             "Load table 9 again and add the lines to it. Nothing was saved."});
+        QCOMPARE(savedLines("9"), QStringList({"COCA COLA", "CHICKEN MOMO"}));
+        QCOMPARE(particulars(form.check()), QStringList({"COCA COLA", "MINERAL WATER"}));
+        QCOMPARE(form.gridLines->rows()->rowCount(), 2);
+        QVERIFY(form.txtTableNo->isEnabled() && form.cboTableRoom->isEnabled());
+
+        startTable(form, "9");
+        QCOMPARE(particulars(form.check()), QStringList({"COCA COLA", "CHICKEN MOMO"}));
+        typeLine(form, 106, "5");
+        env.prompts().reset();
+        env.prompts().answers = {Prompts::Yes};
+        form.btnSave->click();
+        QCOMPARE(env.prompts().last(), QString("Check: AHPS0000001"));
+        QCOMPARE(savedLines("9"), QStringList({"COCA COLA", "CHICKEN MOMO", "MINERAL WATER"}));
+    }
+
+    // A bill loaded in Edit Printed Check or Allowance Check and changed at another
+    // workstation before it is saved or unsettled here: settled (in cash, to a room), edited,
+    // settled again, or its guest gone from the room it is charged to. Nothing is written over
+    // what the other workstation did; the same command with nothing done meanwhile goes through.
+    void aBillChangedElsewhereIsNotSavedOrUnsettled_data()
+    {
+        QTest::addColumn<bool>("allowance");
+        QTest::addColumn<QString>("settledAs"); // before it is loaded here
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("refusal");
+        const QString bill = "Bill AHSP0000001 %1 at another workstation after it was loaded here. Load it again. "
+                             "Nothing was saved.";
+        QTest::newRow("edit, settled in cash") << false << ""
+                                               << "cash" << bill.arg("was settled in cash (receipt AHRE0000001)");
+        QTest::newRow("edit, settled to a room") << false << ""
+                                                 << "room" << bill.arg("was settled to room 201");
+        QTest::newRow("edit, edited") << false << ""
+                                      << "edit" << bill.arg("was edited");
+        QTest::newRow("edit, nothing") << false << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("allowance, edited") << true << "cash"
+                                           << "edit" << bill.arg("was edited");
+        QTest::newRow("allowance, settled again")
+            << true << "cash"
+            << "settle again" << bill.arg("was settled again in cash (receipt AHRE0000002)");
+        QTest::newRow("allowance, nothing") << true << "cash"
+                                            << ""
+                                            << "";
+        QTest::newRow("edit a room bill, guest moved") << false << "room"
+                                                       << "room change" << moved;
+        QTest::newRow("allowance of a room bill, guest moved") << true << "room"
+                                                               << "room change" << moved;
+        QTest::newRow("edit a ledger bill, guest checked out") << false << "ledger"
+                                                               << "check-out" << checkedOut;
+        // Unsettled, a ledger bill stays the business source's, whoever has left.
+        QTest::newRow("allowance of a ledger bill, guest checked out") << true << "ledger"
+                                                                       << "check-out"
+                                                                       << "";
+        QTest::newRow("edit a room bill, guest still in") << false << "room"
+                                                          << ""
+                                                          << "";
+    }
+    void aBillChangedElsewhereIsNotSavedOrUnsettled()
+    {
+        QFETCH(bool, allowance);
+        QFETCH(QString, settledAs);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, refusal);
+        TestEnv env(true);
+        const int stay = checkInGuest104();
+        const auto settle = [](const QString &invNo, const QString &as) {
+            Transaction t;
+            if (as == "cash")
+                SettleCheck(invNo, SettlementKind::Cash, 0, 0, 0);
+            else if (as == "room")
+                SettleCheck(invNo, SettlementKind::Inhouse, 201, 104, 0);
+            else if (as == "ledger")
+                SettleCheck(invNo, SettlementKind::Ledger, 201, 104, 101);
+            t.commit();
+        };
+        QString bill;
+        {
+            PosCheck table;
+            table.tableNo = "5";
+            add(table, 104); // CHICKEN MOMO
+            bill = post(table, true);
+        }
+        settle(bill, settledAs);
+        PosCheck check;
+        QVERIFY(allowance ? check.loadSettled(bill) : check.loadPrinted(bill));
+        if (!allowance)
+            add(check, 107, "2");
+
+        OtherWorkstation other(env.databaseFile());
+        other.at([&] {
+            if (elsewhere == "edit") {
+                PosCheck there;
+                QVERIFY(there.loadPrinted(bill));
+                add(there, 106, "3");
+                post(there, true);
+            } else if (elsewhere == "settle again") {
+                PosCheck there;
+                QVERIFY(there.loadSettled(bill));
+                QCOMPARE(refusalOf([&] { there.unsettle(); }), QString());
+                settle(bill, "cash");
+            } else if (elsewhere == "cash" || elsewhere == "room") {
+                settle(bill, elsewhere);
+            } else {
+                frontDesk(elsewhere, stay);
+            }
+        });
+        const QString before = stored(bill);
+
+        QCOMPARE(refusalOf([&] {
+                     if (allowance)
+                         check.unsettle();
+                     else
+                         check.post(true);
+                 }),
+                 refusal);
+        if (refusal.isEmpty()) {
+            QCOMPARE(sqlValue("select settled from posbook where inv_no='" + bill + "'").toInt(), 0);
+            QCOMPARE(sqlValue("select sum(amount) from receipt where inv_no='" + bill + "'").toDouble(), 0.0);
+            QCOMPARE(countRows("select count(*) from pdetail where inv_no='" + bill + "'"), allowance ? 1 : 2);
+            return;
+        }
+        QCOMPARE(stored(bill), before);
+        QVERIFY(check.mustReload());
     }
 
     // A room check that the guest's check-out paid: Edit Printed Check and Allowance Check

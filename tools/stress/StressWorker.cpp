@@ -161,8 +161,8 @@ void StressWorker::printCheck()
     if (!m_check->loadOpen(number))
         return;
     const QString id = m_check->cvr;
-    // A room check may belong to a guest who has left: its lines were in the check-out's
-    // balance, so it is printed as it stands.
+    // A room check is printed as it stands: its guest may have left (the check-out's balance
+    // took its lines), and the print is then refused.
     const int lines = m_check->room ? 0 : 1 + pick(3);
     if (lines > 0)
         addLines(lines, freeKot());
