@@ -16,7 +16,7 @@ IncomeSummaryDialog::IncomeSummaryDialog(DateRangeDialog *dateRange, QWidget *pa
                              QStringLiteral("scharge"), QStringLiteral("vat"),      QStringLiteral("net")};
     setColumns({{QStringLiteral("Code"), QStringLiteral("itemid")},
                 {QStringLiteral("Particular"), QStringLiteral("particular")},
-                {QStringLiteral("qty"), QStringLiteral("qty")},
+                {QStringLiteral("Qty"), QStringLiteral("qty")},
                 {QStringLiteral("Amount"), money[0]},
                 {QStringLiteral("Discount"), money[1]},
                 {QStringLiteral("Total"), money[2]},

@@ -36,7 +36,7 @@ SalesBookDialog::SalesBookDialog(DateRangeDialog *dateRange, QWidget *parent)
                 {QStringLiteral("S. Charge"), money[3]},
                 {QStringLiteral("Vat"), money[4]},
                 {QStringLiteral("Net"), money[5]},
-                {QStringLiteral("settled"), QStringLiteral("settled")}},
+                {QStringLiteral("Settled"), QStringLiteral("settled")}},
                {std::begin(money), std::end(money)});
     for (const QString &field : money)
         addTotal(field);

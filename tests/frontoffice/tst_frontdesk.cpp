@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -908,6 +910,20 @@ private slots:
     }
 
     // ---------------------------------------------------------------- room change
+
+    // The in-house lookup is as wide as its columns: a long guest name is shown whole,
+    // without a scroll bar, and the window stays inside the screen.
+    void inhouseLookupShowsEveryColumnWhole()
+    {
+        TestEnv env(true);
+        checkIn(201, "ALEXANDRA KATHARINA VON HOHENZOLLERN-SIGMARINGEN");
+        MasterSeek seek(inhouseSeek());
+        seek.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&seek));
+        QCOMPARE(seek.grid->rows()->rowCount(), 1);
+        QCOMPARE(seek.grid->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(seek.screen()->availableGeometry().contains(seek.frameGeometry()));
+    }
 
     void roomChangeMovesTheStayAndEveryCheckOfTheGuest()
     {

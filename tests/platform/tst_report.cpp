@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QToolBar>
 #include <QtTest>
 #include <set>
 
@@ -463,6 +464,30 @@ private slots:
         QCOMPARE(preview.view()->zoomMode(), ReportPageView::Zoom::FitPage);
         // The window is taller than wide, an A4 page much taller: the whole page is smaller.
         QVERIFY(preview.view()->zoomFactor() < toWidth);
+    }
+
+    // A month's line report runs to thousands of pages: at the preview's own width the page
+    // counter stays in sight, whole, on the last page too, and so does every button.
+    void pageCounterInSightWithThousandsOfPages()
+    {
+        TestEnv env;
+        fillRows(12345);
+        ListTestLayout layout;
+        layout.report.detail().height = 250; // a page to each row
+        layout.query.open();
+        const int pages = layout.report.prepare();
+        QVERIFY(pages >= 12345);
+        ReportPreview preview(layout.report);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        preview.lastPage();
+        auto *counter = preview.findChild<QLabel *>("pageStatus");
+        QCOMPARE(counter->text(), QString("Page %1 of %1").arg(pages));
+        auto *bar = preview.findChild<QToolBar *>();
+        QTRY_VERIFY(counter->isVisible() && counter->width() >= counter->sizeHint().width());
+        QVERIFY(preview.rect().contains(counter->mapTo(&preview, counter->rect().bottomRight())));
+        for (QAction *action : bar->actions())
+            QVERIFY2(action->isSeparator() || bar->widgetForAction(action)->isVisible(), qPrintable(action->text()));
     }
 
     // The preview paints a page when it is shown and no other; printing paints them all.

@@ -196,7 +196,7 @@ struct SalesBook {
 // The grid's rows as "particular qty amount", in name order (the summary has no order of its own).
 QStringList summaryRows(QTableView *grid)
 {
-    const QStringList names = column(grid, "Particular"), qty = column(grid, "qty"), amount = column(grid, "Amount");
+    const QStringList names = column(grid, "Particular"), qty = column(grid, "Qty"), amount = column(grid, "Amount");
     QStringList rows;
     for (int i = 0; i < names.size(); ++i)
         rows << names[i] + ' ' + qty[i] + ' ' + amount[i];
@@ -229,7 +229,7 @@ private slots:
                  QStringList({"2083/08/01", "2083/08/15", "2083/08/16", "2083/08/17", "2083/08/19", "2083/08/20"}));
         QCOMPARE(column(form.grid, "Guest Name"), QStringList({"", "", "", "RAM", "JOHN", ""}));
         QCOMPARE(column(form.grid, "Net"), QStringList({"248.60", "497.20", "1,006.83", "1,491.60", "248.60", "0.00"}));
-        QCOMPARE(column(form.grid, "settled"), QStringList({"No", "No", "Yes", "Yes", "Yes", "Yes"}));
+        QCOMPARE(column(form.grid, "Settled"), QStringList({"No", "No", "Yes", "Yes", "Yes", "Yes"}));
         QCOMPARE(totals(form), PeriodTotals);
 
         refresh(form, range, true);

@@ -5,9 +5,11 @@
 #include "platform/drawing/report/ReportPageView.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -31,22 +33,32 @@ ReportPreview::ReportPreview(Report &report, QWidget *parent)
     addAction(QStringLiteral("zoomToWidth"), tr("Zoom to Width"),
               [this] { m_view->setZoom(ReportPageView::Zoom::FitWidth); });
     bar->addSeparator();
-    addAction(QStringLiteral("firstPage"), tr("First Page"), &ReportPreview::firstPage);
-    addAction(QStringLiteral("previousPage"), tr("Previous Page"), &ReportPreview::previousPage);
-    addAction(QStringLiteral("nextPage"), tr("Next Page"), &ReportPreview::nextPage);
-    addAction(QStringLiteral("lastPage"), tr("Last Page"), &ReportPreview::lastPage);
+    // The pages are turned by arrows, their names in the tips, which leaves the bar room
+    // for every button at the window's own width.
+    const auto pageAction = [&](const QString &name, const QString &text, QStyle::StandardPixmap arrow, auto slot) {
+        addAction(name, text, slot)->setIcon(style()->standardIcon(arrow));
+    };
+    pageAction(QStringLiteral("firstPage"), tr("First Page"), QStyle::SP_MediaSkipBackward, &ReportPreview::firstPage);
+    pageAction(QStringLiteral("previousPage"), tr("Previous Page"), QStyle::SP_MediaSeekBackward,
+               &ReportPreview::previousPage);
+    pageAction(QStringLiteral("nextPage"), tr("Next Page"), QStyle::SP_MediaSeekForward, &ReportPreview::nextPage);
+    pageAction(QStringLiteral("lastPage"), tr("Last Page"), QStyle::SP_MediaSkipForward, &ReportPreview::lastPage);
     bar->addSeparator();
     addAction(QStringLiteral("pageSetup"), tr("Page Setup"), &ReportPreview::pageSetup);
     addAction(QStringLiteral("print"), tr("Print"), &ReportPreview::printReport);
     addAction(QStringLiteral("close"), tr("Close"), &QDialog::accept);
+    // Beside the bar, not on it: a narrow window folds buttons away, never the page counter
+    // (a month's lines run to thousands of pages).
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("pageStatus"));
-    bar->addSeparator();
-    bar->addWidget(m_status);
+    auto *top = new QHBoxLayout;
+    top->addWidget(bar, 1);
+    top->addWidget(m_status);
+    top->addSpacing(8);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
+    layout->addLayout(top);
     layout->addWidget(m_view);
     resize(900, 700);
     updateStatus();
