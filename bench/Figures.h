@@ -22,6 +22,17 @@ struct ReportFigure {
     int rows = 0;
     int pages = 0;
     double bare = 0, prepared = 0, firstPage = 0, preview = 0, paging = 0, pdf = 0;
+    double previewMB = 0; // memory added at the preview's peak
+};
+
+// The year's line report previewed from its form opened as the menu opens it: the form's own
+// memory, what the preview adds at its peak, and what is still held once both are closed.
+struct YearFigure {
+    QString name;
+    int rows = 0;
+    int pages = 0;
+    double preview = 0, paging = 0;
+    double formMB = 0, previewMB = 0, closedMB = 0;
 };
 
 // A report form's grid and totals for the session's period, against the grid's statement.
@@ -34,6 +45,7 @@ struct FormFigure {
 // What one run of the probe measured.
 struct ProbeFigures {
     std::vector<ReportFigure> reports;
+    std::vector<YearFigure> years;
     std::vector<FormFigure> forms;
     std::vector<Figure> figures;
 };
@@ -48,9 +60,16 @@ double msSince(const QElapsedTimer &t);
 // The first column of the first row of a statement on the main connection, as a number.
 int scalar(const QString &sql);
 
+// This process's memory as the kernel counts it (/proc/self/status), in MB: what it holds
+// now (VmRSS) and the most it held since the peak was last reset (VmHWM).
+double residentMB();
+double peakMB();
+void resetPeak(); // the peak starts again from what the process holds now
+
 // The line of a figure, and the figure back from it into `into` (a line of no figure is
 // passed over).
 QString figureLine(const ReportFigure &f);
+QString figureLine(const YearFigure &f);
 QString figureLine(const FormFigure &f);
 QString figureLine(const Figure &f);
 void readFigureLine(const QString &line, ProbeFigures &into);

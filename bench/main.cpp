@@ -34,6 +34,7 @@ struct Bench {
     QString alias;
     int repeats = 3;
     std::vector<ReportFigure> reports;
+    std::vector<YearFigure> years;
     std::vector<FormFigure> forms;
     std::vector<Figure> figures;
     QString billNo;
@@ -209,6 +210,7 @@ void measureScreens(Bench &b)
     const ProbeFigures probed =
         runProbe(b, {QStringLiteral("--measure"), QStringLiteral("screens"), QStringLiteral("--bill"), b.billNo});
     b.reports = probed.reports;
+    b.years = probed.years;
     b.forms = probed.forms;
     b.figures.insert(b.figures.end(), probed.figures.begin(), probed.figures.end());
 }
@@ -284,10 +286,20 @@ QString cpuModel()
 const double Ratio = 1.5;
 const double Paging = 50;
 const double Floor = Paging;
+// A year's line report: what its preview may add at its peak, and what may still be held
+// once the preview and its form are closed.
+const double YearPreviewMB = 250;
+const double HeldAfterClosingMB = 50;
 
 bool withinTarget(double waited, double bare)
 {
     return waited <= Ratio * bare || waited < Floor;
+}
+
+// Memory added, in whole MB; less than before counts as nothing added.
+QString megabytes(double mb)
+{
+    return QString::number(qMax(0.0, mb), 'f', 0);
 }
 
 QString ratio(double value, double bare)
@@ -313,18 +325,39 @@ QString table(const Bench &b)
          "print routine up to the finished pages (query and page preparation). First page: prepared and its first "
          "page painted alone into an image. Preview: prepared and the preview window made, shown and painted with "
          "its first page, what the user waits for. Last page: moving the preview to its last page, painted. PDF: "
-         "painting every page into a PDF file. Target: the preview within "
+         "painting every page into a PDF file. Preview MB: the memory the process added (resident set, VmRSS) from "
+         "just before the print routine ran up to the peak (VmHWM, its count started again there) while the preview "
+         "was shown and turned to its last page; the memory earlier runs freed was given back first. Target: the "
+         "preview within "
       << Ratio << "x of the bare query (a preview shown in under " << Floor
       << " ms meets it whatever its ratio) and the last page under " << Paging << " ms.\n\n";
     s << "| Report | Rows | Pages | Bare query ms | Prepared ms | Prepared / bare | First page ms | Preview ms | "
-         "Preview / bare | Last page ms | PDF ms | Prepared + PDF / bare | Target met |\n";
-    s << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
+         "Preview / bare | Last page ms | PDF ms | Prepared + PDF / bare | Preview MB | Target met |\n";
+    s << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     for (const ReportFigure &f : b.reports) {
         const bool met = withinTarget(f.preview, f.bare) && f.paging < Paging;
         s << "| " << f.name << " | " << f.rows << " | " << f.pages << " | " << ms(f.bare) << " | " << ms(f.prepared)
           << " | " << ratio(f.prepared, f.bare) << " | " << ms(f.firstPage) << " | " << ms(f.preview) << " | "
           << ratio(f.preview, f.bare) << " | " << ms(f.paging) << " | " << ms(f.pdf) << " | "
-          << ratio(f.prepared + f.pdf, f.bare) << " | " << (met ? "yes" : "**no**") << " |\n";
+          << ratio(f.prepared + f.pdf, f.bare) << " | " << megabytes(f.previewMB) << " | " << (met ? "yes" : "**no**")
+          << " |\n";
+    }
+    s << "\n## A year's line report: memory\n\n";
+    s << "The Invoice Detail form opened from the menu for the whole fiscal year, its grid and totals loaded; its "
+         "report of the lines of printed checks previewed and turned to its last page; then the preview and the "
+         "form closed, as the menu command ends. One run. Form MB: the resident set the open form added. Preview "
+         "MB: what the preview added to it at its peak (VmHWM). Held after closing MB: the resident set once the "
+         "preview and the form are closed, against before the form was opened. Target: the preview adds at most "
+      << YearPreviewMB << " MB, at most " << HeldAfterClosingMB << " MB is held after closing, and the last page under "
+      << Paging << " ms.\n\n";
+    s << "| Report | Rows | Pages | Preview ms | Last page ms | Form MB | Preview MB | Held after closing MB | Target "
+         "met |\n";
+    s << "|---|---:|---:|---:|---:|---:|---:|---:|---|\n";
+    for (const YearFigure &f : b.years) {
+        const bool met = f.previewMB <= YearPreviewMB && f.closedMB <= HeldAfterClosingMB && f.paging < Paging;
+        s << "| " << f.name << " | " << f.rows << " | " << f.pages << " | " << ms(f.preview) << " | " << ms(f.paging)
+          << " | " << megabytes(f.formMB) << " | " << megabytes(f.previewMB) << " | " << megabytes(f.closedMB) << " | "
+          << (met ? "yes" : "**no**") << " |\n";
     }
     s << "\n## Report forms: setting the period\n\n";
     s << "The form made and loaded once untimed, as the user has it open; then its grid and totals read again for "

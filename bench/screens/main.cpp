@@ -8,17 +8,22 @@
 #include "ReportBenchmarks.h"
 #include "ToolSession.h"
 #include "TwentyLineChecks.h"
+#include "core/InvoiceDetailStatements.h"
 #include "core/PosCheck.h"
 #include "core/ReportPeriod.h"
+#include "core/Session.h"
 #include "frame/DateRangeReportForm.h"
 #include "frame/MasterGrid.h"
 #include "frontoffice/GuestList.h"
 #include "platform/Database.h"
+#include "platform/FreedMemory.h"
 #include "platform/drawing/report/ReportLayout.h"
 #include "platform/drawing/report/ReportPageView.h"
 #include "platform/drawing/report/ReportPreview.h"
 #include "pos/CheckEntryDialog.h"
 #include "pos/DisplayCheckDialog.h"
+#include "pos/InvoiceDetailDialog.h"
+#include "pos/PosCommands.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -28,6 +33,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -79,7 +85,7 @@ void measureReports(ProbeFigures &b, const QString &billNo, int repeats)
     for (const ReportBenchmark &report : reportBenchmarks(billNo)) {
         ReportFigure f;
         f.name = report.name;
-        std::vector<double> bare, prepared, firstPage, preview, paging, rendered;
+        std::vector<double> bare, prepared, firstPage, preview, paging, rendered, previewMB;
         // An untimed first run, as the user's form is open before printing; it also gives
         // the statement of the reports measured against the one they run themselves.
         QString ownStatement;
@@ -101,7 +107,11 @@ void measureReports(ProbeFigures &b, const QString &billNo, int repeats)
             f.rows = bareQuery();
             bare.push_back(msSince(t));
 
-            double preparedMs = 0, firstPageMs = 0, previewMs = 0, pagingMs = 0, pdfMs = 0;
+            double preparedMs = 0, firstPageMs = 0, previewMs = 0, pagingMs = 0, pdfMs = 0, peakMB = 0;
+            // The memory earlier runs freed goes back first, as it does when a command ends.
+            FreedMemory::giveBack();
+            const double before = residentMB();
+            resetPeak();
             ReportOutput::setSink([&](Report &prepared, const QString &) {
                 preparedMs = msSince(t);
                 f.pages = prepared.pageCount();
@@ -116,6 +126,7 @@ void measureReports(ProbeFigures &b, const QString &billNo, int repeats)
                     window.lastPage();
                     window.view()->grab();
                     pagingMs = msSince(p);
+                    peakMB = ::peakMB() - before;
                 }
                 // The first page alone into an image at the screen's resolution.
                 QElapsedTimer p;
@@ -138,6 +149,7 @@ void measureReports(ProbeFigures &b, const QString &billNo, int repeats)
             preview.push_back(previewMs);
             paging.push_back(pagingMs);
             rendered.push_back(pdfMs);
+            previewMB.push_back(peakMB);
         }
         f.bare = median(bare);
         f.prepared = median(prepared);
@@ -145,9 +157,68 @@ void measureReports(ProbeFigures &b, const QString &billNo, int repeats)
         f.preview = median(preview);
         f.paging = median(paging);
         f.pdf = median(rendered);
+        f.previewMB = median(previewMB);
         b.reports.push_back(f);
         std::fprintf(stderr, "  %s: preview %s ms\n", qPrintable(f.name), qPrintable(ms(f.preview)));
     }
+}
+
+// The Invoice Detail form opened from the menu for the whole fiscal year, its grid loaded, its
+// line report of the printed checks previewed and turned to the last page, then the preview
+// and the form closed. Once: a year of lines takes a while.
+void measureYearLineReport(ProbeFigures &b)
+{
+    Session &session = Session::current();
+    const QDate from = session.fromDate, to = session.toDate;
+    session.fromDate = session.fiscalStart;
+    session.toDate = session.fiscalEnd;
+    YearFigure f;
+    f.name = QStringLiteral("Invoice Detail, lines of printed checks (the fiscal year)");
+    f.rows = inPeriod(LineDetailSql(false), [](Query &q) { q.bind(QStringLiteral("printed"), true); })();
+
+    RegisterPosCommands();
+    FreedMemory::giveBack();
+    const double before = residentMB();
+    double formOpen = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget *shown = QApplication::activeModalWidget();
+        auto *form = qobject_cast<InvoiceDetailDialog *>(shown);
+        if (!form) {
+            if (shown)
+                shown->close();
+            return;
+        }
+        form->reload();
+        form->grab();
+        formOpen = residentMB();
+        resetPeak();
+        QElapsedTimer t;
+        ReportOutput::setSink([&](Report &prepared, const QString &) {
+            f.pages = prepared.pageCount();
+            ReportPreview window(prepared);
+            window.show();
+            window.grab();
+            f.preview = msSince(t);
+            QElapsedTimer p;
+            p.start();
+            window.lastPage();
+            window.view()->grab();
+            f.paging = msSince(p);
+            f.previewMB = peakMB() - formOpen;
+        });
+        t.start();
+        form->actInvoiceDetail->trigger();
+        ReportOutput::setSink({});
+        form->actExit->trigger();
+    });
+    MenuCommands::run(MenuItem::InvoiceDetail);
+    f.formMB = formOpen - before;
+    f.closedMB = residentMB() - before;
+    session.fromDate = from;
+    session.toDate = to;
+    b.years.push_back(f);
+    std::fprintf(stderr, "  %s: preview %s ms, %.0f MB, %.0f MB held after closing\n", qPrintable(f.name),
+                 qPrintable(ms(f.preview)), f.previewMB, f.closedMB);
 }
 
 // Each report form is made and loaded once untimed, as the user has it open; then its
@@ -209,6 +280,8 @@ void write(const ProbeFigures &b)
 {
     for (const ReportFigure &f : b.reports)
         std::printf("%s\n", qPrintable(figureLine(f)));
+    for (const YearFigure &f : b.years)
+        std::printf("%s\n", qPrintable(figureLine(f)));
     for (const FormFigure &f : b.forms)
         std::printf("%s\n", qPrintable(figureLine(f)));
     for (const Figure &f : b.figures)
@@ -254,6 +327,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "Reports...\n");
             measureReports(figures, parser.value(QStringLiteral("bill")),
                            qMax(1, parser.value(QStringLiteral("repeat")).toInt()));
+            std::fprintf(stderr, "A year's line report...\n");
+            measureYearLineReport(figures);
             std::fprintf(stderr, "Report forms and lists...\n");
             measureForms(figures);
             measureGuestList(figures);

@@ -1,5 +1,7 @@
 #include "frame/MenuCommands.h"
 
+#include "platform/FreedMemory.h"
+
 #include <QMap>
 
 namespace {
@@ -28,6 +30,8 @@ bool run(MenuItem item, const CommandContext &context)
     if (it == commands().cend())
         return false;
     it.value()(context);
+    // The command's form and whatever it showed are released: their memory goes back.
+    FreedMemory::giveBack();
     return true;
 }
 

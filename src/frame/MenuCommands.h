@@ -24,7 +24,8 @@ namespace MenuCommands {
 using Command = std::function<void(const CommandContext &context)>;
 void add(MenuItem item, Command command);
 bool has(MenuItem item);
-// Runs the command; false when none is registered.
+// Runs the command, then gives the memory it freed back to the system; false when none is
+// registered.
 bool run(MenuItem item, const CommandContext &context = {});
 
 // The command of a form opened from the menu: created from args over the window that

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QToolBar>
 #include <QtTest>
+#include <malloc.h>
 #include <set>
 
 namespace {
@@ -63,6 +64,13 @@ public:
         report.pageFooter.addLabel("foot", "Footer line", {0, 0, 60, 6});
     }
 };
+
+// The bytes the heap hands out now.
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 int rowsPerPage()
 {
@@ -547,6 +555,101 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(layout.report.exportPdf(dir.filePath("all.pdf")));
         QCOMPARE(int(painted.size()), rows);
+    }
+
+    // A page reads its rows back when it is painted: they come back as the query gave them,
+    // kind and value, a master row's too.
+    void rowsReadBackAsTheQueryGaveThem()
+    {
+        TestEnv env;
+        const QString columns = "7 as whole, 2.5 as real, '007' as text, null as nil, x'00ff' as bytes, "
+                                "'' as empty, 9007199254740993 as big";
+        ReportLayout layout;
+        layout.query.setText("select " + columns);
+        Query lines;
+        lines.setText("select 1 as line union all select 2");
+        ReportSubDetail *sub = layout.report.addSubDetail(lines, {});
+        sub->detail.height = 6;
+        std::vector<QVariantList> painted;
+        const QStringList fields = {"whole", "real", "text", "nil", "bytes", "empty", "big", "line"};
+        sub->detail.addExpression("seen",
+                                  [&](const ReportRow &row) {
+                                      QVariantList values;
+                                      for (const QString &f : fields)
+                                          values << row.value(f);
+                                      painted.push_back(values);
+                                      return QString();
+                                  },
+                                  {0, 0, 10, 6});
+        layout.query.open();
+        QCOMPARE(layout.report.prepare(), 1);
+        painted.clear(); // what the rows gave while they were read
+        QImage image(210, 297, QImage::Format_RGB32);
+        QPainter painter(&image);
+        layout.report.paintPage(painter, 0);
+        QCOMPARE(int(painted.size()), 2);
+
+        Query given;
+        given.setText("select " + columns + ", 2 as line");
+        given.open();
+        for (int i = 0; i < fields.size(); ++i) {
+            const QVariant expected = given.value(fields[i]);
+            const QVariant read = painted[1][i];
+            QVERIFY2(read.typeId() == expected.typeId() && read.isNull() == expected.isNull() && read == expected,
+                     qPrintable(fields[i] + ": " + read.toString()));
+        }
+    }
+
+    // The rows live outside the memory of the program: a report of thousands of pages of
+    // rows of over a thousand bytes each holds a few dozen bytes a row, reads a page's rows
+    // back only while it paints the page, and gives all it took back when it goes.
+    void memoryDoesNotGrowWithTheRows()
+    {
+        TestEnv env;
+        const int rows = 20000;
+        fillRows(rows);
+        const QString wide = QString(500, QLatin1Char('x'));
+        Database::connection("dCorvane").execute("update t set name=name||' " + wide + "'");
+        QImage image(210, 297, QImage::Format_RGB32);
+        QPainter painter(&image);
+        const size_t before = heapInUse();
+        {
+            ListTestLayout layout;
+            layout.report.detail().height = 20; // a dozen rows a page
+            layout.query.open();
+            const int pages = layout.report.prepare();
+            QVERIFY(pages > 1500);
+            const double perRow = (double(heapInUse()) - double(before)) / rows;
+            qInfo() << pages << "pages," << perRow << "bytes a row";
+            QVERIFY2(perRow < 200, qPrintable(QString("%1 bytes a row").arg(perRow)));
+
+            layout.report.paintPage(painter, 0);
+            const size_t painted = heapInUse();
+            for (int page = 1; page < 300; ++page)
+                layout.report.paintPage(painter, page);
+            QVERIFY(heapInUse() < painted + 1024 * 1024);
+        }
+        QVERIFY(heapInUse() < before + 1024 * 1024);
+    }
+
+    // Without room for its rows a report says so instead of printing what it lost.
+    void noRoomForTheRowsIsAnError()
+    {
+        TestEnv env;
+        fillRows(3);
+        QTemporaryFile notAFolder;
+        QVERIFY(notAFolder.open());
+        const bool tmpSet = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", notAFolder.fileName().toLocal8Bit());
+        ListTestLayout layout;
+        layout.query.open();
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, layout.report.prepare());
+        if (tmpSet)
+            qputenv("TMPDIR", tmp);
+        else
+            qunsetenv("TMPDIR");
+        QCOMPARE(layout.report.pageCount(), 0);
     }
 
     void twoThousandRowsRenderUnderASecond()

@@ -43,6 +43,9 @@ private slots:
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(QRegularExpression(R"(\d+ cores)").match(text).hasMatch());
         QVERIFY(QRegularExpression(R"(SQLite 3\.\d+)").match(text).hasMatch());
+        // Every report's memory, and the year's line report's until its form is closed.
+        QVERIFY(text.contains("| Preview MB |"));
+        QVERIFY(text.contains("| Invoice Detail, lines of printed checks (the fiscal year) |"));
         for (const char *row :
              {"| Check In Register", "| Guest Trail", "| Sales Book", "| KOT Report", "| Cash Receipt register",
               "| Bill, full", "| Bill, small", "| Source List", "| Nationality List", "| Save a printed 20-line check",

@@ -5,6 +5,7 @@
 #include "platform/drawing/Fonts.h"
 #include "platform/drawing/report/FieldPainter.h"
 #include "platform/drawing/report/ReportPreview.h"
+#include "platform/drawing/report/ReportStore.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,7 +19,7 @@ QVariant ReportRow::value(const QString &field) const
 {
     const QString key = field.toLower();
     for (const ReportRow *row = this; row; row = row->m_master.get()) {
-        const qsizetype i = row->m_columns ? row->m_columns->indexOf(key) : -1;
+        const qsizetype i = row->m_columns ? row->m_columns->names.indexOf(key) : -1;
         if (i >= 0)
             return row->m_values[size_t(i)];
     }
@@ -39,11 +40,11 @@ QString ReportRow::shown(const QString &field) const
 {
     const QString key = field.toLower();
     for (const ReportRow *row = this; row; row = row->m_master.get()) {
-        const qsizetype i = row->m_columns ? row->m_columns->indexOf(key) : -1;
+        const qsizetype i = row->m_columns ? row->m_columns->names.indexOf(key) : -1;
         if (i < 0)
             continue;
         const QVariant &v = row->m_values[size_t(i)];
-        if (!v.isNull() && row->m_yesNo && (*row->m_yesNo)[size_t(i)])
+        if (!v.isNull() && row->m_columns->yesNo[size_t(i)])
             return v.toInt() != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
         return ReportFormat::text(v);
     }
@@ -179,18 +180,20 @@ ReportSubDetail *ReportSubDetail::addSubDetail(Query &query, const QStringList &
 
 // ---- the prepared report
 
+// One band the rows printed. Where it stands on its page follows from the bands before it.
 struct Report::Placed {
     const ReportBand *band = nullptr;
-    std::vector<QString> texts; // per element; Label, PageNumber, Line and Box are painted from the layout
-    double y = 0;               // millimetres from the top of the page's printable area
-    ReportRowPtr row;           // the row the band printed with; the bands around a page show its fields
-    // The texts of a band without totals follow from its row alone: they are made when its
-    // page is painted, so a report of many pages is ready before they are all formatted.
-    bool fromRow = false;
+    qint64 row = -1; // in the store: the row the band printed with; -1: none
+    // In the store: the texts of a band with totals, made while the rows were read. -1: the
+    // texts follow from the row alone and are made when the page is painted.
+    qint64 texts = -1;
 };
 
+// The bands of the stream from first up to end; the page header, title and column header
+// show the fields of the page's first row, the page footer those of its last.
 struct Report::Page {
-    std::vector<Placed> bands;
+    size_t first = 0;
+    size_t end = 0;
 };
 
 namespace {
@@ -242,10 +245,11 @@ std::vector<QString> resolveTexts(const ReportBand &band, const ReportRow *row,
 
 } // namespace
 
-// Reads the rows once, in order, and turns them into the stream of bands to print.
+// Reads the rows once, in order, and turns them into the stream of bands to print; the rows
+// the bands print go into the report's store as they are read.
 class ReportWalker {
 public:
-    explicit ReportWalker(Report &report) : m_report(report)
+    explicit ReportWalker(Report &report) : m_report(report), m_store(*report.m_store)
     {
         for (ReportBand *band : report.allBands())
             for (const auto &e : band->elements())
@@ -274,12 +278,7 @@ public:
         if (!master)
             m_report.m_hasRows = true;
 
-        auto columns = std::make_shared<QStringList>();
-        auto yesNo = std::make_shared<std::vector<bool>>();
-        for (int i = 0; i < query.columnCount(); ++i) {
-            *columns << query.columnName(i).toLower();
-            yesNo->push_back(Query::isYesNoType(query.declaredType(i)));
-        }
+        const std::shared_ptr<const ReportColumns> columns = columnsOf(rows);
         const auto &groups = rows.groups();
         const auto sumsIt = m_sums.find(&query);
         const std::vector<ReportElement *> sums =
@@ -290,7 +289,7 @@ public:
         std::vector<qsizetype> summed;
         for (const ReportElement *e : sums) {
             totals.push_back(&m_totals[e]);
-            summed.push_back(columns->indexOf(e->field.toLower()));
+            summed.push_back(columns->names.indexOf(e->field.toLower()));
         }
 
         std::vector<QString> keys(groups.size());
@@ -299,8 +298,7 @@ public:
         for (; !query.eof(); query.next()) {
             auto row = std::make_shared<ReportRow>();
             row->m_columns = columns;
-            row->m_yesNo = yesNo;
-            row->m_values.reserve(size_t(columns->size()));
+            row->m_values.reserve(size_t(columns->names.size()));
             query.moveRowInto(row->m_values);
             row->m_master = master;
             row->m_line = ++line;
@@ -344,17 +342,33 @@ public:
     {
         if (m_report.m_hasRows || m_report.printIfEmpty)
             place(m_report.summary, m_last);
+        m_store.finish();
     }
 
 private:
+    // The same for every run of a sub-detail's query: made once.
+    std::shared_ptr<const ReportColumns> columnsOf(const ReportSubDetail &rows)
+    {
+        auto &columns = m_columns[&rows];
+        if (!columns) {
+            auto made = std::make_shared<ReportColumns>();
+            for (int i = 0; i < rows.query->columnCount(); ++i) {
+                made->names << rows.query->columnName(i).toLower();
+                made->yesNo.push_back(Query::isYesNoType(rows.query->declaredType(i)));
+            }
+            columns = made;
+        }
+        return columns;
+    }
+
     void place(const ReportBand &band, const ReportRowPtr &row)
     {
         if (band.height <= 0)
             return;
+        Report::Placed placed{&band, row ? m_store.keep(*row) : -1};
         if (hasTotals(band))
-            m_report.m_stream.push_back({&band, resolveTexts(band, row.get(), m_totals), 0, row});
-        else
-            m_report.m_stream.push_back({&band, {}, 0, row, true});
+            placed.texts = m_store.keepTexts(resolveTexts(band, row.get(), m_totals));
+        m_report.m_stream.push_back(placed);
     }
 
     void reset(const ReportBand &band)
@@ -365,13 +379,16 @@ private:
     }
 
     Report &m_report;
+    ReportStore &m_store;
     std::unordered_map<const Query *, std::vector<ReportElement *>> m_sums;
     std::unordered_map<const ReportElement *, Total> m_totals;
+    std::unordered_map<const ReportSubDetail *, std::shared_ptr<const ReportColumns>> m_columns;
     ReportRowPtr m_last;
 };
 
 Report::Report()
-    : m_pageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)
+    : m_pageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter),
+      m_store(std::make_unique<ReportStore>())
 {
     const QFont base = Fonts::withFallback(QFont(QStringLiteral("DejaVu Sans"), 9));
     for (ReportBand *band : allBands())
@@ -414,6 +431,8 @@ ReportElement &Report::label(const QString &name) const
 int Report::prepare()
 {
     m_stream.clear();
+    m_pages.clear();
+    m_store->clear();
     m_hasRows = false;
     ReportWalker walker(*this);
     if (m_rows.query) {
@@ -440,56 +459,37 @@ int Report::pageCount() const
     return int(m_pages.size());
 }
 
+double Report::bodyTop(int page) const
+{
+    return (page > 0 || firstPageHeader ? pageHeader.height : 0) + (page == 0 ? title.height : 0) + columnHeader.height;
+}
+
+double Report::bodyBottom() const
+{
+    return m_pageLayout.paintRect(QPageLayout::Millimeter).height() - pageFooter.height;
+}
+
+// A page takes the bands of the stream while they fit above the page footer, and at least one.
 void Report::paginate()
 {
     m_pages.clear();
     if (!m_hasRows && !printIfEmpty)
         return;
-    const double pageHeight = m_pageLayout.paintRect(QPageLayout::Millimeter).height();
-    const double bodyBottom = pageHeight - pageFooter.height;
-    double y = 0;
-    // The page header, title and column header show the fields of the row the page starts
-    // with, the page footer those of the row it ends with.
-    ReportRowPtr current = m_stream.empty() ? nullptr : m_stream.front().row;
-
-    auto place = [&](const ReportBand &band, std::vector<QString> texts, bool fromRow = false) {
-        m_pages.back().bands.push_back({&band, std::move(texts), y, current, fromRow});
-        y += band.height;
-    };
-    auto placeFixed = [&](const ReportBand &band) {
-        if (band.height > 0)
-            place(band, resolveTexts(band, current.get(), noTotals));
-    };
-    auto startPage = [&] {
-        m_pages.emplace_back();
-        y = 0;
-        if (m_pages.size() > 1 || firstPageHeader)
-            placeFixed(pageHeader);
-        if (m_pages.size() == 1)
-            placeFixed(title);
-        placeFixed(columnHeader);
-    };
-    auto endPage = [&](bool last) {
-        if (pageFooter.height > 0 && (!last || lastPageFooter)) {
-            y = bodyBottom;
-            placeFixed(pageFooter);
+    const double bottom = bodyBottom();
+    Page page;
+    double y = bodyTop(0);
+    for (size_t i = 0; i < m_stream.size(); ++i) {
+        const double height = m_stream[i].band->height;
+        if (i > page.first && y + height > bottom + 1e-6) {
+            page.end = i;
+            m_pages.push_back(page);
+            page.first = i;
+            y = bodyTop(int(m_pages.size()));
         }
-    };
-
-    startPage();
-    size_t onPage = 0;
-    for (const Placed &item : m_stream) {
-        if (onPage > 0 && y + item.band->height > bodyBottom + 1e-6) {
-            endPage(false);
-            current = item.row;
-            startPage();
-            onPage = 0;
-        }
-        current = item.row;
-        place(*item.band, item.texts, item.fromRow);
-        ++onPage;
+        y += height;
     }
-    endPage(true);
+    page.end = m_stream.size();
+    m_pages.push_back(page);
 
     const QString count = QString::number(m_pages.size());
     for (ReportBand *band : allBands())
@@ -507,21 +507,18 @@ void Report::paintPage(QPainter &painter, int page) const
     auto toDevice = [&](const QRectF &mm, double top) {
         return QRectF(mm.x() * px, (mm.y() + top) * py, mm.width() * px, mm.height() * py);
     };
-    painter.save();
-    for (const Placed &placed : m_pages[size_t(page)].bands) {
-        const auto &elements = placed.band->elements();
-        const std::vector<QString> texts =
-            placed.fromRow ? resolveTexts(*placed.band, placed.row.get(), noTotals) : placed.texts;
+    auto paintBand = [&](const ReportBand &band, double top, const std::vector<QString> &texts) {
+        const auto &elements = band.elements();
         for (size_t i = 0; i < elements.size(); ++i) {
             const ReportElement &e = *elements[i];
             if (e.kind == ReportElement::Line || e.kind == ReportElement::Box) {
                 painter.setPen(QPen(Qt::black, e.penWidth * px));
                 painter.setBrush(Qt::NoBrush);
                 if (e.kind == ReportElement::Line)
-                    painter.drawLine(QPointF(e.line.x1() * px, (e.line.y1() + placed.y) * py),
-                                     QPointF(e.line.x2() * px, (e.line.y2() + placed.y) * py));
+                    painter.drawLine(QPointF(e.line.x1() * px, (e.line.y1() + top) * py),
+                                     QPointF(e.line.x2() * px, (e.line.y2() + top) * py));
                 else
-                    painter.drawRect(toDevice(e.rect, placed.y));
+                    painter.drawRect(toDevice(e.rect, top));
                 continue;
             }
             QString text = texts[i];
@@ -533,9 +530,40 @@ void Report::paintPage(QPainter &painter, int page) const
                 continue;
             painter.setFont(e.font);
             painter.setPen(Qt::black);
-            FieldPainter::paint(painter, toDevice(e.rect, placed.y), e.alignment, text);
+            FieldPainter::paint(painter, toDevice(e.rect, top), e.alignment, text);
         }
+    };
+    double y = 0;
+    // A band where the one before it ended: with the texts kept for it, or those of its row.
+    auto paint = [&](const ReportBand &band, qint64 row, qint64 texts = -1) {
+        if (band.height <= 0)
+            return;
+        if (texts >= 0) {
+            paintBand(band, y, m_store->texts(texts));
+        } else {
+            const ReportRowPtr shown = row >= 0 ? m_store->row(row) : ReportRowPtr();
+            paintBand(band, y, resolveTexts(band, shown.get(), noTotals));
+        }
+        y += band.height;
+    };
+
+    painter.save();
+    const Page &bands = m_pages[size_t(page)];
+    // The bands around the page show the fields of its first row, the footer of its last.
+    const bool empty = bands.first == bands.end;
+    const qint64 firstRow = empty ? -1 : m_stream[bands.first].row;
+    if (page > 0 || firstPageHeader)
+        paint(pageHeader, firstRow);
+    if (page == 0)
+        paint(title, firstRow);
+    paint(columnHeader, firstRow);
+    for (size_t i = bands.first; i < bands.end; ++i)
+        paint(*m_stream[i].band, m_stream[i].row, m_stream[i].texts);
+    if (page < pageCount() - 1 || lastPageFooter) {
+        y = bodyBottom();
+        paint(pageFooter, empty ? -1 : m_stream[bands.end - 1].row);
     }
+    m_store->forget();
     painter.restore();
 }
 

@@ -3,6 +3,8 @@
 // header, groups, detail, sub-details, summary, page footer) fed by a query. prepare()
 // reads the rows once and lays out every page; the pages are then painted into the
 // preview, onto a printer or into a PDF file as often as needed without reading again.
+// The rows are kept in a temporary file (ReportStore) and a page reads back its own when it
+// is painted, so a report of a year's lines takes little more memory than one of a page.
 //
 // Coordinates and sizes are millimetres from the top-left corner of the band; fonts are
 // in points, so a page looks the same on screen, on paper and in a PDF file.
@@ -22,6 +24,13 @@ class Query;
 class QPagedPaintDevice;
 class QPainter;
 class QWidget;
+class ReportStore;
+
+// The columns of the rows of one query: lower-case names, and which of them hold a yes/no flag.
+struct ReportColumns {
+    QStringList names;
+    std::vector<bool> yesNo;
+};
 
 // One row as the report read it. A sub-detail row also sees the columns of its master
 // row, so a band may show fields of both.
@@ -37,11 +46,12 @@ public:
 
 private:
     friend class ReportWalker;
-    std::shared_ptr<const QStringList> m_columns;     // lower case
-    std::shared_ptr<const std::vector<bool>> m_yesNo; // per column
+    friend class ReportStore;
+    std::shared_ptr<const ReportColumns> m_columns;
     std::vector<QVariant> m_values;
     std::shared_ptr<const ReportRow> m_master;
     int m_line = 0;
+    mutable qint64 m_kept = -1; // where the report's store keeps the row; -1 until it does
 };
 using ReportRowPtr = std::shared_ptr<const ReportRow>;
 
@@ -219,11 +229,14 @@ private:
     struct Placed;
     struct Page;
     void paginate();
+    double bodyTop(int page) const; // below the page header, title and column header of that page
+    double bodyBottom() const;      // above the page footer
 
     ReportSubDetail m_rows{nullptr, {}, ReportBand::Detail};
     QPageLayout m_pageLayout;
-    std::vector<Placed> m_stream;
-    std::vector<Page> m_pages;
+    std::unique_ptr<ReportStore> m_store;
+    std::vector<Placed> m_stream; // every band the rows printed, in order
+    std::vector<Page> m_pages;    // each a run of the stream
     bool m_prepared = false;
     bool m_hasRows = false;
     bool m_dataSetRead = false; // a prepare walked the data set since it was set
