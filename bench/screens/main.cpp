@@ -6,6 +6,7 @@
 #include "FormBenchmarks.h"
 #include "LoginProbe.h"
 #include "ReportBenchmarks.h"
+#include "ScreenWait.h"
 #include "ToolSession.h"
 #include "TwentyLineChecks.h"
 #include "core/PosCheck.h"
@@ -27,7 +28,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -150,26 +153,51 @@ void measureReports(ProbeFigures &b, const QString &billNo, int repeats)
     }
 }
 
-// Each report form is made and loaded once untimed, as the user has it open; then its
-// period is set again: the grid and the totals read and the form painted.
+// "&Date Range" (or "&Upto Date") pressed on the form shown on the screen, and Set pressed
+// in the date dialog it opens once that dialog is drawn: the milliseconds from Set until the
+// form has its grid and totals painted and on the display.
+double setPeriodAtWindow(DateRangeReportForm &form)
+{
+    QElapsedTimer clock;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &form, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog == &form)
+            return;
+        poll.stop();
+        waitUntilShown(dialog);
+        // The user presses Set a moment after the dialog is drawn.
+        QTimer::singleShot(50, dialog, [&clock, dialog] {
+            clock.start();
+            dialog->findChild<QPushButton *>(QStringLiteral("btnSet"))->click();
+        });
+    });
+    poll.start();
+    form.btnDateRange->click(); // returns when the dialog has closed and the form read its rows
+    return waitUntilPainted(&form, clock);
+}
+
+// Each report form is opened as its menu command opens it, modal and on the screen, and its
+// period set once untimed, as the user has it open; then its period is set again in its
+// date dialog: the grid and totals read and the form painted.
 void measureForms(ProbeFigures &b)
 {
     for (const FormBenchmark &bench : formBenchmarks(busiestSource())) {
         FormFigure f;
         f.name = bench.name;
         const std::unique_ptr<DateRangeReportForm> form = bench.make();
+        form->setWindowModality(Qt::ApplicationModal);
         form->show();
-        form->reload();
+        waitUntilShown(form.get());
+        setPeriodAtWindow(*form);
         std::vector<double> bare, load;
         for (int r = 0; r < QuickRepeats; ++r) {
             QElapsedTimer t;
             t.start();
             f.rows = bench.bareQuery();
             bare.push_back(msSince(t));
-            t.restart();
-            form->reload();
-            form->grab();
-            load.push_back(msSince(t));
+            load.push_back(setPeriodAtWindow(*form));
         }
         f.bare = median(bare);
         f.load = median(load);
