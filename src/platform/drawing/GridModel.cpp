@@ -59,15 +59,27 @@ private:
 // before the new rows are painted: a long list is freed in the background.
 const size_t LongList = 10000; // values
 
-void release(std::vector<QVariant> values)
+void release(std::vector<std::vector<QVariant>> blocks)
 {
-    if (values.size() < LongList)
+    size_t values = 0;
+    for (const std::vector<QVariant> &block : blocks)
+        values += block.size();
+    if (values < LongList)
         return; // freed here
-    auto held = std::make_shared<std::vector<QVariant>>(std::move(values));
+    auto held = std::make_shared<std::vector<std::vector<QVariant>>>(std::move(blocks));
     QThreadPool::globalInstance()->start([held] { *held = {}; });
 }
 
 } // namespace
+
+std::vector<QVariant> &GridModel::Values::nextRow(size_t columns)
+{
+    if (rows++ % BlockRows == 0) {
+        blocks.emplace_back();
+        blocks.back().reserve(BlockRows * columns);
+    }
+    return blocks.back();
+}
 
 void GridModel::load(const QString &connectionName, const QString &sql, const Binder &bind)
 {
@@ -83,31 +95,31 @@ void GridModel::load(const QString &connectionName, const QString &sql, const Bi
         if (Query::isYesNoType(q.declaredType(i)))
             yesNoFields << q.columnName(i);
     }
-    std::vector<QVariant> values;
-    values.reserve(m_values.size()); // a list read again is mostly as long as before
+    Values values;
     ColumnSums sums(m_totalFields, fields);
     for (; !q.eof(); q.next()) {
-        q.moveRowInto(values);
-        sums.add(values.data() + values.size() - fields.size());
+        std::vector<QVariant> &block = values.nextRow(size_t(fields.size()));
+        q.moveRowInto(block);
+        sums.add(block.data() + block.size() - fields.size());
     }
     setValues(fields, std::move(values), yesNoFields, sums.result());
 }
 
 void GridModel::setRows(const QStringList &fields, std::vector<QVariantList> rows, const QStringList &yesNoFields)
 {
-    std::vector<QVariant> values;
-    values.reserve(rows.size() * size_t(fields.size()));
+    Values values;
     ColumnSums sums(m_totalFields, fields);
     for (QVariantList &row : rows) {
         row.resize(fields.size());
         sums.add(row.constData());
+        std::vector<QVariant> &block = values.nextRow(size_t(fields.size()));
         for (QVariant &v : row)
-            values.push_back(std::move(v));
+            block.push_back(std::move(v));
     }
     setValues(fields, std::move(values), yesNoFields, sums.result());
 }
 
-void GridModel::setValues(const QStringList &fields, std::vector<QVariant> values, const QStringList &yesNoFields,
+void GridModel::setValues(const QStringList &fields, Values values, const QStringList &yesNoFields,
                           std::vector<double> totals)
 {
     beginResetModel();
@@ -116,7 +128,7 @@ void GridModel::setValues(const QStringList &fields, std::vector<QVariant> value
     for (const QString &field : yesNoFields)
         if (const int column = fieldIndex(field); column >= 0)
             m_yesNo[size_t(column)] = true;
-    release(std::exchange(m_values, std::move(values)));
+    release(std::exchange(m_values, std::move(values)).blocks);
     m_totals = std::move(totals);
     applySort();
     endResetModel();
@@ -132,7 +144,7 @@ void GridModel::setSortText(const QString &sort)
 
 void GridModel::applySort()
 {
-    m_order.resize(m_fields.isEmpty() ? 0 : m_values.size() / size_t(m_fields.size()));
+    m_order.resize(m_fields.isEmpty() ? 0 : m_values.rows);
     std::iota(m_order.begin(), m_order.end(), 0);
     const QString field = m_sort.section(QLatin1Char(' '), 0, 0);
     const int col = fieldIndex(field);
