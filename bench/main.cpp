@@ -331,11 +331,11 @@ QString table(const Bench &b)
           << ratio(f.prepared + f.pdf, f.bare) << " | " << (met ? "yes" : "**no**") << " |\n";
     }
     s << "\n## Report forms: setting the period\n\n";
-    s << "The form opened modal on the screen and its period set once untimed, as the user has it open; then "
-         "\"&Date Range\" pressed and Set pressed in the date dialog it opens. Period set: from Set until the "
-         "dialog has closed, the grid and totals are read for the session's period and the form has painted them "
-         "and nothing more (the display's server has drawn the last paint). Bare query: the grid's statement, "
-         "every column of every row read. Target: within "
+    s << "Each form opened as its menu command opens it (modal, on the screen, its grid empty), \"&Date Range\" "
+         "pressed and Set pressed in the date dialog it opens, once untimed and then timed. Period set: from Set "
+         "until the dialog has closed, the grid and totals are read for the session's period and the form has "
+         "painted them and nothing more (the display's server has drawn the last paint). Bare query: the grid's "
+         "statement, every column of every row read. Target: within "
       << Ratio << "x of the bare query (under " << Floor << " ms whatever its ratio).\n\n";
     s << "| Form | Rows | Bare query ms | Period set ms | Period / bare | Target met |\n";
     s << "|---|---:|---:|---:|---:|---|\n";

@@ -178,26 +178,32 @@ double setPeriodAtWindow(DateRangeReportForm &form)
     return waitUntilPainted(&form, clock);
 }
 
-// Each report form is opened as its menu command opens it, modal and on the screen, and its
-// period set once untimed, as the user has it open; then its period is set again in its
-// date dialog: the grid and totals read and the form painted.
+// A report form opened as its menu command opens it: modal, on the screen, its grid empty.
+std::unique_ptr<DateRangeReportForm> openForm(const FormBenchmark &bench)
+{
+    std::unique_ptr<DateRangeReportForm> form = bench.make();
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    waitUntilShown(form.get());
+    return form;
+}
+
+// Each report form opened and its period set, once untimed; then each time in a form newly
+// opened, as the user sets the period of the form the menu opened: the grid and totals read
+// and painted.
 void measureForms(ProbeFigures &b)
 {
     for (const FormBenchmark &bench : formBenchmarks(busiestSource())) {
         FormFigure f;
         f.name = bench.name;
-        const std::unique_ptr<DateRangeReportForm> form = bench.make();
-        form->setWindowModality(Qt::ApplicationModal);
-        form->show();
-        waitUntilShown(form.get());
-        setPeriodAtWindow(*form);
+        setPeriodAtWindow(*openForm(bench));
         std::vector<double> bare, load;
         for (int r = 0; r < QuickRepeats; ++r) {
             QElapsedTimer t;
             t.start();
             f.rows = bench.bareQuery();
             bare.push_back(msSince(t));
-            load.push_back(setPeriodAtWindow(*form));
+            load.push_back(setPeriodAtWindow(*openForm(bench)));
         }
         f.bare = median(bare);
         f.load = median(load);
