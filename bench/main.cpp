@@ -3,6 +3,7 @@
 // waits for on the screens, and writes the table of figures with the machine it ran on.
 
 #include "Figures.h"
+#include "ProbeDisplay.h"
 #include "ToolFrontDesk.h"
 #include "ToolSession.h"
 #include "TwentyLineChecks.h"
@@ -38,7 +39,8 @@ struct Bench {
     std::vector<FormFigure> forms;
     std::vector<Figure> figures;
     QString billNo;
-    QString database; // what the generated database holds, before the measures add to it
+    QString database;                      // what the generated database holds, before the measures add to it
+    const ProbeDisplay *display = nullptr; // where the screens are timed
 };
 
 QString describeDatabase(const QString &file)
@@ -184,6 +186,7 @@ ProbeFigures runProbe(const Bench &b, const QStringList &args)
 {
     Database::closeAll();
     QProcess p;
+    p.setProcessEnvironment(b.display->environment());
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QStringLiteral(CORVANE_SCREENS_PROBE),
             QStringList{QStringLiteral("--alias"), b.alias, QStringLiteral("--repeat"), QString::number(b.repeats)} +
@@ -246,7 +249,7 @@ std::vector<double> timeProcess(const QString &program, const QStringList &args,
 void measureStart(Bench &b, const QString &program)
 {
     std::vector<double> form, mainWindow, create;
-    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QProcessEnvironment env = b.display->environment();
     for (int r = 0; r < 5; ++r) {
         const auto t = timeProcess(QStringLiteral(CORVANE_SCREENS_PROBE),
                                    {QStringLiteral("--login-probe"), QStringLiteral("--alias"), b.alias}, env,
@@ -315,6 +318,7 @@ QString table(const Bench &b)
     s << "- Run: " << QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm")) << " UTC\n";
     s << "- Machine: " << QThread::idealThreadCount() << " cores, " << cpuModel() << ", "
       << QSysInfo::prettyProductName() << "\n";
+    s << "- Screens timed on " << b.display->description() << "\n";
     s << "- SQLite " << sqlite3_libversion() << ", Qt " << qVersion() << "\n";
     s << "- Database: " << b.database << "\n";
     s << "- Medians of " << b.repeats << " runs (reports), " << QuickRepeats
@@ -360,9 +364,11 @@ QString table(const Bench &b)
           << (met ? "yes" : "**no**") << " |\n";
     }
     s << "\n## Report forms: setting the period\n\n";
-    s << "The form made and loaded once untimed, as the user has it open; then its grid and totals read again for "
-         "the session's period and the form painted. Bare query: the grid's statement, every column of every row "
-         "read. Target: within "
+    s << "Each form opened as its menu command opens it (modal, on the screen, its grid empty), \"&Date Range\" "
+         "pressed and Set pressed in the date dialog it opens, once untimed and then timed. Period set: from Set "
+         "until the dialog has closed, the grid and totals are read for the session's period and the form has "
+         "painted them and nothing more (the display's server has drawn the last paint). Bare query: the grid's "
+         "statement, every column of every row read. Target: within "
       << Ratio << "x of the bare query (under " << Floor << " ms whatever its ratio).\n\n";
     s << "| Form | Rows | Bare query ms | Period set ms | Period / bare | Target met |\n";
     s << "|---|---:|---:|---:|---:|---|\n";
@@ -400,7 +406,9 @@ int main(int argc, char *argv[])
     if (!parser.isSet(QStringLiteral("alias")))
         parser.showHelp(2);
 
+    const ProbeDisplay display;
     Bench b;
+    b.display = &display;
     b.repeats = qMax(1, parser.value(QStringLiteral("repeat")).toInt());
     // The measures save checks and stays: they work on a copy, so the generated database
     // stays as it was generated.

@@ -6,6 +6,7 @@
 #include "FormBenchmarks.h"
 #include "LoginProbe.h"
 #include "ReportBenchmarks.h"
+#include "ScreenWait.h"
 #include "ToolSession.h"
 #include "TwentyLineChecks.h"
 #include "core/InvoiceDetailStatements.h"
@@ -32,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -221,26 +223,57 @@ void measureYearLineReport(ProbeFigures &b)
                  qPrintable(ms(f.preview)), f.previewMB, f.closedMB);
 }
 
-// Each report form is made and loaded once untimed, as the user has it open; then its
-// period is set again: the grid and the totals read and the form painted.
+// "&Date Range" (or "&Upto Date") pressed on the form shown on the screen, and Set pressed
+// in the date dialog it opens once that dialog is drawn: the milliseconds from Set until the
+// form has its grid and totals painted and on the display.
+double setPeriodAtWindow(DateRangeReportForm &form)
+{
+    QElapsedTimer clock;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &form, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog == &form)
+            return;
+        poll.stop();
+        waitUntilShown(dialog);
+        // The user presses Set a moment after the dialog is drawn.
+        QTimer::singleShot(50, dialog, [&clock, dialog] {
+            clock.start();
+            dialog->findChild<QPushButton *>(QStringLiteral("btnSet"))->click();
+        });
+    });
+    poll.start();
+    form.btnDateRange->click(); // returns when the dialog has closed and the form read its rows
+    return waitUntilPainted(&form, clock);
+}
+
+// A report form opened as its menu command opens it: modal, on the screen, its grid empty.
+std::unique_ptr<DateRangeReportForm> openForm(const FormBenchmark &bench)
+{
+    std::unique_ptr<DateRangeReportForm> form = bench.make();
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    waitUntilShown(form.get());
+    return form;
+}
+
+// Each report form opened and its period set, once untimed; then each time in a form newly
+// opened, as the user sets the period of the form the menu opened: the grid and totals read
+// and painted.
 void measureForms(ProbeFigures &b)
 {
     for (const FormBenchmark &bench : formBenchmarks(busiestSource())) {
         FormFigure f;
         f.name = bench.name;
-        const std::unique_ptr<DateRangeReportForm> form = bench.make();
-        form->show();
-        form->reload();
+        setPeriodAtWindow(*openForm(bench));
         std::vector<double> bare, load;
         for (int r = 0; r < QuickRepeats; ++r) {
             QElapsedTimer t;
             t.start();
             f.rows = bench.bareQuery();
             bare.push_back(msSince(t));
-            t.restart();
-            form->reload();
-            form->grab();
-            load.push_back(msSince(t));
+            load.push_back(setPeriodAtWindow(*openForm(bench)));
         }
         f.bare = median(bare);
         f.load = median(load);

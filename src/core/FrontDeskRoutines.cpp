@@ -1,5 +1,6 @@
 #include "core/FrontDeskRoutines.h"
 
+#include "core/CheckNet.h"
 #include "core/MasterRows.h"
 #include "core/NumberRoutines.h"
 #include "core/SaveRoutines.h"
@@ -146,8 +147,8 @@ void postCheckInEdit(const StayEdit &edit)
 double guestBalance(int guestId)
 {
     Query q(MainDb);
-    q.add(QStringLiteral("select sum(amount-discount+vat+scharge) as amount from posbook where sourceid=0 and "
-                         "guestid=:guestid "));
+    q.add(QStringLiteral("select sum(") + CheckNetSql() +
+          QStringLiteral(") as amount from posbook where sourceid=0 and guestid=:guestid "));
     q.bind(QStringLiteral("guestid"), guestId);
     q.open();
     return Money::round(q.number(QStringLiteral("amount")));

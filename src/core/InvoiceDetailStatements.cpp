@@ -1,5 +1,6 @@
 #include "core/InvoiceDetailStatements.h"
 
+#include "core/CheckNet.h"
 #include "core/Session.h"
 
 #include <QStringList>
@@ -22,8 +23,9 @@ QString InvoiceDetailSql()
         grossByCategory << QStringLiteral("sum(case when c.ittype='%1' then b.qty*b.rate else 0 end) as %1")
                                .arg(QLatin1String(category));
     return QStringLiteral(" select a.ddate, d.bs_date, a.inv_no, ") + grossByCategory.join(QStringLiteral(", ")) +
-           QStringLiteral(", a.amount, a.discount, a.amount-a.discount as Total, a.scharge, a.vat, "
-                          " a.amount-a.discount+a.scharge+a.vat as net "
+           QStringLiteral(", a.amount, a.discount, a.amount-a.discount as Total, a.scharge, a.vat,  ") +
+           CheckNetSql(QStringLiteral("a")) +
+           QStringLiteral(" as net "
                           " from posbook a  left join calendar d on a.ddate=d.ad_date "
                           " left join pdetail b on a.inv_no=b.inv_no  left join pitem c on b.itemid=c.itemid "
                           " where a.printed=1 and a.ddate>=:fromdate and a.ddate<=:todate "

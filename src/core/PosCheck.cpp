@@ -1,5 +1,6 @@
 #include "core/PosCheck.h"
 
+#include "core/CheckNet.h"
 #include "core/MasterRows.h"
 #include "core/NumberRoutines.h"
 #include "core/SaveRoutines.h"
@@ -177,8 +178,8 @@ void PosCheck::totalCalculate()
         Boxes &b = m_categories[c];
         b.scharge = FormatAmount(scharge[c]);
         b.vat = FormatAmount(vat[c]);
-        b.net =
-            FormatAmount(ParseAmount(b.amount) - ParseAmount(b.discount) + ParseAmount(b.scharge) + ParseAmount(b.vat));
+        b.net = FormatAmount(
+            CheckNet(ParseAmount(b.amount), ParseAmount(b.discount), ParseAmount(b.scharge), ParseAmount(b.vat)));
         totalScharge += ParseAmount(b.scharge);
         totalVat += ParseAmount(b.vat);
         totalNet += ParseAmount(b.net);

@@ -1,5 +1,6 @@
 #include "core/SalesStatements.h"
 
+#include "core/CheckNet.h"
 #include "core/Session.h"
 #include "core/SqlRoutines.h"
 #include "platform/Database.h"
@@ -26,8 +27,8 @@ QString linesInPeriod(const QString &dateField)
 QString SalesBookSql(const QString &condition, bool withSettled)
 {
     return QStringLiteral(" select a.ddate, b.bs_date ,a.inv_no, a.roomno, a.guestid, c.guestname, a.amount, "
-                          "a.discount, a.amount-a.discount as total, a.scharge, a.vat, "
-                          "a.amount-a.discount+a.scharge+a.vat as net") +
+                          "a.discount, a.amount-a.discount as total, a.scharge, a.vat, ") +
+           CheckNetSql(QStringLiteral("a")) + QStringLiteral(" as net") +
            (withSettled ? QStringLiteral(", a.settled ") : QStringLiteral(" ")) +
            QStringLiteral(" from posbook a  left join calendar b on a.ddate=b.ad_date "
                           " left join register c on a.guestid=c.guestid ") +
@@ -46,7 +47,9 @@ QString IncomeSummarySql(int kind, const QString &dateField)
     return keys[k] +
            QStringLiteral(" sum(a.qty) as qty, sum(a.qty*a.rate) as amount,  sum(a.discount) as discount, "
                           " sum( (a.qty*a.rate)-a.discount) as total,  Sum(a.scharge ) as scharge, "
-                          " Sum( a.vat ) as vat ,  sum( (a.qty*a.rate)-a.discount + a.scharge + a.vat ) as Net "
+                          " Sum( a.vat ) as vat ,  sum( ") +
+           LineNetSql(QStringLiteral("a")) +
+           QStringLiteral(" ) as Net "
                           " from pDetail a  left join pitem b on a.itemid=b.itemid "
                           " left join posbook c on a.inv_no=c.inv_no  left join itemgroup d on b.grpid=d.grpid ") +
            linesInPeriod(dateField) + groups[k];
@@ -57,10 +60,11 @@ QString SourceIncomeSql(const SqlDialect &dialect)
     const QString isnull = dialect.nullFunction();
     return QStringLiteral(" select ") + isnull + QStringLiteral("(b.paymode,'CASH') AS PAYMODE , ") + isnull +
            QStringLiteral("( A.Sourceid , 0) AS ITEMID , ") + isnull +
+           QStringLiteral("( c.sourcenm ,'CASH' ) as PARTICULAR, sum(a.amount) as Amount, sum(a.discount) as Discount, "
+                          "sum(a.amount-a.discount) as total,  sum(a.scharge) as Scharge, sum(a.vat) as Vat, Sum(") +
+           CheckNetSql(QStringLiteral("a")) +
            QStringLiteral(
-               "( c.sourcenm ,'CASH' ) as PARTICULAR, sum(a.amount) as Amount, sum(a.discount) as Discount, "
-               "sum(a.amount-a.discount) as total,  sum(a.scharge) as Scharge, sum(a.vat) as Vat, "
-               "Sum(a.amount-a.discount+a.scharge+a.vat) as Net  from posbook a "
+               ") as Net  from posbook a "
                " left join inhouse b on a.guestid=b.guestid  left join bsource c on A.sourceid=c.sourceid ") +
            PrintedInPeriod + QStringLiteral(" and a.sourceid>0 ") +
            QStringLiteral(" group by b.paymode, A.sourceid, c.sourcenm ");
@@ -78,7 +82,8 @@ QString GuestTrailSql()
 {
     // The stays still open lead (a cross join keeps that order on the embedded engine): a
     // year holds many times more room checks than the guests in house have.
-    return QStringLiteral(" select a.guestid, a.roomno, b.guestname, a.amount-a.discount+a.scharge+a.vat as net "
+    return QStringLiteral(" select a.guestid, a.roomno, b.guestname, ") + CheckNetSql(QStringLiteral("a")) +
+           QStringLiteral(" as net "
                           " from inhouse c cross join posbook a "
                           " left join register b on a.guestid=b.guestid "
                           " where a.guestid=c.guestid and c.checkout=0 "

@@ -1,5 +1,6 @@
 #include "core/Settlement.h"
 
+#include "core/CheckNet.h"
 #include "core/MasterRows.h"
 #include "core/SaveRoutines.h"
 #include "core/Session.h"
@@ -15,7 +16,7 @@ namespace {
 double storedNet(const QString &invNo)
 {
     Query q;
-    q.add(QStringLiteral("select amount-discount+scharge+vat as net from posbook where inv_no=:inv_no"));
+    q.add(QStringLiteral("select ") + CheckNetSql() + QStringLiteral(" as net from posbook where inv_no=:inv_no"));
     q.bind(QStringLiteral("inv_no"), invNo);
     q.open();
     return Money::round(q.number(QStringLiteral("net")));

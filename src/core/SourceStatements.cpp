@@ -1,10 +1,13 @@
 #include "core/SourceStatements.h"
 
+#include "core/CheckNet.h"
+
 namespace {
 
 const QString Sums = QStringLiteral(" sum(a.amount) as Amount, sum(a.discount) as Discount, "
                                     "sum(a.amount-a.discount) as total,  sum(a.scharge) as Scharge, "
-                                    "sum(a.vat) as Vat, Sum(a.amount-a.discount+a.scharge+a.vat) as Net ");
+                                    "sum(a.vat) as Vat, Sum(") +
+                     CheckNetSql(QStringLiteral("a")) + QStringLiteral(") as Net ");
 const QString ChargedToSources = QStringLiteral(
     " from posbook a  left join inhouse b on a.guestid=b.guestid  left join bsource c on a.sourceid=c.sourceid "
     " where a.printed=1 and a.sourceid>0 and a.ddate>=:fromdate and a.ddate<=:todate "
@@ -28,8 +31,9 @@ QString SourceLedgerSql()
 QString SourceChecksSql(bool printedOnly)
 {
     return QStringLiteral(" select a.ddate, b.bs_date ,a.inv_no, a.roomno, a.guestid, c.guestname, a.amount, "
-                          "a.discount, a.amount-a.discount as total, a.scharge, a.vat, "
-                          "a.amount-a.discount+a.scharge+a.vat as net, d.paymode "
+                          "a.discount, a.amount-a.discount as total, a.scharge, a.vat, ") +
+           CheckNetSql(QStringLiteral("a")) +
+           QStringLiteral(" as net, d.paymode "
                           " from posbook a  left join calendar b on a.ddate=b.ad_date "
                           " left join register c on a.guestid=c.guestid  left join inhouse d on a.guestid=d.guestid "
                           " where ") +

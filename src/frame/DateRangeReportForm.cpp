@@ -216,11 +216,12 @@ void DateRangeReportForm::loadIfNeverLoaded()
 
 void DateRangeReportForm::loadGrid(const QString &sql, const GridModel::Binder &bind, const QString &connectionName)
 {
-    m_model->load(connectionName, sql, bind);
     QStringList columns;
     for (const Total &total : std::as_const(m_totals))
         columns << total.column;
-    const std::vector<double> sums = m_model->sums(columns);
+    m_model->setTotalFields(columns);
+    m_model->load(connectionName, sql, bind);
+    const std::vector<double> &sums = m_model->totals();
     size_t i = 0;
     for (const Total &total : std::as_const(m_totals))
         total.box->setText(Money::masked(sums[i++]));

@@ -2,8 +2,91 @@
 
 #include "platform/drawing/GridModel.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QtMath>
+#include <utility>
+
+namespace {
+
+// The cells of the read-only grids hold one line of text each. Drawn as such, and each text
+// laid out once for the repaints that follow (a grid is painted again when its columns are
+// sized and when its window is activated), a screenful of a wide report paints in a fraction
+// of the time of the general layout of several lines. Background, selection and focus are
+// the style's.
+class LineCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if (cell.text.contains(QLatin1Char('\n')) || !cell.icon.isNull() ||
+            cell.features.testFlag(QStyleOptionViewItem::HasCheckIndicator)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QString text = std::exchange(cell.text, QString());
+        const QWidget *view = cell.widget;
+        const QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        if (text.isEmpty())
+            return;
+        // The text inside the style's margins, cut short with its mark when it does not fit.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect box = cell.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText *shown = &laidOut(text, cell.font);
+        if (shown->size().width() > box.width())
+            shown = &laidOut(cell.fontMetrics.elidedText(text, cell.textElideMode, box.width()), cell.font);
+        const int width = qCeil(shown->size().width());
+        const Qt::Alignment align = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+        const int x = align & Qt::AlignRight     ? box.right() + 1 - width
+                      : align & Qt::AlignHCenter ? box.left() + (box.width() - width) / 2
+                                                 : box.left();
+        const int y = box.top() + (box.height() - cell.fontMetrics.height()) / 2;
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : cell.state & QStyle::State_Active   ? QPalette::Active
+                                                                                 : QPalette::Inactive;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+        painter->drawStaticText(QPoint(x, y), *shown);
+        painter->restore();
+    }
+
+private:
+    // A screenful of texts and more; beyond it the texts are laid out afresh.
+    static constexpr qsizetype Kept = 2000;
+
+    const QStaticText &laidOut(const QString &text, const QFont &font) const
+    {
+        if (font != m_font || m_texts.size() >= Kept) {
+            m_texts.clear();
+            m_font = font;
+        }
+        auto it = m_texts.find(text);
+        if (it == m_texts.end()) {
+            QStaticText line(text);
+            line.setTextFormat(Qt::PlainText);
+            line.setPerformanceHint(QStaticText::AggressiveCaching);
+            line.prepare(QTransform(), font);
+            it = m_texts.insert(text, line);
+        }
+        return *it;
+    }
+
+    mutable QHash<QString, QStaticText> m_texts;
+    mutable QFont m_font;
+};
+
+} // namespace
 
 void PrepareReadOnlyGrid(QTableView *view)
 {
@@ -18,6 +101,7 @@ void PrepareReadOnlyGrid(QTableView *view)
     // Columns take the width of the first rows, two screens of them, not of a thousand: a
     // list of a year's rows is sized in the time of a screenful.
     view->horizontalHeader()->setResizeContentsPrecision(50);
+    view->setItemDelegate(new LineCells(view));
 }
 
 void ArrangeGrid(QTableView *view, GridModel *model, const QList<GridColumn> &columns, const QString &fillField)

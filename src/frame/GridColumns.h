@@ -13,7 +13,8 @@ struct GridColumn {
     QString title;
 };
 
-// Read-only, whole rows, one at a time, compact lines without row numbers.
+// Read-only, whole rows, one at a time, compact lines without row numbers, each cell one
+// line of text cut short with "..." where it does not fit.
 void PrepareReadOnlyGrid(QTableView *view);
 
 // After the model was loaded: only the listed fields, in their order and under their titles

@@ -4,6 +4,7 @@
 #include "frame/FormHelper.h"
 #include "frontoffice/MasterSetup.h"
 #include "platform/Database.h"
+#include "platform/Prompts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -65,14 +66,46 @@ RoomBlockDialog::RoomBlockDialog(QWidget *parent) : QDialog(parent)
     FormHelper::install(this, btnUpdate);
 }
 
-void RoomBlockDialog::setRoom(int roomno, const QString &type, const QString &status)
+namespace {
+
+RowValues storedRoom(int roomno)
+{
+    return readRow(ConnectionName::Main, QStringLiteral("roomrack"), QStringLiteral("roomno"), roomno,
+                   QStringLiteral("roomno, rmtype, rmstatus, remarks"));
+}
+
+// Why nobody may change the room here; empty when it may be changed.
+QString refusal(int roomno, const RowValues &room)
+{
+    if (room.isEmpty())
+        return QStringLiteral("Room %1 no longer exists: it was deleted at another workstation.").arg(roomno);
+    if (room.value(QStringLiteral("rmstatus")).toString().compare(QLatin1String("OC"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Room %1 is occupied.").arg(roomno);
+    return QString();
+}
+
+} // namespace
+
+bool RoomBlockDialog::openRoom(int roomno)
 {
     m_roomNo = roomno;
-    txtRoomNo->setText(QString::number(roomno));
-    txtType->setText(type);
-    txtCurrentStatus->setText(status);
-    const int entry = cboStatus->findText(status, Qt::MatchFixedString);
+    const RowValues room = storedRoom(roomno);
+    if (const QString why = refusal(roomno, room); !why.isEmpty()) {
+        Prompts::current().inform(why);
+        return false;
+    }
+    showRoom(room);
+    const int entry = cboStatus->findText(txtCurrentStatus->text(), Qt::MatchFixedString);
     cboStatus->setCurrentIndex(entry < 0 ? 0 : entry);
+    return true;
+}
+
+void RoomBlockDialog::showRoom(const RowValues &room)
+{
+    m_stored = room;
+    txtRoomNo->setText(QString::number(m_roomNo));
+    txtType->setText(room.value(QStringLiteral("rmtype")).toString());
+    txtCurrentStatus->setText(room.value(QStringLiteral("rmstatus")).toString());
 }
 
 void RoomBlockDialog::showEvent(QShowEvent *event)
@@ -83,7 +116,20 @@ void RoomBlockDialog::showEvent(QShowEvent *event)
 
 void RoomBlockDialog::update()
 {
-    if (FormHelper::runTransaction(
-            [this] { changeVacantRoomStatus(m_roomNo, cboStatus->currentText(), txtRemarks->text()); }))
+    const bool stored = FormHelper::runTransaction([this] {
+        const RowValues now = storedRoom(m_roomNo);
+        if (const QString why = refusal(m_roomNo, now); !why.isEmpty())
+            throw DbError(why + QStringLiteral(" Nothing was saved."));
+        requireRowAsRead(m_stored, now, QStringLiteral("Room %1").arg(m_roomNo));
+        changeVacantRoomStatus(m_roomNo, cboStatus->currentText(), txtRemarks->text());
+    });
+    if (stored) {
         accept();
+        return;
+    }
+    // The status box shows the room as stored now; what the user chose and typed stays.
+    FormHelper::runGuarded([this] {
+        if (const RowValues now = storedRoom(m_roomNo); !now.isEmpty())
+            showRoom(now);
+    });
 }

@@ -1,6 +1,9 @@
 #pragma once
 // "Block/UnBlock Setup": sets the status and remarks of a room nobody stays in. The
-// remarks box starts empty, and "&Update" stores what it holds, also nothing.
+// remarks box starts empty, and "&Update" stores what it holds, also nothing. The room is
+// read as stored when the dialog opens, and "&Update" writes only while it is still so.
+
+#include "core/StoredRow.h"
 
 #include <QDialog>
 
@@ -21,8 +24,9 @@ public:
     QPushButton *btnUpdate;
     QPushButton *btnClose;
 
-    // The room the dialog changes, with the list on its current status.
-    void setRoom(int roomno, const QString &type, const QString &status);
+    // The room the dialog changes, read as stored now, with the list on its current
+    // status; false, after saying why, when nobody may change it here.
+    bool openRoom(int roomno);
 
     void update(); // "&Update"; closes once the room is stored
 
@@ -30,5 +34,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void showRoom(const RowValues &room);
+
     int m_roomNo = 0;
+    RowValues m_stored; // the room as the boxes show it
 };

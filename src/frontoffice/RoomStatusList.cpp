@@ -58,8 +58,9 @@ void RoomStatusList::changeCurrentRoom()
         return;
     const int roomNo = grid->current(QStringLiteral("roomno")).toInt();
     RoomBlockDialog dialog(this);
-    dialog.setRoom(roomNo, grid->current(QStringLiteral("rmtype")).toString(), status);
-    if (dialog.exec() != QDialog::Accepted)
+    bool opened = false;
+    FormHelper::runGuarded([&] { opened = dialog.openRoom(roomNo); });
+    if (!opened || dialog.exec() != QDialog::Accepted)
         return;
     txtSearch->clear();
     FormHelper::runGuarded([&] {

@@ -1,5 +1,7 @@
 #include "layouts/BillLayout.h"
 
+#include "core/CheckNet.h"
+
 namespace {
 
 const QString Money = QStringLiteral("###,##0.00");
@@ -19,8 +21,8 @@ QString BillLayout::statement(const QString &extraColumns)
                           "a.qty, a.rate, (a.qty*a.rate) as amount, \n"
                           " a.discount, \n"
                           " b.amount as total_amount, b.discount as total_discount, b.scharge, b.vat, \n"
-                          " ( b.amount-b.discount+b.scharge+b.vat) as net, \n") +
-           extraColumns +
+                          " ( ") +
+           CheckNetSql(QStringLiteral("b")) + QStringLiteral(") as net, \n") + extraColumns +
            QStringLiteral("\n from pdetail a \n"
                           " left join posbook b on a.inv_no=b.inv_no \n"
                           " left join calendar c on b.ddate=c.ad_date \n"

@@ -1,5 +1,6 @@
 #include "pos/DisplayCheckDialog.h"
 
+#include "core/CheckNet.h"
 #include "core/Lookups.h"
 #include "core/Session.h"
 #include "core/Settlement.h"
@@ -108,9 +109,11 @@ void DisplayCheckDialog::reload()
     FormHelper::runGuarded([&] {
         gridChecks->load(ConnectionName::Main,
                          QStringLiteral(" select a.inv_no, a.server, a.printed, a.tblno, a.userid, b.username, "
-                                        " a.ddate, a.amount-a.discount+a.scharge+a.vat as net "
-                                        " from posbook a  left join userlist b on a.userid=b.userid "
-                                        " where a.settled=0 and not ") +
+                                        " a.ddate, ") +
+                             CheckNetSql(QStringLiteral("a")) +
+                             QStringLiteral(" as net "
+                                            " from posbook a  left join userlist b on a.userid=b.userid "
+                                            " where a.settled=0 and not ") +
                              PaidAtCheckoutSql(QStringLiteral("a")) + QStringLiteral(" order by a.tblno "));
     });
     showLines();

@@ -1,5 +1,7 @@
 #include "TestEnv.h"
 
+#include "core/CheckNet.h"
+#include "core/NumberRoutines.h"
 #include "core/PosCheck.h"
 #include "core/Session.h"
 #include "platform/Database.h"
@@ -195,6 +197,12 @@ private slots:
         QCOMPARE(h.number("scharge"), 9.09);
         QCOMPARE(h.number("vat"), 13.01);
         QCOMPARE(check.totals().net, QString("113.04"));
+        // The net is one rule on the form, over the stored header and summed over the lines.
+        const QString ofCheck = " where inv_no='" + no + "'";
+        QCOMPARE(FormatAmount(sqlValue("select " + CheckNetSql() + " from posbook" + ofCheck).toDouble()),
+                 QString("113.04"));
+        QCOMPARE(FormatAmount(sqlValue("select sum(" + LineNetSql("l") + ") from pdetail l" + ofCheck).toDouble()),
+                 QString("113.04"));
         QCOMPARE(h.integer("roomno"), 201);
         QCOMPARE(h.integer("guestid"), 7);
         QCOMPARE(h.str("server"), QString("RAM"));

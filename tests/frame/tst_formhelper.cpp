@@ -9,8 +9,10 @@
 
 #include "core/Session.h"
 #include "frame/FormHelper.h"
+#include "frame/GridColumns.h"
 #include "frame/NumberBox.h"
 #include "platform/Database.h"
+#include "platform/Money.h"
 #include "platform/drawing/GridModel.h"
 
 #include <QCheckBox>
@@ -366,6 +368,65 @@ private slots:
         QCOMPARE(column(), (QStringList{"NULL", "NULL", "9", "10", "a", "b"}));
         SortGridByTitle(&grid, 0);
         QCOMPARE(column(), (QStringList{"b", "a", "10", "9", "NULL", "NULL"}));
+    }
+
+    void gridTotalsOfTheRowsRead()
+    {
+        // Totals are summed as the rows are read: NULL and a field that is no column count 0,
+        // and a list read again (the long one before it freed aside) totals its own rows.
+        TestEnv env;
+        GridModel model;
+        model.setTotalFields({"amount", "nothing", "vat"});
+        const QString rows = "with recursive n(i) as (select 1 union all select i+1 from n where i<3000) "
+                             "select i, i*0.01 as amount, null as vat, 'AHSP' || i as inv_no from n where i<=:last";
+        model.load("aCorvane", rows, [](Query &q) { q.bind("last", 3000); });
+        QCOMPARE(model.rowCount(), 3000);
+        QCOMPARE(model.totals().size(), size_t(3));
+        QCOMPARE(Money::masked(model.totals()[0]), QString("45,015.00"));
+        QCOMPARE(model.totals()[1], 0.0);
+        QCOMPARE(model.totals()[2], 0.0);
+
+        model.load("aCorvane", rows, [](Query &q) { q.bind("last", 10); });
+        QCOMPARE(model.rowCount(), 10);
+        QCOMPARE(model.valueAt(9, "inv_no").toString(), QString("AHSP10"));
+        QCOMPARE(Money::masked(model.totals()[0]), QString("0.55"));
+    }
+
+    void gridCellsStayInTheirColumns()
+    {
+        // A text too long for its column is cut short inside it, a sum stands at its right.
+        auto *model = new GridModel;
+        model->setMoneyColumns({"amount"});
+        model->setRows({"name", "blank", "amount"}, {{QString("GUEST WITH A VERY LONG NAME"), QString(), 1234.5}});
+        QTableView grid;
+        PrepareReadOnlyGrid(&grid);
+        grid.setModel(model);
+        model->setParent(&grid);
+        grid.horizontalHeader()->setStretchLastSection(false);
+        for (const auto &[column, width] : {std::pair{0, 60}, {1, 80}, {2, 120}})
+            grid.setColumnWidth(column, width);
+        grid.resize(400, 120);
+        grid.show();
+        const QImage shot = grid.viewport()->grab().toImage();
+        // The columns where something other than the cell's background was painted, inside
+        // the cell (its grid line left out).
+        const auto inked = [&](int column) {
+            const int left = grid.columnViewportPosition(column), width = grid.columnWidth(column);
+            const QRgb background = shot.pixel(left + 1, 1);
+            QList<int> xs;
+            for (int x = left; x < left + width - 1; ++x)
+                for (int y = 0; y < grid.rowHeight(0) - 1; ++y)
+                    if (shot.pixel(x, y) != background) {
+                        xs << x - left;
+                        break;
+                    }
+            return xs;
+        };
+        QVERIFY(!inked(0).isEmpty());
+        QVERIFY2(inked(1).isEmpty(), "the long name runs into the next column");
+        const QList<int> sum = inked(2);
+        QVERIFY(!sum.isEmpty());
+        QVERIFY2(sum.first() > 40 && sum.last() >= 120 - 12, "the amount is not at the right of its column");
     }
 
     void sortGridLeavesOtherModelsAlone()

@@ -93,7 +93,7 @@ int checkIn(int room, const QString &name)
 
 void addCheck(const QString &invNo, int guestId, int room, double amount, int sourceId = 0, int settled = 1)
 {
-    // net = amount - 10% discount + 10% service charge + 13% VAT of the amount
+    // 10% discount, 10% service charge and 13% VAT of the amount: the net is 1.13 times the amount
     execSql(QString("insert into posbook (inv_no, fy, firm, ddate, tblno, amount, discount, scharge, vat, printed, "
                     "settled, guestid, roomno, sourceid) values ('%1', 'A', 1, '2026/12/12', '%3', %4, %5, %5, %6, 1, "
                     "%7, %2, %3, %8)")

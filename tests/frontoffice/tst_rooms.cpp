@@ -369,6 +369,32 @@ private slots:
         emit list.grid->doubleClicked(list.grid->currentIndex());
         QVERIFY(env.prompts().last().contains("Room 202 is occupied"));
         QCOMPARE(room(202), QString("DELUX|102|OC||101"));
+
+        // Another workstation blocks a room the list shows vacant: the dialog opens on the
+        // block as stored; blocked again while it is open, "&Update" writes nothing and shows
+        // the room as stored, and a second "&Update" then stores the user's choice.
+        OtherWorkstation other(env.databaseFile());
+        const auto blockElsewhere = [&](const QString &remarks) {
+            other.at([&] { execSql("update roomrack set rmstatus='BL', remarks='" + remarks + "' where roomno=201"); });
+        };
+        QVERIFY(list.grid->locate("roomno", 201));
+        QCOMPARE(list.grid->current("rmstatus").toString(), QString("VC"));
+        blockElsewhere("LEAK");
+        whenModal([&](QWidget *dialog) {
+            auto *block = static_cast<RoomBlockDialog *>(dialog);
+            QCOMPARE(block->txtCurrentStatus->text(), QString("BL"));
+            QCOMPARE(block->cboStatus->currentText(), QString("BL"));
+            blockElsewhere("PAINT");
+            block->cboStatus->setCurrentText("VD");
+            block->btnUpdate->click();
+            QVERIFY(block->isVisible());
+            QVERIFY(env.prompts().last().startsWith("Room 201 was changed at another workstation"));
+            QCOMPARE(room(201), QString("DELUX|102|BL|PAINT|0"));
+            QCOMPARE(block->cboStatus->currentText(), QString("VD")); // the user's choice stays
+            block->btnUpdate->click();
+        });
+        emit list.grid->doubleClicked(list.grid->currentIndex());
+        QCOMPARE(room(201), QString("DELUX|102|VD||0"));
     }
 
     void rackListByStatusAndPrefix_data()

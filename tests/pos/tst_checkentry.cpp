@@ -1,6 +1,7 @@
 #include "ModalDriver.h"
 #include "TestEnv.h"
 
+#include "core/CheckNet.h"
 #include "core/PosCheck.h"
 #include "core/Session.h"
 #include "core/Settlement.h"
@@ -203,8 +204,8 @@ int linesOf(const QString &invNo)
 
 double checkoutBalance(int guestId)
 {
-    return sqlValue(QString("select sum(amount-discount+vat+scharge) from posbook where sourceid=0 and guestid=%1")
-                        .arg(guestId))
+    return sqlValue("select sum(" + CheckNetSql() +
+                    QString(") from posbook where sourceid=0 and guestid=%1").arg(guestId))
         .toDouble();
 }
 

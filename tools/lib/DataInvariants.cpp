@@ -1,12 +1,13 @@
 #include "DataInvariants.h"
 
+#include "core/CheckNet.h"
 #include "platform/Database.h"
 
 namespace {
 
 struct Rule {
     const char *text; // what must hold
-    const char *sql;  // the rows that break it
+    QString sql;      // the rows that break it
 };
 
 // Amounts are stored rounded to cents (headers) or unrounded (lines), so sums are compared
@@ -30,12 +31,12 @@ const Rule rules[] = {
      "text)=c.chkinid)"},
     // A check cancelled after the check-out lowers the balance the receipt was taken for.
     {"a check-out receipt takes the guest's balance, and there is one exactly when it is above 0",
-     "select c.chkoutid from checkout c left join (select guestid, sum(amount-discount+vat+scharge) as balance from "
-     "posbook where sourceid=0 group by guestid) b on b.guestid=c.guestid where ((select count(*) from receipt r "
-     "where r.inv_no=c.chkoutid and r.r_type='Checkout' and abs(r.amount-b.balance)<0.005)<>(case when "
-     "ifnull(b.balance,0)>0 then 1 else 0 end) and not exists (select 1 from posbook p where p.guestid=c.guestid and "
-     "p.printed=1 and p.amount=0 and p.vat=0 and p.scharge=0)) or (select count(*) from receipt r where "
-     "r.inv_no=c.chkoutid)>1"},
+     "select c.chkoutid from checkout c left join (select guestid, sum(" + CheckNetSql() +
+         ") as balance from posbook where sourceid=0 group by guestid) b on b.guestid=c.guestid where ((select "
+         "count(*) from receipt r where r.inv_no=c.chkoutid and r.r_type='Checkout' and "
+         "abs(r.amount-b.balance)<0.005)<>(case when ifnull(b.balance,0)>0 then 1 else 0 end) and not exists (select "
+         "1 from posbook p where p.guestid=c.guestid and p.printed=1 and p.amount=0 and p.vat=0 and p.scharge=0)) or "
+         "(select count(*) from receipt r where r.inv_no=c.chkoutid)>1"},
     {"every receipt names its document: a settlement receipt its check, a check-out receipt its check-out",
      "select r_no from receipt r where not (r.r_type='Settle' and exists (select 1 from posbook p where "
      "p.inv_no=r.inv_no)) and not (r.r_type='Checkout' and exists (select 1 from checkout c where "
@@ -43,10 +44,11 @@ const Rule rules[] = {
     // A cancelled check keeps the receipt of its settlement.
     {"a check settled in cash has one settlement receipt for its net, any other check none",
      "select p.inv_no from posbook p where (select count(*) from receipt r where r.inv_no=p.inv_no and "
-     "r.r_type='Settle' and (abs(r.amount-(p.amount-p.discount+p.scharge+p.vat))<0.005 or (p.amount=0 and "
-     "p.scharge=0 and p.vat=0)))<>(case when p.settled=1 and "
-     "p.guestid=0 and p.sourceid=0 then 1 else 0 end) or (select count(*) from receipt r where r.inv_no=p.inv_no "
-     "and r.r_type='Settle')>1"},
+     "r.r_type='Settle' and (abs(r.amount-(" +
+         CheckNetSql(QStringLiteral("p")) +
+         "))<0.005 or (p.amount=0 and p.scharge=0 and p.vat=0)))<>(case when p.settled=1 and p.guestid=0 and "
+         "p.sourceid=0 then 1 else 0 end) or (select count(*) from receipt r where r.inv_no=p.inv_no and "
+         "r.r_type='Settle')>1"},
     {"a settled check is printed and has its settlement date",
      "select inv_no from posbook where settled=1 and (printed=0 or settldate is null)"},
     {"an open check is numbered PS and a printed one SP",
@@ -76,7 +78,7 @@ QStringList CheckDataInvariants()
     QStringList broken;
     for (const Rule &rule : rules) {
         Query q;
-        q.add(QString::fromUtf8(rule.sql) + QStringLiteral(" limit 5"));
+        q.add(rule.sql + QStringLiteral(" limit 5"));
         q.open();
         QStringList rows;
         for (; !q.eof(); q.next())

@@ -4,9 +4,82 @@
 #include "platform/Money.h"
 
 #include <QFont>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
+#include <utility>
+
+namespace {
+
+// Sums of some columns, row after row as the rows are taken, while their values are at hand.
+// Compensated, so that the order of the rows does not change the cents of a long column.
+class ColumnSums {
+public:
+    ColumnSums(const QStringList &summed, const QStringList &fields)
+    {
+        for (const QString &field : summed) {
+            const auto at = std::find_if(fields.cbegin(), fields.cend(),
+                                         [&](const QString &f) { return f.compare(field, Qt::CaseInsensitive) == 0; });
+            m_columns.push_back(at == fields.cend() ? -1 : int(at - fields.cbegin()));
+        }
+        m_sum.resize(m_columns.size());
+        m_lost.resize(m_columns.size());
+    }
+
+    void add(const QVariant *row)
+    {
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            if (m_columns[i] < 0)
+                continue;
+            const QVariant &value = row[m_columns[i]];
+            const double v = value.typeId() == QMetaType::Double ? *static_cast<const double *>(value.constData())
+                                                                 : value.toDouble();
+            const double t = m_sum[i] + v;
+            m_lost[i] += std::abs(m_sum[i]) >= std::abs(v) ? (m_sum[i] - t) + v : (v - t) + m_sum[i];
+            m_sum[i] = t;
+        }
+    }
+
+    std::vector<double> result() const
+    {
+        std::vector<double> sums(m_sum.size());
+        for (size_t i = 0; i < sums.size(); ++i)
+            sums[i] = m_sum[i] + m_lost[i];
+        return sums;
+    }
+
+private:
+    std::vector<int> m_columns; // -1: no such column
+    std::vector<double> m_sum, m_lost;
+};
+
+// The values of a year's rows take milliseconds to free, which the user would wait for
+// before the new rows are painted: a long list is freed in the background.
+const size_t LongList = 10000; // values
+
+void release(std::vector<std::vector<QVariant>> blocks)
+{
+    size_t values = 0;
+    for (const std::vector<QVariant> &block : blocks)
+        values += block.size();
+    if (values < LongList)
+        return; // freed here
+    auto held = std::make_shared<std::vector<std::vector<QVariant>>>(std::move(blocks));
+    QThreadPool::globalInstance()->start([held] { *held = {}; });
+}
+
+} // namespace
+
+std::vector<QVariant> &GridModel::Values::nextRow(size_t columns)
+{
+    if (rows++ % BlockRows == 0) {
+        blocks.emplace_back();
+        blocks.back().reserve(BlockRows * columns);
+    }
+    return blocks.back();
+}
 
 void GridModel::load(const QString &connectionName, const QString &sql, const Binder &bind)
 {
@@ -22,26 +95,32 @@ void GridModel::load(const QString &connectionName, const QString &sql, const Bi
         if (Query::isYesNoType(q.declaredType(i)))
             yesNoFields << q.columnName(i);
     }
-    std::vector<QVariant> values;
-    values.reserve(m_values.size()); // a list read again is mostly as long as before
-    for (; !q.eof(); q.next())
-        q.moveRowInto(values);
-    setValues(fields, std::move(values), yesNoFields);
+    Values values;
+    ColumnSums sums(m_totalFields, fields);
+    for (; !q.eof(); q.next()) {
+        std::vector<QVariant> &block = values.nextRow(size_t(fields.size()));
+        q.moveRowInto(block);
+        sums.add(block.data() + block.size() - fields.size());
+    }
+    setValues(fields, std::move(values), yesNoFields, sums.result());
 }
 
 void GridModel::setRows(const QStringList &fields, std::vector<QVariantList> rows, const QStringList &yesNoFields)
 {
-    std::vector<QVariant> values;
-    values.reserve(rows.size() * size_t(fields.size()));
+    Values values;
+    ColumnSums sums(m_totalFields, fields);
     for (QVariantList &row : rows) {
         row.resize(fields.size());
+        sums.add(row.constData());
+        std::vector<QVariant> &block = values.nextRow(size_t(fields.size()));
         for (QVariant &v : row)
-            values.push_back(std::move(v));
+            block.push_back(std::move(v));
     }
-    setValues(fields, std::move(values), yesNoFields);
+    setValues(fields, std::move(values), yesNoFields, sums.result());
 }
 
-void GridModel::setValues(const QStringList &fields, std::vector<QVariant> values, const QStringList &yesNoFields)
+void GridModel::setValues(const QStringList &fields, Values values, const QStringList &yesNoFields,
+                          std::vector<double> totals)
 {
     beginResetModel();
     m_fields = fields;
@@ -49,7 +128,8 @@ void GridModel::setValues(const QStringList &fields, std::vector<QVariant> value
     for (const QString &field : yesNoFields)
         if (const int column = fieldIndex(field); column >= 0)
             m_yesNo[size_t(column)] = true;
-    m_values = std::move(values);
+    release(std::exchange(m_values, std::move(values)).blocks);
+    m_totals = std::move(totals);
     applySort();
     endResetModel();
 }
@@ -64,7 +144,7 @@ void GridModel::setSortText(const QString &sort)
 
 void GridModel::applySort()
 {
-    m_order.resize(m_fields.isEmpty() ? 0 : m_values.size() / size_t(m_fields.size()));
+    m_order.resize(m_fields.isEmpty() ? 0 : m_values.rows);
     std::iota(m_order.begin(), m_order.end(), 0);
     const QString field = m_sort.section(QLatin1Char(' '), 0, 0);
     const int col = fieldIndex(field);
@@ -118,30 +198,6 @@ QVariant GridModel::valueAt(int row, const QString &field) const
     if (row < 0 || row >= int(m_order.size()) || col < 0)
         return QVariant();
     return cell(m_order[row], col);
-}
-
-std::vector<double> GridModel::sums(const QStringList &fields) const
-{
-    std::vector<int> columns;
-    for (const QString &field : fields)
-        columns.push_back(fieldIndex(field));
-    // Compensated, so that the order of the rows does not change the cents of a long column;
-    // row after row, as the values are kept.
-    std::vector<double> sum(columns.size()), lost(columns.size());
-    for (size_t row = 0; row < m_order.size(); ++row)
-        for (size_t i = 0; i < columns.size(); ++i) {
-            if (columns[i] < 0)
-                continue;
-            const QVariant &value = cell(int(row), columns[i]);
-            const double v = value.typeId() == QMetaType::Double ? *static_cast<const double *>(value.constData())
-                                                                 : value.toDouble();
-            const double t = sum[i] + v;
-            lost[i] += std::abs(sum[i]) >= std::abs(v) ? (sum[i] - t) + v : (v - t) + sum[i];
-            sum[i] = t;
-        }
-    for (size_t i = 0; i < sum.size(); ++i)
-        sum[i] += lost[i];
-    return sum;
 }
 
 int GridModel::rowCount(const QModelIndex &parent) const

@@ -36,8 +36,11 @@ public:
     QString fieldName(int column) const { return m_fields.value(column); }
     int fieldIndex(const QString &field) const; // ignoring case; -1 when absent
     QVariant valueAt(int row, const QString &field) const;
-    // The sum of each column over every row, NULL counting 0; 0 for a field that is no column.
-    std::vector<double> sums(const QStringList &fields) const;
+    // Fields summed over every row as the rows are taken (NULL counting 0), for totals().
+    void setTotalFields(const QStringList &fields) { m_totalFields = fields; }
+    // The sums of the total fields over the rows, in their order; 0 for a field that is no
+    // column.
+    const std::vector<double> &totals() const { return m_totals; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -45,20 +48,37 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    void setValues(const QStringList &fields, std::vector<QVariant> values, const QStringList &yesNoFields);
+    // The values row after row in query order, in blocks of rows: a long list grows without
+    // moving what it holds.
+    struct Values {
+        static constexpr size_t BlockRows = 256;
+        std::vector<std::vector<QVariant>> blocks;
+        size_t rows = 0;
+        // The block to append the next row's values to.
+        std::vector<QVariant> &nextRow(size_t columns);
+        const QVariant &at(size_t row, size_t column, size_t columns) const
+        {
+            return blocks[row / BlockRows][(row % BlockRows) * columns + column];
+        }
+    };
+
+    void setValues(const QStringList &fields, Values values, const QStringList &yesNoFields,
+                   std::vector<double> totals);
     void applySort();
     // A value by the row's place in query order.
     const QVariant &cell(int loadedRow, int column) const
     {
-        return m_values[size_t(loadedRow) * size_t(m_fields.size()) + size_t(column)];
+        return m_values.at(size_t(loadedRow), size_t(column), size_t(m_fields.size()));
     }
 
     QStringList m_fields;
     QStringList m_titles;
     QStringList m_moneyFields;
-    std::vector<bool> m_yesNo;      // per column
-    std::vector<QVariant> m_values; // row after row in query order
-    std::vector<int> m_order;       // row indexes in display order
+    std::vector<bool> m_yesNo; // per column
+    Values m_values;
+    std::vector<int> m_order; // row indexes in display order
+    QStringList m_totalFields;
+    std::vector<double> m_totals;
     QString m_sort;
     int m_boldColumn = -1;
 };
