@@ -106,10 +106,13 @@ QString StressWorker::freeKot()
 {
     // The waiter types one of the next numbers after the highest saved, free as the line is
     // written; another workstation may save it first, and the save is then refused.
-    const int highest =
-        column(QStringLiteral("select ifnull(max(cast(kot as integer)),0) from pdetail where type='KOT'"))
-            .value(0)
-            .toInt();
+    // Read down the index on the number's value, as the check's own test reads it (the
+    // engine matches the index's expression as it is spelled); a max() walks every line.
+    const int highest = column(QStringLiteral("select ifnull((select CAST(kot AS INTEGER) from pdetail where "
+                                              "type='KOT' order by CAST(kot AS INTEGER) COLLATE NOCASE desc "
+                                              "limit 1),0)"))
+                            .value(0)
+                            .toInt();
     return QString::number(highest + 1 + pick(3));
 }
 
