@@ -16,10 +16,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
+
+// What a row of total boxes holds, each as wide as a year's total.
+const int TotalsInARow = 6;
+const QString WidestTotal = QStringLiteral("9,999,999,999.99");
+const int LineEditInnerMargins = 6; // the 2 pixels a line edit keeps on each side of its text, and its cursor
 
 QLineEdit *readOnlyBox(const QString &name, QWidget *parent)
 {
@@ -110,14 +117,16 @@ DateRangeReportForm::DateRangeReportForm(const QString &caption, Period period, 
             FormHelper::runGuarded([this] { rowActivated(); });
     });
 
-    m_totalLine = new QHBoxLayout;
-    m_totalLine->addStretch();
+    auto *totalLine = new QHBoxLayout;
+    totalLine->addStretch();
+    m_totalGrid = new QGridLayout;
+    totalLine->addLayout(m_totalGrid);
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(m_controls);
     layout->addWidget(grid, 1);
-    layout->addLayout(m_totalLine);
+    layout->addLayout(totalLine);
 }
 
 void DateRangeReportForm::showEvent(QShowEvent *event)
@@ -142,16 +151,25 @@ QLineEdit *DateRangeReportForm::addTotal(const QString &field, const QString &ca
 {
     QLineEdit *box = readOnlyBox(QStringLiteral("txt") + field.left(1).toUpper() + field.mid(1), this);
     box->setAlignment(Qt::AlignRight);
-    box->setMaximumWidth(110);
-    if (!m_totalCaption) {
-        m_totalCaption = new QLabel(QStringLiteral("Total"), this);
-        m_totalLine->addWidget(m_totalCaption, 0, Qt::AlignBottom);
-    }
+    // A box narrower than its figure would show its end alone: 1,396,800.00 read as 96,800.00.
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    const QMargins margins = box->textMargins();
+    box->setFixedWidth(box->style()
+                           ->sizeFromContents(QStyle::CT_LineEdit, &frame,
+                                              QSize(box->fontMetrics().horizontalAdvance(WidestTotal) + margins.left() +
+                                                        margins.right() + LineEditInnerMargins,
+                                                    box->sizeHint().height()),
+                                              box)
+                           .width());
+    const int at = int(m_totals.size());
+    if (at == 0)
+        m_totalGrid->addWidget(new QLabel(QStringLiteral("Total"), this), 0, 0, Qt::AlignBottom);
     auto *stack = new QVBoxLayout;
     if (!caption.isEmpty())
         stack->addWidget(new QLabel(caption, this));
     stack->addWidget(box);
-    m_totalLine->addLayout(stack);
+    m_totalGrid->addLayout(stack, at / TotalsInARow, 1 + at % TotalsInARow);
     m_totals.insert(field.toLower(), {box, column.isEmpty() ? field : column});
     return box;
 }

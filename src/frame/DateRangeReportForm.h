@@ -24,9 +24,9 @@
 class CutoffDateDialog;
 class DateRangeDialog;
 class QAction;
+class QGridLayout;
 class QHBoxLayout;
 class QKeyEvent;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -94,7 +94,8 @@ protected:
     void setColumns(const QList<ReportColumn> &columns, const QStringList &moneyFields);
     // A read-only total box "txt" + Field under the grid, in the order added, showing the sum
     // of the grid's column (field unless named) over its rows; caption (may be empty) stands
-    // above it.
+    // above it. Each box is wide enough for a year's total; more boxes than a row holds
+    // go on in a second row.
     QLineEdit *addTotal(const QString &field, const QString &caption = QString(), const QString &column = QString());
     // Further controls of a report, on the line of the period.
     QHBoxLayout *controlLine() const { return m_controls; }
@@ -127,8 +128,7 @@ private:
     CutoffDateDialog *m_cutoffDate;
     GridModel *m_model;
     QHBoxLayout *m_controls;
-    QHBoxLayout *m_totalLine;
-    QLabel *m_totalCaption = nullptr; // "Total", shown once a report adds a total box
+    QGridLayout *m_totalGrid; // "Total", then the boxes, at most TotalsInARow a row
     QList<ReportColumn> m_columns;
     struct Total {
         QLineEdit *box;

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -91,6 +92,15 @@ private slots:
         QCOMPARE(totals(form, fields), QStringList({"800.00", "1,200.00", "200.00", "300.00", "0.00", "0.00",
                                                     "2,600.00", "140.00", "2,460.00", "246.00", "351.78", "3,057.78"}));
         QCOMPARE(form.totalBox("telephone")->objectName(), QString("txtTelephone"));
+        // Each box shows a year's total whole (a narrow one showed 1,396,800.00 as
+        // 96,800.00), and the twelve stand inside the form at its size, in two rows.
+        for (const QString &field : fields) {
+            const QLineEdit *box = form.totalBox(field);
+            const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
+            QVERIFY2(room > box->fontMetrics().horizontalAdvance("1,329,450,140.34"), qPrintable(field));
+            QVERIFY2(form.rect().contains(QRect(box->mapTo(&form, QPoint(0, 0)), box->size())), qPrintable(field));
+        }
+        QVERIFY(form.totalBox("amount")->y() > form.totalBox("food")->y());
 
         refresh(form, range, true);
         QCOMPARE(column(form.grid, "Date").first(), QString("2026/12/01"));
