@@ -352,12 +352,29 @@ void limitToColumn(QLineEdit *box, const QString &table, const QString &column)
     }
 }
 
+// A box the user cannot scroll shows where its text begins: a long name cut at its end
+// rather than at its start ("...HADUR THAPA"). Figures, aligned right, keep their end.
+void showTextFromItsStart(QLineEdit *edit)
+{
+    const char *const connected = "showsTextFromItsStart";
+    const auto toStart = [edit] {
+        if (edit->isReadOnly() && !(edit->alignment() & Qt::AlignRight) && !edit->hasFocus())
+            edit->setCursorPosition(0);
+    };
+    if (!edit->property(connected).toBool()) {
+        edit->setProperty(connected, true);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, toStart);
+    }
+    toStart();
+}
+
 void makeReadOnly(QWidget *box, bool readOnly, Focus focus)
 {
     bool textBox = true;
-    if (auto *edit = qobject_cast<QLineEdit *>(box))
+    if (auto *edit = qobject_cast<QLineEdit *>(box)) {
         edit->setReadOnly(readOnly);
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+        showTextFromItsStart(edit);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
         memo->setReadOnly(readOnly);
     else if (auto *text = qobject_cast<QTextEdit *>(box))
         text->setReadOnly(readOnly);

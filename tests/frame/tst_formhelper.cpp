@@ -208,8 +208,20 @@ private slots:
         QVERIFY(f.after->hasFocus());
         QCOMPARE(base(), grey);
 
+        // A text longer than the box shows where it begins; a figure, aligned right, its end.
+        const QString name = QStringLiteral("RAM BAHADUR THAPA OF THE HIGH HIMALAYAN TREKKING AGENCY");
+        f.box->setText(name);
+        QCOMPARE(f.box->cursorPosition(), 0);
+        QLineEdit figure;
+        figure.setAlignment(Qt::AlignRight);
+        FormHelper::makeReadOnly(&figure);
+        figure.setText(QStringLiteral("1,329,450,140.34"));
+        QCOMPARE(figure.cursorPosition(), 16);
+
         FormHelper::makeReadOnly(f.box, false, FormHelper::Focus::Taken);
         QCOMPARE(base(), QColor(Qt::white));
+        f.box->setText(name); // a box the user types in keeps the cursor at the end
+        QCOMPARE(f.box->cursorPosition(), name.size());
         f.box->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(f.box, QStringLiteral("new"));
         QCOMPARE(f.box->text(), QStringLiteral("new"));
