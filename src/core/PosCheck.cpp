@@ -27,6 +27,25 @@ double amountOf(const PosCheck::Line &line)
     return line.qty * line.rate;
 }
 
+// What a line is charged at its category's discount percent: the discount on its amount,
+// the service charge on the discounted amount, and VAT on the discounted amount with the
+// service charge. The check's boxes sum these and the saved lines store them, so the two
+// never part.
+struct LineCharges {
+    double discount;
+    double scharge;
+    double vat;
+};
+
+LineCharges chargesOf(const PosCheck::Line &line, double percent)
+{
+    const double amount = amountOf(line);
+    const double discount = amount * percent / 100;
+    const double base = amount - discount;
+    const double scharge = base * line.scharge / 100;
+    return {discount, scharge, (base + scharge) * line.vat / 100};
+}
+
 QDateTime midnightOf(const QDate &d)
 {
     return QDateTime(d, QTime(0, 0));
@@ -167,11 +186,9 @@ void PosCheck::totalCalculate()
         const int c = categoryIndex(line.ittype);
         if (c < 0)
             continue;
-        const double base = amountOf(line);
-        const double discount = base * ParseAmount(m_categories[c].percent) / 100;
-        const double s = (base - discount) * line.scharge / 100;
-        scharge[c] += s;
-        vat[c] += (base - discount + s) * line.vat / 100;
+        const LineCharges charges = chargesOf(line, ParseAmount(m_categories[c].percent));
+        scharge[c] += charges.scharge;
+        vat[c] += charges.vat;
     }
     double totalScharge = 0, totalVat = 0, totalNet = 0;
     for (int c = 0; c < CategoryCount; ++c) {
@@ -482,11 +499,7 @@ QString PosCheck::post(bool printed)
                  .roomNo = room ? SafeStrToInt(tableNo) : 0});
     for (const Line &line : m_lines) {
         const int c = categoryIndex(line.ittype);
-        const double percent = c < 0 ? 0 : ParseAmount(m_categories[c].percent);
-        const double discount = amountOf(line) * percent / 100;
-        const double base = amountOf(line) - discount;
-        const double scharge = base * line.scharge / 100;
-        const double vat = (base + scharge) * line.vat / 100;
+        const LineCharges charges = chargesOf(line, c < 0 ? 0 : ParseAmount(m_categories[c].percent));
         SavePosDetail({.invNo = number,
                        .orderDate = businessDate,
                        .tableNo = tableNo,
@@ -495,9 +508,9 @@ QString PosCheck::post(bool printed)
                        .particular = line.particular,
                        .qty = line.qty,
                        .rate = line.rate,
-                       .discount = discount,
-                       .scharge = scharge,
-                       .vat = vat,
+                       .discount = charges.discount,
+                       .scharge = charges.scharge,
+                       .vat = charges.vat,
                        .vatPercent = line.vat,
                        .schargePercent = line.scharge,
                        .kotDate = midnightOf(line.kotDate),
