@@ -60,12 +60,15 @@ QColor restColour(const QWidget *w)
     return looksReadOnly(w) ? w->palette().color(QPalette::Active, QPalette::Window) : NormalColour;
 }
 
+// The colours of an enabled box: a disabled one keeps the look of a disabled control.
 void paint(QWidget *w, const QColor &colour)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, colour);
-    if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isEditable())
-        p.setColor(QPalette::Button, colour); // a drop-down list shows no edit field
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Base, colour);
+        if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isEditable())
+            p.setColor(group, QPalette::Button, colour); // a drop-down list shows no edit field
+    }
     w->setPalette(p);
 }
 

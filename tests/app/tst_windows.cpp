@@ -2,6 +2,7 @@
 // inside the screen's available area, frame included, and no box the user cannot type in
 // painted as one that takes typing.
 
+#include "Controls.h"
 #include "TestEnv.h"
 
 #include "admin/AdminCommands.h"
@@ -65,13 +66,14 @@ QString misfit(QWidget *window)
         const auto *text = qobject_cast<const QTextEdit *>(box);
         const bool readOnly =
             (edit && edit->isReadOnly()) || (memo && memo->isReadOnly()) || (text && text->isReadOnly());
+        const bool disabled = (edit || memo || text) && !box->isEnabled();
         // The box that has the focus is yellow, whatever it holds.
-        if (!readOnly || box->hasFocus())
+        if (!(readOnly || disabled) || box->hasFocus())
             continue;
-        const QPalette &colours = box->palette();
-        const QColor painted = colours.color(box->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
-        if (painted != colours.color(QPalette::Active, QPalette::Window))
-            faults += QStringLiteral("\"%1\": the read-only box %2 looks editable; ").arg(title, box->objectName());
+        if (!looksUntypeable(box))
+            faults +=
+                QStringLiteral("\"%1\": the %2 box %3 looks editable; ")
+                    .arg(title, readOnly ? QStringLiteral("read-only") : QStringLiteral("disabled"), box->objectName());
     }
     return faults;
 }

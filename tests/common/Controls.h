@@ -1,6 +1,7 @@
 #pragma once
 // Finding a form's controls the way the tests drive them: by their object names.
 
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -13,4 +14,13 @@ template <class T> T *child(QWidget *form, const char *name)
     if (!w)
         qFatal("no control %s", name);
     return w;
+}
+
+// Whether box is painted as a box that cannot be typed in: grey, the window's colour, in
+// the colours it shows now (disabled or not).
+inline bool looksUntypeable(const QWidget *box)
+{
+    const QPalette &colours = box->palette();
+    return colours.color(box->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base) ==
+           colours.color(QPalette::Active, QPalette::Window);
 }

@@ -5,6 +5,7 @@
 // settled or unsettled meanwhile elsewhere is not written over. The program's own
 // application object runs the forms, as it does on a desktop.
 
+#include "Controls.h"
 #include "OtherWorkstation.h"
 #include "TestEnv.h"
 
@@ -461,7 +462,8 @@ private slots:
         form.dialogs.chooseItem = noItem;
         form.show();
         startTable(form, "9");
-        QVERIFY(!form.txtTableNo->isEnabled());
+        // The table of a loaded open check is fixed and looks it, as the server and covers.
+        QVERIFY(!form.txtTableNo->isEnabled() && looksUntypeable(form.txtTableNo));
         typeLine(form, 106, "5");
         OtherWorkstation other(env.databaseFile());
         other.at([&] {
