@@ -53,11 +53,7 @@ MasterPasswordChangeDialog::MasterPasswordChangeDialog(QWidget *parent) : QDialo
     txtConfirmPassword = passwordEdit(QStringLiteral("txtConfirmPassword"));
     cboPassword = new QComboBox;
     cboPassword->setObjectName(QStringLiteral("cboPassword"));
-    connect(txtOldPassword, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const int cursor = txtOldPassword->cursorPosition();
-        txtOldPassword->setText(text.toUpper());
-        txtOldPassword->setCursorPosition(cursor);
-    });
+    FormHelper::keepUpperCase(txtOldPassword);
 
     auto *fields = new QFormLayout;
     fields->setContentsMargins(16, 14, 16, 16);

@@ -313,14 +313,37 @@ void keepFocusUntilValid(QWidget *form, QWidget *box, std::function<bool()> vali
     keeper->guard(box, std::move(valid));
 }
 
+// A text the program puts into a box the user is not in shows where it begins: a long name
+// cut at its end rather than at its start ("...HADUR THAPA"). Figures, aligned right, keep
+// their end; what the user typed, and a box the focus returns to (after a lookup), keep
+// the cursor where it was.
+void showTextFromItsStart(QLineEdit *edit)
+{
+    const char *const connected = "showsTextFromItsStart";
+    const auto toStart = [edit] {
+        if (edit->alignment() & Qt::AlignRight || edit->hasFocus())
+            return;
+        if (edit->isReadOnly() || (!edit->isModified() && edit->window()->focusWidget() != edit))
+            edit->setCursorPosition(0);
+    };
+    if (!edit->property(connected).toBool()) {
+        edit->setProperty(connected, true);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, toStart);
+    }
+    toStart();
+}
+
 void install(QWidget *form, QAbstractButton *mainButton)
 {
     auto *keys = new FormKeys(form, mainButton);
     const QList<QWidget *> children = form->findChildren<QWidget *>();
     for (QWidget *w : children)
         if (isInput(w) && !qobject_cast<QLineEdit *>(w->parentWidget()) &&
-            !qobject_cast<QComboBox *>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            !qobject_cast<QComboBox *>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())) {
             w->installEventFilter(keys);
+            if (auto *edit = qobject_cast<QLineEdit *>(w))
+                showTextFromItsStart(edit);
+        }
 }
 
 void onEnter(QWidget *control, std::function<void()> action)
@@ -339,6 +362,7 @@ void keepUpperCase(QLineEdit *box)
     QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
         const int at = box->cursorPosition();
         box->setText(text.toUpper());
+        box->setModified(true); // still the user's typing
         box->setCursorPosition(at);
     });
 }
@@ -353,22 +377,6 @@ void limitToColumn(QLineEdit *box, const QString &table, const QString &column)
         // A table the database lacks leaves the box as it is: the form still opens, and
         // the command that reads or writes the table says what is wrong.
     }
-}
-
-// A box the user cannot scroll shows where its text begins: a long name cut at its end
-// rather than at its start ("...HADUR THAPA"). Figures, aligned right, keep their end.
-void showTextFromItsStart(QLineEdit *edit)
-{
-    const char *const connected = "showsTextFromItsStart";
-    const auto toStart = [edit] {
-        if (edit->isReadOnly() && !(edit->alignment() & Qt::AlignRight) && !edit->hasFocus())
-            edit->setCursorPosition(0);
-    };
-    if (!edit->property(connected).toBool()) {
-        edit->setProperty(connected, true);
-        QObject::connect(edit, &QLineEdit::textChanged, edit, toStart);
-    }
-    toStart();
 }
 
 void makeReadOnly(QWidget *box, bool readOnly, Focus focus)

@@ -220,11 +220,27 @@ private slots:
 
         FormHelper::makeReadOnly(f.box, false, FormHelper::Focus::Taken);
         QCOMPARE(base(), QColor(Qt::white));
-        f.box->setText(name); // a box the user types in keeps the cursor at the end
-        QCOMPARE(f.box->cursorPosition(), name.size());
         f.box->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(f.box, QStringLiteral("new"));
         QCOMPARE(f.box->text(), QStringLiteral("new"));
+    }
+
+    // A long text the program puts into a box the user may type in shows its start while the
+    // user is elsewhere; the box the user is in, and what the user typed, keep the cursor.
+    void textFilledByTheProgramShowsItsStart()
+    {
+        TestEnv env;
+        LookupForm f;
+        const QString name = QStringLiteral("RAM BAHADUR THAPA OF THE HIGH HIMALAYAN TREKKING AGENCY");
+        f.box->setText(name);
+        QCOMPARE(f.box->cursorPosition(), 0);
+        f.before->setText(name);
+        QVERIFY(f.before->hasFocus());
+        QCOMPARE(f.before->cursorPosition(), name.size());
+        FormHelper::keepUpperCase(f.after);
+        QTest::keyClicks(f.after, QStringLiteral("ram"));
+        QCOMPARE(f.after->text(), QStringLiteral("RAM"));
+        QCOMPARE(f.after->cursorPosition(), 3);
     }
 
     // What the program offers in a box is selected when the focus comes from the keyboard or

@@ -92,6 +92,7 @@ private slots:
             QCOMPARE(setup->txtNationality->text(), QString("BRITISH"));
             QCOMPARE(setup->cboClass->currentText(), QString("VIP"));
             QCOMPARE(setup->txtAddress->text(), QString("LONDON"));
+            QCOMPARE(setup->txtAddress->cursorPosition(), 0); // a long address shows its start
             chooseNationality(setup, "amer");
             setup->txtNatId->setFocus(Qt::TabFocusReason);
             QTRY_COMPARE(setup->txtNationality->text(), QString("AMERICAN"));

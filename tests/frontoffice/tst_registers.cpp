@@ -522,6 +522,9 @@ private slots:
         QVERIFY(edit.loadStay(5));
         QVERIFY(!edit.loadStay(99));
         QCOMPARE(edit.txtGuestName->text(), QString("JOHN"));
+        // A long name or address shows its start.
+        QCOMPARE(edit.txtGuestName->cursorPosition(), 0);
+        QCOMPARE(edit.txtAddress->cursorPosition(), 0);
         edit.txtGuestName->setText("JOHN SMITH");
         r.env.prompts().answers.push_back(Prompts::Yes);
         edit.post();
