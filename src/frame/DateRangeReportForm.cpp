@@ -118,7 +118,7 @@ DateRangeReportForm::DateRangeReportForm(const QString &caption, Period period, 
     });
 
     auto *totalLine = new QHBoxLayout;
-    totalLine->addStretch();
+    totalLine->addStretch(1); // the totals and their title keep to the right, side by side
     m_totalGrid = new QGridLayout;
     totalLine->addLayout(m_totalGrid);
 
@@ -199,6 +199,11 @@ void DateRangeReportForm::askPeriodAndRefresh()
     else
         m_dateRange->exec();
     showPeriod();
+    // The last period's rows go before the next are read: a year's rows held while another
+    // year's are read would double what the form holds, and the C library would keep it.
+    m_model->clear();
+    for (const Total &total : std::as_const(m_totals))
+        total.box->clear();
     reload();
 }
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -35,10 +36,12 @@ public:
                   " order by a.ddate, a.inv_no ";
     QStringList modes;
     QStringList keys;
+    int rowsHeldWhenRead = -1; // the rows the grid held when the last refresh began
 
 protected:
     void refresh() override
     {
+        rowsHeldWhenRead = grid->model()->rowCount();
         const auto period = [](Query &q) {
             q.bind("fromdate", Session::current().fromDate).bind("todate", Session::current().toDate);
         };
@@ -151,6 +154,49 @@ private slots:
         QCOMPARE(env.prompts().shown.front().kind, QString("error"));
         QCOMPARE(column(form.grid, 1), QStringList({"ASP0000001"}));
         QCOMPARE(form.totalBox("amount")->text(), QString("50.00"));
+    }
+
+    // A period set again frees the rows of the last one before its own are read; when they
+    // cannot be read, neither the last period's rows nor its totals stay under the new period.
+    void aNewPeriodFreesTheLastPeriodsRowsFirst()
+    {
+        TestEnv env;
+        addCheck("ASP0000001", "2026/12/01", "50");
+        addCheck("ASP0000002", "2026/12/02", "60");
+        DateRangeDialog range;
+        CheckReport form(&range);
+        form.show();
+        choosePeriod(form, range, true, QDate(2026, 12, 1), QDate(2026, 12, 12));
+        QCOMPARE(form.grid->model()->rowCount(), 2);
+        choosePeriod(form, range, true, QDate(2026, 12, 2), QDate(2026, 12, 12));
+        QCOMPARE(form.rowsHeldWhenRead, 0);
+        QCOMPARE(column(form.grid, 1), QStringList({"ASP0000002"}));
+        QCOMPARE(form.totalBox("amount")->text(), QString("60.00"));
+
+        form.sql = "select nothing from nowhere";
+        choosePeriod(form, range, true, QDate(2026, 12, 1), QDate(2026, 12, 12));
+        QCOMPARE(env.prompts().shown.size(), size_t(1));
+        QCOMPARE(form.grid->model()->rowCount(), 0);
+        QCOMPARE(form.totalBox("amount")->text(), QString());
+    }
+
+    // The title "Total" stands just left of the first total, however wide the form.
+    void totalTitleStandsBesideTheTotals()
+    {
+        TestEnv env;
+        DateRangeDialog range;
+        CheckReport form(&range);
+        form.resize(1200, 600);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QLabel *title = nullptr;
+        for (QLabel *label : form.findChildren<QLabel *>())
+            if (label->text() == "Total")
+                title = label;
+        QVERIFY(title);
+        const int textEnd = title->x() + title->fontMetrics().horizontalAdvance(title->text());
+        const int gap = form.totalBox("amount")->x() - textEnd;
+        QVERIFY2(gap > 0 && gap < 30, qPrintable(QString::number(gap)));
     }
 
     void menuKeysAndTheWayOut()

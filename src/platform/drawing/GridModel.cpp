@@ -105,6 +105,15 @@ void GridModel::load(const QString &connectionName, const QString &sql, const Bi
     setValues(fields, std::move(values), yesNoFields, sums.result());
 }
 
+void GridModel::clear()
+{
+    beginResetModel();
+    m_values = {};
+    std::fill(m_totals.begin(), m_totals.end(), 0.0);
+    applySort();
+    endResetModel();
+}
+
 void GridModel::setRows(const QStringList &fields, std::vector<QVariantList> rows, const QStringList &yesNoFields)
 {
     Values values;

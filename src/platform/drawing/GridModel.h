@@ -20,6 +20,8 @@ public:
     // Runs the statement on the named connection and keeps its rows; titles default to
     // the column names. A statement error propagates as DbError and keeps the old rows.
     void load(const QString &connectionName, const QString &sql, const Binder &bind = {});
+    // No rows (the columns stay), freed at once.
+    void clear();
     // Rows that come from elsewhere than one statement (a stored procedure's result);
     // yesNoFields are shown "Yes"/"No".
     void setRows(const QStringList &fields, std::vector<QVariantList> rows, const QStringList &yesNoFields = {});
