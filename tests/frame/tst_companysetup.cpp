@@ -601,6 +601,40 @@ private slots:
         QCOMPARE(configValue("ADDRESS"), QStringLiteral("THAMEL, KATHMANDU"));
     }
 
+    // The editor stores over the value it knows as stored: its own last store (trimmed, while
+    // picking the item again shows it as typed), or what it found stored when another
+    // workstation changed the item meanwhile. A refused update writes nothing, names the
+    // item with its stored value and keeps the box; a second update stores it.
+    void itemEditorRefusesAValueChangedElsewhereOnce()
+    {
+        TestEnv env;
+        OtherWorkstation other(env.databaseFile());
+        Profile p;
+        ConfigItemEditor *editor = p.form.itemEditor;
+        editor->cboItem->setCurrentIndex(editor->cboItem->findText("VAT"));
+        const auto update = [&](const QString &typed) {
+            editor->txtValue->setText(typed);
+            env.prompts().answers.push_back(Prompts::Yes);
+            QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
+        };
+        update(QStringLiteral(" 15 "));
+        update(QStringLiteral("16"));
+        QCOMPARE(env.prompts().texts(), QStringList({"Are You Sure", "Are You Sure"}));
+        QCOMPARE(configValue("VAT"), QStringLiteral("16"));
+
+        other.at([&] { SetConfigValue("VAT", "14"); });
+        update(QStringLiteral("17"));
+        QCOMPARE(env.prompts().last(),
+                 QStringLiteral("The item VAT was changed at another workstation meanwhile: it is "
+                                "\"14\" now. Nothing was saved. Update again to store what you "
+                                "typed."));
+        QCOMPARE(configValue("VAT"), QStringLiteral("14"));
+        QCOMPARE(editor->txtValue->text(), QStringLiteral("17"));
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
+        QCOMPARE(configValue("VAT"), QStringLiteral("17"));
+    }
+
     void itemEditorDeclinedWritesNothing()
     {
         TestEnv env;
