@@ -5,12 +5,10 @@
 #include "core/MainMenu.h"
 #include "core/NumberRoutines.h"
 #include "core/Session.h"
-#include "core/SqlRoutines.h"
 #include "frame/ConfigItemEditor.h"
 #include "frame/FormHelper.h"
 #include "frame/MainWindow.h"
 #include "frame/NumberBox.h"
-#include "platform/Database.h"
 #include "platform/Prompts.h"
 
 #include <QCheckBox>
@@ -200,25 +198,19 @@ void CompanySetupDialog::load()
     grpBulk->setEnabled(superUser);
     grpBulkMore->setEnabled(superUser);
 
-    Query q;
-    q.add(QStringLiteral("select * from firms where firm<=10 order by firm "));
-    for (q.open(); !q.eof(); q.next()) {
-        const int n = q.integer(QStringLiteral("firm"));
-        if (n < 1 || n > FirmCount)
-            continue;
-        m_firms[n - 1].chkStore->setChecked(q.boolean(QStringLiteral("store")));
-        m_firms[n - 1].txtAccountCode->setText(SafeIntToStr(q.integer(QStringLiteral("ac_code"))));
-    }
+    const QList<FirmRow> stored = ProfileFirms();
     for (int n = 1; n <= FirmCount; ++n) {
         FirmBoxes &f = m_firms[n - 1];
-        f.chkActive->setChecked(FirmActive(n));
+        const FirmRow &row = m_shownFirms[n - 1] = stored[n - 1];
+        f.chkActive->setChecked(row.active);
         FormHelper::makeReadOnly(f.chkActive);
         FormHelper::makeReadOnly(f.txtName);
-        f.txtRegNo->setText(GetFirmRegNo(n));
-        f.txtName->setText(LookupFirmName(n));
-        f.txtShortName->setText(FirmShortName(n));
+        f.txtRegNo->setText(row.regNo);
+        f.txtName->setText(row.name);
+        f.txtShortName->setText(row.shortName);
+        f.chkStore->setChecked(row.store);
+        f.txtAccountCode->setText(SafeIntToStr(row.acCode));
     }
-    m_firmOneName = m_firms[0].txtName->text();
     FormHelper::makeReadOnly(txtAddress);
     // As stored now (the address too, not the one the login read): the save writes only the
     // boxes changed from these.
@@ -275,45 +267,20 @@ void CompanySetupDialog::save()
     for (const ConfigBox &c : m_configBoxes)
         if (c.box->text() != c.shown)
             edits.append({c.item, c.shown, c.box->text()});
-    std::optional<ConfigChangedMeanwhile> changed;
+    ProfileChangedMeanwhile changed;
     QString storedAddress;
     const bool saved = FormHelper::runTransaction([&] {
-        changed = StoreConfigEdits(edits);
-        if (changed)
+        changed = StoreProfileEdits(edits, firmEdits());
+        if (!changed.isEmpty())
             return;
-        if (firmOneName != m_firmOneName)
+        if (firmOneName != m_shownFirms[0].name)
             SetConfigValue(QStringLiteral("COMPANY1"), firmOneName);
-        for (int n = 1; n <= FirmCount; ++n) {
-            const FirmBoxes &f = m_firms[n - 1];
-            if (f.chkActive->isChecked())
-                UpdateFirm({.firm = n,
-                            .name = f.txtName->text(),
-                            .active = true,
-                            .regNo = f.txtRegNo->text(),
-                            .shortName = f.txtShortName->text(),
-                            .store = f.chkStore->isChecked(),
-                            .acCode = SafeStrToInt(f.txtAccountCode->text())});
-            else
-                // A firm switched off keeps a placeholder name and loses its other details.
-                UpdateFirm(
-                    {.firm = n, .name = n == 1 ? firmOneName : QStringLiteral("PROVISION ") + QString::number(n)});
-        }
         storedAddress = GetConfigValue(QStringLiteral("ADDRESS"));
     });
     if (!saved)
         return;
-    if (changed) {
-        // The box keeps what was typed; saving again stores it over the other workstation's.
-        for (ConfigBox &c : m_configBoxes)
-            if (c.item == changed->item) {
-                c.shown = changed->stored;
-                tabPages->setCurrentIndex(0);
-                c.box->setFocus();
-            }
-        Prompts::current().inform(QStringLiteral("The item %1 was changed at another workstation since the profile was "
-                                                 "opened: it is \"%2\" now. Nothing was saved. Save again to store "
-                                                 "what you typed.")
-                                      .arg(changed->item, changed->stored));
+    if (!changed.isEmpty()) {
+        showChangedMeanwhile(changed);
         return;
     }
 
@@ -328,4 +295,77 @@ void CompanySetupDialog::save()
             session.activeFirmCount = ReadFirmMenu().activeFirms;
     });
     accept();
+}
+
+QList<FirmEdit> CompanySetupDialog::firmEdits() const
+{
+    QList<FirmEdit> edits;
+    for (int n = 1; n <= FirmCount; ++n) {
+        const FirmBoxes &f = m_firms[n - 1];
+        FirmRow row{.firm = n};
+        if (f.chkActive->isChecked())
+            row = {.firm = n,
+                   .name = f.txtName->text(),
+                   .active = true,
+                   .regNo = f.txtRegNo->text(),
+                   .shortName = f.txtShortName->text(),
+                   .store = f.chkStore->isChecked(),
+                   .acCode = SafeStrToInt(f.txtAccountCode->text())};
+        else
+            // A firm switched off keeps a placeholder name and loses its other details.
+            row.name = n == 1 ? f.txtName->text() : QStringLiteral("PROVISION ") + QString::number(n);
+        edits.append({m_shownFirms[n - 1], row});
+    }
+    return edits;
+}
+
+void CompanySetupDialog::showChangedMeanwhile(const ProfileChangedMeanwhile &changed)
+{
+    // The boxes keep what was typed, the first of them takes the focus, and saving again
+    // stores them over the other workstation's values.
+    QStringList what;
+    bool focused = false;
+    const auto report = [&](const QString &label, const QString &stored, QWidget *box, int page) {
+        what << QStringLiteral("%1 was changed at another workstation since the profile was opened: it is %2 now.")
+                    .arg(label, stored);
+        if (focused)
+            return;
+        focused = true;
+        tabPages->setCurrentIndex(page);
+        box->setFocus();
+    };
+    const auto quoted = [](const QString &value) { return QLatin1Char('"') + value + QLatin1Char('"'); };
+    for (const ConfigChangedMeanwhile &item : changed.items)
+        for (ConfigBox &c : m_configBoxes)
+            if (c.item == item.item) {
+                c.shown = item.stored;
+                report(QStringLiteral("The item ") + item.item, quoted(item.stored), c.box, 0);
+            }
+    for (const FirmChangedMeanwhile &field : changed.firms) {
+        setFirmField(m_shownFirms[field.firm - 1], field.field, field.stored);
+        const FirmBoxes &f = m_firms[field.firm - 1];
+        const QString company = QStringLiteral("Company ") + QString::number(field.firm);
+        const QString stored = quoted(field.stored.toString());
+        const int page = field.firm <= 3 ? 0 : 1;
+        switch (field.field) {
+        case FirmField::Name:
+            report(QStringLiteral("The name of ") + company, stored, f.txtName, page);
+            break;
+        case FirmField::RegNo:
+            report(QStringLiteral("Register %1 of %2").arg(field.firm).arg(company), stored, f.txtRegNo, page);
+            break;
+        case FirmField::ShortName:
+            report(QStringLiteral("The Short Name of ") + company, stored, f.txtShortName, page);
+            break;
+        case FirmField::AcCode:
+            report(QStringLiteral("The account code of ") + company, stored, f.txtAccountCode, page);
+            break;
+        // A tick holds one of two values: changed here, no third one can be stored meanwhile.
+        case FirmField::Active:
+        case FirmField::Store:
+            break;
+        }
+    }
+    what << QStringLiteral("Nothing was saved. Save again to store what you typed.");
+    Prompts::current().inform(what.join(QLatin1Char(' ')));
 }

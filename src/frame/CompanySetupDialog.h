@@ -2,9 +2,14 @@
 // "Company Profile": names the ten firms that share the database and switches them on or
 // off, keeps the company's address block, and edits the configuration items marked as
 // editable. The firm names stay locked until the master password is given; the session
-// and the main window take the new names only once the save has committed. The address
-// block shows the items as stored when the profile opens, and the save writes only those
-// changed in it, so an item set meanwhile at another workstation stays.
+// and the main window take the new names only once the save has committed. The firms and
+// the address block show what is stored when the profile opens, and the save writes only
+// the items and the firms' fields changed in it, so what another workstation set meanwhile
+// stays. Where a field changed here was also changed there, the save writes nothing at all
+// and names every such field with its stored value; the boxes keep what was typed, and a
+// second save stores it.
+
+#include "core/ConfigItems.h"
 
 #include <QDialog>
 #include <array>
@@ -63,6 +68,10 @@ private:
     QWidget *buildAddressBlock();
     void load();
     void deriveNames(int n);
+    // The rows the save makes of the boxes, firm by firm.
+    QList<FirmEdit> firmEdits() const;
+    // Takes what another workstation stored into the values shown, and says what it was.
+    void showChangedMeanwhile(const ProfileChangedMeanwhile &changed);
 
     // An item of the address block, its box and the value the box showed.
     struct ConfigBox {
@@ -71,7 +80,7 @@ private:
         QString shown;
     };
     std::vector<ConfigBox> m_configBoxes;
-    QString m_firmOneName; // as shown: COMPANY1 copies it when it is changed
     std::array<FirmBoxes, FirmCount> m_firms;
+    std::array<FirmRow, FirmCount> m_shownFirms; // as stored when shown; COMPANY1 takes a changed firm 1 name
     MasterPasswordQuestion m_askMasterPassword;
 };

@@ -70,12 +70,14 @@ void ConfigItemEditor::load()
     const QSignalBlocker quiet(cboItem);
     cboItem->clear();
     m_values.clear();
+    m_stored.clear();
     m_descriptions.clear();
     Query q;
     q.add(QStringLiteral("select * from config where edited=1 order by sn"));
     for (q.open(); !q.eof(); q.next()) {
         cboItem->addItem(q.str(QStringLiteral("item")));
         m_values << q.str(QStringLiteral("value"));
+        m_stored << m_values.last();
         m_descriptions << q.str(QStringLiteral("description"));
     }
     // Nothing is picked until the user picks an item.
@@ -109,9 +111,27 @@ void ConfigItemEditor::updateValue()
     }
     if (!FormHelper::confirm(QStringLiteral("Are You Sure"), QStringLiteral("Update Value")))
         return;
-    const bool stored = FormHelper::runTransaction([&] { SetConfigValue(item, value.trimmed()); });
+    QList<ConfigChangedMeanwhile> changed;
+    const bool stored = FormHelper::runTransaction([&] {
+        changed = StoreConfigEdits({{item, m_stored[index], value.trimmed()}});
+    });
     if (!stored)
         return;
+    if (!changed.isEmpty()) {
+        // The box keeps what was typed; left as picked, it shows what is stored now.
+        const QString now = changed.first().stored;
+        if (value == m_values[index])
+            txtValue->setText(now);
+        m_values[index] = now;
+        m_stored[index] = now;
+        Prompts::current().inform(QStringLiteral("The item %1 was changed at another workstation meanwhile: it is "
+                                                 "\"%2\" now. Nothing was saved. Update again to store what you "
+                                                 "typed.")
+                                      .arg(item, now));
+        txtValue->setFocus();
+        return;
+    }
     m_values[index] = value;
+    m_stored[index] = value.trimmed();
     emit valueStored(item, value.trimmed());
 }

@@ -4,7 +4,9 @@
 // numbers take only a number in their range: VAT and SERVICECHARGE a percent from 0 to
 // 100 (one bad value would stop every user from logging in, or propose a VAT of -5 % for
 // new items), INVCOPY the copies the bill's prompt takes. A stored value takes effect
-// where the item is read, most at the next login.
+// where the item is read, most at the next login. "&Update Value" stores only over the
+// value the editor knows as stored; when another workstation changed the item meanwhile it
+// writes nothing and says what is stored, and a second update stores what was typed.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -20,7 +22,7 @@ public:
     explicit ConfigItemEditor(QWidget *parent = nullptr);
 
     // The editable items in their order, with their values and descriptions (the values
-    // as last stored from this editor, untrimmed).
+    // as last stored from this editor, untrimmed, or as found stored at another update).
     void load();
     const QStringList &itemValues() const { return m_values; }
     const QStringList &itemDescriptions() const { return m_descriptions; }
@@ -41,5 +43,6 @@ private:
     void showItem(int index);
 
     QStringList m_values;
+    QStringList m_stored; // the values as the database holds them, to store over
     QStringList m_descriptions;
 };

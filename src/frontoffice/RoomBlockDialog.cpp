@@ -127,9 +127,13 @@ void RoomBlockDialog::update()
         accept();
         return;
     }
-    // The status box shows the room as stored now; what the user chose and typed stays.
+    // The boxes show the room as stored now, its remarks too, so that a second "&Update"
+    // writes no other workstation's remarks over unseen; the status chosen stays.
     FormHelper::runGuarded([this] {
-        if (const RowValues now = storedRoom(m_roomNo); !now.isEmpty())
-            showRoom(now);
+        const RowValues now = storedRoom(m_roomNo);
+        if (now.isEmpty() || now == m_stored)
+            return;
+        showRoom(now);
+        txtRemarks->setText(now.value(QStringLiteral("remarks")).toString());
     });
 }

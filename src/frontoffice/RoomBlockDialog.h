@@ -1,7 +1,9 @@
 #pragma once
 // "Block/UnBlock Setup": sets the status and remarks of a room nobody stays in. The
 // remarks box starts empty, and "&Update" stores what it holds, also nothing. The room is
-// read as stored when the dialog opens, and "&Update" writes only while it is still so.
+// read as stored when the dialog opens, and "&Update" writes only while it is still so;
+// when another workstation changed it meanwhile, the dialog shows its stored status and
+// remarks, and a second "&Update" stores the status chosen with the remarks then shown.
 
 #include "core/StoredRow.h"
 

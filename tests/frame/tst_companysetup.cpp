@@ -322,6 +322,138 @@ private slots:
         QCOMPARE(firmRow(1), QStringLiteral("NEW NAME|1||NEW |0|0"));
     }
 
+    // Another workstation sets firms' fields while the profile is open here: a save that
+    // changed other fields writes only those, over the rows as stored, and leaves a firm it
+    // did not change (firm 4, unticked here) as the other workstation left it. A field set
+    // alike on both sides is no conflict.
+    void saveKeepsFirmFieldsSetElsewhereMeanwhile()
+    {
+        TestEnv env;
+        seedFirms();
+        OtherWorkstation other(env.databaseFile());
+        Profile p;
+        other.at([&] {
+            execSql("update firms set regno='PAN-601', shortfirm='HTL', store=1, ac_code=55 where firm=1");
+            execSql("update firms set regno='R3-NEW' where firm=3");
+            execSql("update firms set firmname='FOURTH', active=1, regno='R4', shortfirm='FOUR' where firm=4");
+            execSql("update config set value='01-4411223' where item='TELEPHONE1'");
+        });
+        p.retype(p.form.txtTelephone, QStringLiteral("01-4411223"));
+        p.retype(p.form.firm(2).txtRegNo, QStringLiteral("R2-NEW"));
+        p.retype(p.form.firm(3).txtRegNo, QStringLiteral("R3-NEW"));
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QCOMPARE(env.prompts().texts(), QStringList{"Are You Sure"});
+        QVERIFY(!p.form.isVisible());
+        QCOMPARE(firmRow(1), QStringLiteral("HOTEL|1|PAN-601|HTL|1|55"));
+        QCOMPARE(firmRow(2), QStringLiteral("SECOND|1|R2-NEW|SECO|0|0"));
+        QCOMPARE(firmRow(3), QStringLiteral("THIRD|1|R3-NEW|THIR|1|77"));
+        QCOMPARE(firmRow(4), QStringLiteral("FOURTH|1|R4|FOUR|0|0"));
+        QCOMPARE(configValue("TELEPHONE1"), QStringLiteral("01-4411223"));
+    }
+
+    // A firm's field changed here and at another workstation: the save writes nothing at all
+    // (the telephone typed here neither), names the field with its stored value, keeps what
+    // was typed, and a second save stores it.
+    void firmFieldChangedOnBothSidesIsRefusedOnce_data()
+    {
+        QTest::addColumn<int>("firm");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("field"); // as the message names it
+        QTest::newRow("registration") << 1 << "regno"
+                                      << "txtRegNo1"
+                                      << "Register 1 of Company 1";
+        QTest::newRow("short name") << 2 << "shortfirm"
+                                    << "txtShortName2"
+                                    << "The Short Name of Company 2";
+        QTest::newRow("account code") << 3 << "ac_code"
+                                      << "txtAccountCode3"
+                                      << "The account code of Company 3";
+        QTest::newRow("name") << 1 << "firmname"
+                              << "txtName1"
+                              << "The name of Company 1";
+    }
+    void firmFieldChangedOnBothSidesIsRefusedOnce()
+    {
+        QFETCH(int, firm);
+        QFETCH(QString, column);
+        QFETCH(QString, box);
+        QFETCH(QString, field);
+        TestEnv env;
+        seedFirms();
+        OtherWorkstation other(env.databaseFile());
+        Profile p;
+        p.form.actChangeFirmName->trigger();
+        auto *typedBox = p.form.findChild<QLineEdit *>(box);
+        p.retype(typedBox, QStringLiteral("31"));
+        p.retype(p.form.txtTelephone, QStringLiteral("01-5555555"));
+        other.at([&] { execSql(QString("update firms set %1='42' where firm=%2").arg(column).arg(firm)); });
+        const QString before = firmRow(firm);
+        const QString telephone = configValue("TELEPHONE1");
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QCOMPARE(env.prompts().last(), field + QStringLiteral(" was changed at another workstation since the profile "
+                                                              "was opened: it is \"42\" now. Nothing was saved. Save "
+                                                              "again to store what you typed."));
+        QVERIFY(p.form.isVisible());
+        QCOMPARE(typedBox->text(), QStringLiteral("31"));
+        QCOMPARE(p.form.focusWidget(), typedBox);
+        QCOMPARE(firmRow(firm), before);
+        QCOMPARE(configValue("TELEPHONE1"), telephone);
+        QCOMPARE(configValue("COMPANY1"), QStringLiteral("HOTEL"));
+
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QVERIFY(!p.form.isVisible());
+        QCOMPARE(sqlValue(QString("select %1 from firms where firm=%2").arg(column).arg(firm)).toString(),
+                 QStringLiteral("31"));
+        QCOMPARE(configValue("TELEPHONE1"), QStringLiteral("01-5555555"));
+    }
+
+    // Every field changed on both sides is named in one message, the items first; a second
+    // save stores them all.
+    void everyFieldChangedOnBothSidesIsNamedAtOnce()
+    {
+        TestEnv env;
+        seedFirms();
+        OtherWorkstation other(env.databaseFile());
+        Profile p;
+        p.form.actChangeFirmName->trigger();
+        p.retype(p.form.txtTelephone, QStringLiteral("01-5555555"));
+        p.retype(p.form.firm(1).txtRegNo, QStringLiteral("PAN-HERE"));
+        p.retype(p.name(2), QStringLiteral("SECOND WING"));
+        p.retype(p.form.firm(3).txtAccountCode, QStringLiteral("10"));
+        other.at([&] {
+            execSql("update config set value='01-4444444' where item='TELEPHONE1'");
+            execSql("update firms set regno='PAN-THERE' where firm=1");
+            execSql("update firms set firmname='SECOND HALL' where firm=2");
+            execSql("update firms set ac_code=20 where firm=3");
+        });
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QCOMPARE(env.prompts().last(),
+                 QStringLiteral("The item TELEPHONE1 was changed at another workstation since the profile was opened: "
+                                "it is \"01-4444444\" now. Register 1 of Company 1 was changed at another workstation "
+                                "since the profile was opened: it is \"PAN-THERE\" now. The name of Company 2 was "
+                                "changed at another workstation since the profile was opened: it is \"SECOND HALL\" "
+                                "now. The account code of Company 3 was changed at another workstation since the "
+                                "profile was opened: it is \"20\" now. Nothing was saved. Save again to store what "
+                                "you typed."));
+        QCOMPARE(p.form.focusWidget(), p.form.txtTelephone);
+        QCOMPARE(firmRow(1), QStringLiteral("HOTEL|1|PAN-THERE|HOTE|0|0"));
+        QCOMPARE(firmRow(2), QStringLiteral("SECOND HALL|1|R2|SECO|0|0"));
+        QCOMPARE(firmRow(3), QStringLiteral("THIRD|1|R3|THIR|1|20"));
+
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
+        QVERIFY(!p.form.isVisible());
+        QCOMPARE(configValue("TELEPHONE1"), QStringLiteral("01-5555555"));
+        QCOMPARE(firmRow(1), QStringLiteral("HOTEL|1|PAN-HERE|HOTE|0|0"));
+        QCOMPARE(firmRow(2), QStringLiteral("SECOND WING|1|R2|SECO|0|0"));
+        QCOMPARE(firmRow(3), QStringLiteral("THIRD|1|R3|THIR|1|10"));
+    }
+
     // Nothing in memory changes unless the save committed.
     void failedOrDeclinedSaveChangesNothing_data()
     {
@@ -467,6 +599,40 @@ private slots:
         QTest::mouseClick(p.form.btnSave, Qt::LeftButton);
         QVERIFY(!p.form.isVisible());
         QCOMPARE(configValue("ADDRESS"), QStringLiteral("THAMEL, KATHMANDU"));
+    }
+
+    // The editor stores over the value it knows as stored: its own last store (trimmed, while
+    // picking the item again shows it as typed), or what it found stored when another
+    // workstation changed the item meanwhile. A refused update writes nothing, names the
+    // item with its stored value and keeps the box; a second update stores it.
+    void itemEditorRefusesAValueChangedElsewhereOnce()
+    {
+        TestEnv env;
+        OtherWorkstation other(env.databaseFile());
+        Profile p;
+        ConfigItemEditor *editor = p.form.itemEditor;
+        editor->cboItem->setCurrentIndex(editor->cboItem->findText("VAT"));
+        const auto update = [&](const QString &typed) {
+            editor->txtValue->setText(typed);
+            env.prompts().answers.push_back(Prompts::Yes);
+            QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
+        };
+        update(QStringLiteral(" 15 "));
+        update(QStringLiteral("16"));
+        QCOMPARE(env.prompts().texts(), QStringList({"Are You Sure", "Are You Sure"}));
+        QCOMPARE(configValue("VAT"), QStringLiteral("16"));
+
+        other.at([&] { SetConfigValue("VAT", "14"); });
+        update(QStringLiteral("17"));
+        QCOMPARE(env.prompts().last(),
+                 QStringLiteral("The item VAT was changed at another workstation meanwhile: it is "
+                                "\"14\" now. Nothing was saved. Update again to store what you "
+                                "typed."));
+        QCOMPARE(configValue("VAT"), QStringLiteral("14"));
+        QCOMPARE(editor->txtValue->text(), QStringLiteral("17"));
+        env.prompts().answers.push_back(Prompts::Yes);
+        QTest::mouseClick(editor->btnUpdateValue, Qt::LeftButton);
+        QCOMPARE(configValue("VAT"), QStringLiteral("17"));
     }
 
     void itemEditorDeclinedWritesNothing()

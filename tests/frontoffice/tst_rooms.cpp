@@ -372,7 +372,8 @@ private slots:
 
         // Another workstation blocks a room the list shows vacant: the dialog opens on the
         // block as stored; blocked again while it is open, "&Update" writes nothing and shows
-        // the room as stored, and a second "&Update" then stores the user's choice.
+        // the room as stored, its remarks too, and a second "&Update" then stores the user's
+        // status with the remarks shown, never the other workstation's unseen.
         OtherWorkstation other(env.databaseFile());
         const auto blockElsewhere = [&](const QString &remarks) {
             other.at([&] { execSql("update roomrack set rmstatus='BL', remarks='" + remarks + "' where roomno=201"); });
@@ -384,17 +385,21 @@ private slots:
             auto *block = static_cast<RoomBlockDialog *>(dialog);
             QCOMPARE(block->txtCurrentStatus->text(), QString("BL"));
             QCOMPARE(block->cboStatus->currentText(), QString("BL"));
+            QCOMPARE(block->txtRemarks->text(), QString()); // starts empty
             blockElsewhere("PAINT");
             block->cboStatus->setCurrentText("VD");
+            QTest::keyClicks(block->txtRemarks, "dust");
             block->btnUpdate->click();
             QVERIFY(block->isVisible());
             QVERIFY(env.prompts().last().startsWith("Room 201 was changed at another workstation"));
             QCOMPARE(room(201), QString("DELUX|102|BL|PAINT|0"));
+            QCOMPARE(block->txtCurrentStatus->text(), QString("BL"));
+            QCOMPARE(block->txtRemarks->text(), QString("PAINT"));
             QCOMPARE(block->cboStatus->currentText(), QString("VD")); // the user's choice stays
             block->btnUpdate->click();
         });
         emit list.grid->doubleClicked(list.grid->currentIndex());
-        QCOMPARE(room(201), QString("DELUX|102|VD||0"));
+        QCOMPARE(room(201), QString("DELUX|102|VD|PAINT|0"));
     }
 
     void rackListByStatusAndPrefix_data()
