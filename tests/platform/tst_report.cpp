@@ -1,4 +1,5 @@
 #include "ReportText.h"
+#include "SmallDisk.h"
 #include "TestEnv.h"
 
 #include "platform/Database.h"
@@ -77,6 +78,27 @@ int rowsPerPage()
     // A4 with 10 mm margins: 277 mm, less the page header, column header and page footer.
     return int((277.0 - 8 - 6 - 6) / 6);
 }
+
+// The folder where reports keep their rows (TMPDIR), as set for as long as it lives.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const QString &folder)
+        : m_wasSet(qEnvironmentVariableIsSet("TMPDIR")), m_previous(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", folder.toLocal8Bit());
+    }
+    ~TemporaryFolder()
+    {
+        if (m_wasSet)
+            qputenv("TMPDIR", m_previous);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    bool m_wasSet;
+    QByteArray m_previous;
+};
 
 } // namespace
 
@@ -632,24 +654,42 @@ private slots:
         QVERIFY(heapInUse() < before + 1024 * 1024);
     }
 
-    // Without room for its rows a report says so instead of printing what it lost.
+    // Without room for its rows a report says so, naming the folder, instead of printing
+    // what it lost.
     void noRoomForTheRowsIsAnError()
     {
         TestEnv env;
         fillRows(3);
         QTemporaryFile notAFolder;
         QVERIFY(notAFolder.open());
-        const bool tmpSet = qEnvironmentVariableIsSet("TMPDIR");
-        const QByteArray tmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", notAFolder.fileName().toLocal8Bit());
+        const TemporaryFolder temporary(notAFolder.fileName());
         ListTestLayout layout;
         layout.query.open();
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, layout.report.prepare());
-        if (tmpSet)
-            qputenv("TMPDIR", tmp);
-        else
-            qunsetenv("TMPDIR");
         QCOMPARE(layout.report.pageCount(), 0);
+    }
+
+    void fullFolderIsNamed()
+    {
+        TestEnv env;
+        fillRows(2000);
+        Database::connection("dCorvane").execute("update t set name=name||' " + QString(500, 'x') + "'");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("reports");
+        const SmallDisk disk(folder, 256 * 1024);
+        if (!disk.isMounted())
+            QSKIP("a disk of its own cannot be mounted here");
+        const TemporaryFolder temporary(folder);
+        ListTestLayout layout;
+        layout.query.open();
+        QString message;
+        try {
+            layout.report.prepare();
+        } catch (const std::runtime_error &e) {
+            message = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(message, "The report could not keep its rows in a temporary file: the folder " + folder +
+                              " is full. Free some space there and run the report again.");
     }
 
     void twoThousandRowsRenderUnderASecond()
