@@ -692,6 +692,56 @@ private slots:
                               " is full. Free some space there and run the report again.");
     }
 
+    // The temporary file cut short under a prepared report: painting a page raises the
+    // message, the preview keeps a blank page and tells it once, and a PDF says why it failed.
+    void rowsLostFromTheFileAreTold()
+    {
+        TestEnv env;
+        fillRows(rowsPerPage() * 2 + 5);
+        QTemporaryDir folder;
+        const TemporaryFolder temporary(folder.path());
+        ListTestLayout layout;
+        layout.query.open();
+        QCOMPARE(layout.report.prepare(), 3);
+        // The file may have no name while it is open: it is cut short through this process's
+        // handle on it.
+        int cut = 0;
+        const QDir handles("/proc/self/fd");
+        for (const QString &handle : handles.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (QFileInfo(handles.filePath(handle)).symLinkTarget().startsWith(folder.path() + "/"))
+                cut += QFile::resize(handles.filePath(handle), 0) ? 1 : 0;
+        QCOMPARE(cut, 1);
+        const QString message = "The report could not read its rows back from its temporary file in the folder " +
+                                folder.path() + ": the file holds less than was written to it. Run the report again.";
+
+        QImage image(210, 297, QImage::Format_RGB32);
+        QPainter painter(&image);
+        try {
+            layout.report.paintPage(painter, 1);
+            QFAIL("no exception");
+        } catch (const std::runtime_error &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), message);
+        }
+        painter.end();
+
+        QString failure;
+        QVERIFY(!layout.report.exportPdf(folder.filePath("lost.pdf"), &failure));
+        QCOMPARE(failure, message);
+
+        ReportPreview preview(layout.report);
+        preview.show();
+        const QImage page = preview.view()->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage blank(page.size(), QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QCOMPARE(page, blank);
+        QTRY_COMPARE(env.prompts().texts(), QStringList{message});
+        QCOMPARE(env.prompts().shown.back().kind, QString("error"));
+        preview.findChild<QAction *>("nextPage")->trigger();
+        preview.view()->grab();
+        QTest::qWait(20);
+        QCOMPARE(env.prompts().texts(), QStringList{message});
+    }
+
     void twoThousandRowsRenderUnderASecond()
     {
         TestEnv env;

@@ -273,12 +273,21 @@ void ReportStore::finish()
         failWriting(errno, m_file.bytesToWrite());
 }
 
+// A record that cannot be read back whole (the file was cut short or cannot be read) is an
+// error: a page never shows what the report lost.
 QByteArray ReportStore::readRecord(qint64 at)
 {
     qint32 size = 0;
-    if (!m_file.seek(at) || m_file.read(reinterpret_cast<char *>(&size), sizeof size) != sizeof size)
-        return QByteArray();
-    return m_file.read(size);
+    const bool sized =
+        m_file.seek(at) && m_file.read(reinterpret_cast<char *>(&size), sizeof size) == sizeof size && size > 0;
+    const QByteArray record = sized ? m_file.read(size) : QByteArray();
+    if (!sized || record.size() != size)
+        fail(QStringLiteral("The report could not read its rows back from its temporary file in the folder %1: %2. "
+                            "Run the report again.")
+                 .arg(folder(), m_file.error() != QFileDevice::NoError
+                                    ? m_file.errorString()
+                                    : QStringLiteral("the file holds less than was written to it")));
+    return record;
 }
 
 ReportRowPtr ReportStore::row(qint64 at)

@@ -26,7 +26,8 @@ public:
     void finish();
 
     // The records kept at those places. Rows read back are remembered until forget(), so a
-    // page reads each of its rows and their masters once.
+    // page reads each of its rows and their masters once. Throws, naming the folder, when
+    // the file no longer gives back what was kept.
     ReportRowPtr row(qint64 at);
     std::vector<QString> texts(qint64 at);
     void forget();
