@@ -1,8 +1,10 @@
 #include "admin/UserGroupsDialog.h"
 
+#include "core/RightsRoutines.h"
 #include "core/SqlRoutines.h"
 #include "frame/FormHelper.h"
 #include "platform/Database.h"
+#include "platform/Prompts.h"
 
 #include <QLineEdit>
 
@@ -44,8 +46,15 @@ void UserGroupsDialog::toggleCurrentGroup()
         return;
     const int group = grid->current(QStringLiteral("grpid")).toInt();
     const QString member = grid->current(QStringLiteral("RIGHTS")).toString();
-    if (!FormHelper::runTransaction([&] { SetUserDepartment(group, m_userId, ConnectionName::Main, member); }))
+    bool asShown = true;
+    if (!FormHelper::runTransaction([&] { asShown = RightsRoutines::toggleGroup(m_userId, group, member); }))
         return;
+    if (!asShown)
+        Prompts::current().inform(
+            QStringLiteral(
+                "The membership of the group %1 was changed at another workstation after this list was loaded. "
+                "Nothing was saved: the list now shows it as stored.")
+                .arg(grid->current(QStringLiteral("groupname")).toString()));
     txtSearch->clear();
     reload(QString());
     grid->locate(QStringLiteral("grpid"), group);

@@ -1,6 +1,7 @@
 #pragma once
 // The user groups of one user: every group of servgroup with "YES" when the user belongs
-// to it and "NO" otherwise; a double-click on a group toggles the membership.
+// to it and "NO" otherwise; a double-click on a group toggles the membership, while it is
+// still as the grid shows it (another workstation may have toggled it meanwhile).
 
 #include "admin/AdminGridDialog.h"
 

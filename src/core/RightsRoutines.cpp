@@ -64,6 +64,18 @@ void copy(int sourceUserId, int targetUserId)
     }
 }
 
+bool toggleGroup(int userId, int grpId, const QString &shown)
+{
+    Query q;
+    q.add(QStringLiteral("select count(*) as cnt from userdepart where grpid=:grpid and userid=:userid"));
+    q.bind(QStringLiteral("grpid"), grpId).bind(QStringLiteral("userid"), userId);
+    q.open();
+    if ((q.integer(QStringLiteral("cnt")) > 0) != (shown == QLatin1String("YES")))
+        return false;
+    SetUserDepartment(grpId, userId, ConnectionName::Main, shown);
+    return true;
+}
+
 QString allUsersSql(const SqlDialect &dialect, const QString &search)
 {
     QStringList lines{QStringLiteral(" select a.userid, a.username, "),

@@ -1,7 +1,7 @@
 #pragma once
 // Writing the menu rights (table usermenu): revoking, granting under a drawn key and
-// copying one user's rights to another. Each runs inside the caller's transaction on
-// dCorvane.
+// copying one user's rights to another; and a user's groups (table userdepart). Each runs
+// inside the caller's transaction on dCorvane.
 
 #include <QString>
 
@@ -18,6 +18,11 @@ void grant(int userId, int menuId);
 // of menusys. The source's rows are read before the target's are deleted, so copying a
 // user onto himself leaves his rights as they were.
 void copy(int sourceUserId, int targetUserId);
+
+// Turns the user's membership of the group around from what the user groups grid showed
+// ("YES": a member, "NO": not one). False, with nothing written, when the membership is no
+// longer as shown: another workstation changed it since the grid was loaded.
+bool toggleGroup(int userId, int grpId, const QString &shown);
 
 // Every user with "Yes" or "No" in column Rights for the menu id (:menuid), filtered by a
 // name search when one is given, by name.

@@ -68,6 +68,26 @@ void updateUser(const UserRecord &user)
     q.exec();
 }
 
+// Inside the save's transaction: the login id and the user name (unique, ignoring case) are
+// no other user's, also when another workstation took one after the dialog's checks.
+void requireUnique(const UserRecord &user, int userId)
+{
+    const auto taken = [userId](const QString &column, const QString &value) {
+        Query q(ConnectionName::Users);
+        q.add(QStringLiteral("select count(*) as cnt from userlist where ") + column +
+              QStringLiteral("=:value and userid<>:userid"));
+        q.bind(QStringLiteral("value"), value).bind(QStringLiteral("userid"), userId);
+        q.open();
+        return q.integer(QStringLiteral("cnt")) > 0;
+    };
+    if (taken(QStringLiteral("loginid"), user.loginId))
+        throw DbError(QStringLiteral("Login Id ") + user.loginId +
+                      QStringLiteral(" already exists. Nothing was saved."));
+    const QString name = user.userName.toUpper();
+    if (taken(QStringLiteral("username"), name))
+        throw DbError(QStringLiteral("User Name ") + name + QStringLiteral(" already exists. Nothing was saved."));
+}
+
 // Copies over an existing photo; a photo that cannot be copied leaves the user without one.
 void copyPhoto(const QString &from, int userId)
 {
@@ -164,12 +184,14 @@ int save(const UserRecord &user, SaveMode mode, const QString &photoFile)
         if (mode == SaveMode::Insert) {
             // Drawn under the write lock: the id shown when the dialog opened may be taken meanwhile.
             userId = nextUserId(ConnectionName::Users);
+            requireUnique(user, userId);
             insertUser(user, userId);
             connection.server().createLogin(user.loginId, user.password);
         } else {
             // Another workstation may have changed the user since the dialog read it.
             requireRowAsRead(user.asRead, storedUser(ConnectionName::Users, userId),
                              QStringLiteral("User ") + QString::number(userId));
+            requireUnique(user, userId);
             if (user.setPassword)
                 connection.server().changeLoginPassword(user.loginId, user.password);
             updateUser(user);

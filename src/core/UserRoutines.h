@@ -53,7 +53,8 @@ QString photoPath(int userId);
 // Saves the user in one transaction on the user administration's connection, which the
 // caller has connected, then grants the server's sysadmin role; the photo file, when given,
 // is copied to the saved user's photo path. An edit is saved only while the user is still
-// as read (asRead). Returns the saved user id; throws on any error, with nothing saved.
+// as read (asRead), and any save only while the login id and the user name are no other
+// user's. Returns the saved user id; throws on any error, with nothing saved.
 int save(const UserRecord &user, SaveMode mode, const QString &photoFile);
 
 } // namespace UserRoutines

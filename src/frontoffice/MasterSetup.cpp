@@ -96,10 +96,11 @@ MasterSetup::RowReader MasterSetup::tableRow(const QString &table, const QString
     return [=](const QVariant &key) { return readRow(ConnectionName::Main, table, keyColumn, key); };
 }
 
-void MasterSetup::editsRow(const QString &noun, RowReader read)
+void MasterSetup::editsRow(const QString &noun, RowReader read, Key key)
 {
     m_noun = noun;
     m_read = std::move(read);
+    m_keySource = key;
 }
 
 QString MasterSetup::rowTitle() const
@@ -148,6 +149,9 @@ void MasterSetup::save()
             requireRowAsRead(m_stored, now, rowTitle());
             if (const QString refusal = notEditable(now); !refusal.isEmpty())
                 throw DbError(refusal + QStringLiteral(" Nothing was saved."));
+        } else if (m_keySource == Key::Typed && !m_read(savedKey()).isEmpty()) {
+            throw DbError(m_noun + QLatin1Char(' ') + savedKey().toString() +
+                          QStringLiteral(" already exists: it was added at another workstation. Nothing was saved."));
         }
         saveRecord();
     });

@@ -71,7 +71,10 @@ protected:
     static bool refuseEntry(QWidget *box, const QString &message);
 
     // What an edit reads: the row, named in messages as `noun` and its key ("Item 104").
-    void editsRow(const QString &noun, RowReader read);
+    // A key the user types (Typed) is read by an insert too, inside its transaction: a row
+    // of that key added at another workstation since the checks refuses the save.
+    enum class Key { Drawn, Typed };
+    void editsRow(const QString &noun, RowReader read, Key key = Key::Drawn);
     // Fills the boxes from a row as stored.
     virtual void showRow(const RowValues &row) = 0;
     // Why a row as stored cannot be opened for editing; empty when it can.
@@ -107,6 +110,7 @@ private:
     bool m_prepared = false;
     QString m_noun;
     RowReader m_read;
+    Key m_keySource = Key::Drawn;
     QVariant m_key;     // the row being edited
     RowValues m_stored; // that row as the boxes show it
 };

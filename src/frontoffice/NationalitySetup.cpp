@@ -18,7 +18,7 @@ NationalitySetup::NationalitySetup(QWidget *parent)
     txtNationality->setMinimumWidth(280);
     requireText(txtNatId, QStringLiteral("Enter the nationality code."));
     requireText(txtNationality, QStringLiteral("Enter the nationality."));
-    editsRow(QStringLiteral("Nationality"), tableRow(QStringLiteral("nation"), QStringLiteral("natid")));
+    editsRow(QStringLiteral("Nationality"), tableRow(QStringLiteral("nation"), QStringLiteral("natid")), Key::Typed);
 }
 
 void NationalitySetup::showRow(const RowValues &row)

@@ -50,7 +50,7 @@ RoomSetup::RoomSetup(QWidget *parent)
     FormHelper::limitToColumn(txtRemarks, QStringLiteral("roomrack"), QStringLiteral("remarks"));
     txtRemarks->setMinimumWidth(320);
     requireText(txtRoomNo, QStringLiteral("Enter the room number."));
-    editsRow(QStringLiteral("Room"), tableRow(QStringLiteral("roomrack"), QStringLiteral("roomno")));
+    editsRow(QStringLiteral("Room"), tableRow(QStringLiteral("roomrack"), QStringLiteral("roomno")), Key::Typed);
     requireText(txtRmGroup, QStringLiteral("Choose the room group."));
 
     enterMoves(txtRoomNo, cboRmType);

@@ -3,14 +3,17 @@
 #include "platform/FileSystemCheck.h"
 #include "platform/ServerAdapter.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QStorageInfo>
 #include <QUuid>
 #include <sqlite3.h>
+#include <unistd.h>
 
 // ---------------------------------------------------------------- dates
 
@@ -149,13 +152,48 @@ DbBusyError::DbBusyError()
 }
 
 namespace {
-// The driver reports the engine's result code (the primary code in its low byte);
-// busy and locked both mean the lock was not had within the busy timeout.
-[[noreturn]] void throwError(const QSqlError &error)
+// The engine's "database or disk is full" in words, naming the folder without room. A read
+// fills only the temporary files of its sorts and groupings, which the engine keeps in the
+// first writable of SQLITE_TMPDIR, TMPDIR, /var/tmp, /usr/tmp, /tmp and the current folder
+// (unless the program names one); a write fills the database file's folder, or that
+// temporary folder when it lies on another disk with less room.
+QString diskFullMessage(const Connection &connection, const QString &sql)
+{
+    QString temporary = QDir::currentPath();
+    if (sqlite3_temp_directory) {
+        temporary = QString::fromLocal8Bit(sqlite3_temp_directory);
+    } else {
+        for (const QByteArray &folder : {qgetenv("SQLITE_TMPDIR"), qgetenv("TMPDIR"), QByteArray("/var/tmp"),
+                                         QByteArray("/usr/tmp"), QByteArray("/tmp")})
+            if (!folder.isEmpty() && QFileInfo(QString::fromLocal8Bit(folder)).isDir() &&
+                ::access(folder.constData(), W_OK | X_OK) == 0) {
+                temporary = QString::fromLocal8Bit(folder);
+                break;
+            }
+    }
+    const QString own = QFileInfo(connection.filePath()).absolutePath();
+    const QStorageInfo ownDisk(own), temporaryDisk(temporary);
+    if (sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+        connection.filePath() == QLatin1String(":memory:") ||
+        (ownDisk.device() != temporaryDisk.device() && temporaryDisk.bytesAvailable() < ownDisk.bytesAvailable()))
+        return QStringLiteral("The disk is full: the folder %1, where the database keeps the temporary files of a "
+                              "long list or report, has no space left. Free some space there and try again.")
+            .arg(QDir::cleanPath(temporary));
+    return QStringLiteral("The disk is full: the folder %1, where the database keeps its file, has no space left. "
+                          "Free some space there and try again.")
+        .arg(own);
+}
+
+// The driver reports the engine's result code (the primary code in its low byte); busy
+// and locked both mean the lock was not had within the busy timeout. sql is the statement
+// that failed.
+[[noreturn]] void throwError(const QSqlError &error, const Connection &connection, const QString &sql)
 {
     const int code = error.nativeErrorCode().toInt() & 0xff;
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
         throw DbBusyError();
+    if (code == SQLITE_FULL)
+        throw DbError(diskFullMessage(connection, sql));
     throw DbError(error.text());
 }
 
@@ -225,7 +263,7 @@ void Connection::execute(const QString &sql)
 {
     QSqlQuery q(m_db);
     if (!q.exec(sql))
-        throwError(q.lastError());
+        throwError(q.lastError(), *this, sql);
 }
 
 void Connection::startTransaction()
@@ -521,7 +559,7 @@ void Query::prepareAndBind()
     if (out != m_preparedSql) {
         m_preparedSql.clear();
         if (!m_query.prepare(out))
-            throwError(m_query.lastError());
+            throwError(m_query.lastError(), m_connection, out);
         m_preparedSql = out;
     }
     for (int k = 0; k < values.size(); ++k)
@@ -532,7 +570,7 @@ void Query::open()
 {
     prepareAndBind();
     if (!m_query.exec())
-        throwError(m_query.lastError());
+        throwError(m_query.lastError(), m_connection, m_preparedSql);
     const QSqlRecord rec = m_query.record();
     m_columns.clear();
     for (int i = 0; i < rec.count(); ++i)
@@ -547,7 +585,7 @@ int Query::exec()
 {
     prepareAndBind();
     if (!m_query.exec())
-        throwError(m_query.lastError());
+        throwError(m_query.lastError(), m_connection, m_preparedSql);
     const int changed = m_query.numRowsAffected();
     m_query.finish();
     return changed;
@@ -562,7 +600,7 @@ void Query::next()
         ++m_rowCount;
     } else {
         if (m_query.lastError().isValid())
-            throwError(m_query.lastError());
+            throwError(m_query.lastError(), m_connection, m_preparedSql);
         m_eof = true;
         m_row.clear();
     }

@@ -2,6 +2,7 @@
 // copying rights, and user groups; the main window follows the rights at its next start.
 
 #include "ModalDriver.h"
+#include "OtherWorkstation.h"
 #include "TestEnv.h"
 
 #include "admin/AdminCommands.h"
@@ -297,6 +298,36 @@ private slots:
         groups.toggleCurrentGroup();
         QCOMPARE(countRows("select count(*) from userdepart where userid=2"), 0);
         QCOMPARE(countRows("select count(*) from userdepart where userid=3"), 1);
+    }
+
+    // Another workstation changed the membership after the grid was loaded: the toggle
+    // writes nothing, says so and shows the membership as stored, either way round.
+    void groupChangedElsewhereIsNotToggled()
+    {
+        TestEnv env;
+        addUsers();
+        execSql("insert into servgroup (grpid, groupname) values (1, 'BAR'), (2, 'KITCHEN')");
+        OtherWorkstation other(env.databaseFile());
+        UserGroupsDialog groups(2);
+        groups.show();
+        QVERIFY(groups.grid->locate("grpid", 2));
+        QCOMPARE(groups.grid->current("RIGHTS").toString(), QString("NO"));
+        const QStringList told{"The membership of the group KITCHEN was changed at another workstation after this "
+                               "list was loaded. Nothing was saved: the list now shows it as stored."};
+
+        other.at([] { execSql("insert into userdepart (grpid, userid) values (2, 2)"); });
+        groups.toggleCurrentGroup();
+        QCOMPARE(env.prompts().texts(), told);
+        QCOMPARE(countRows("select count(*) from userdepart where userid=2 and grpid=2"), 1);
+        QCOMPARE(groups.grid->current("grpid").toInt(), 2);
+        QCOMPARE(groups.grid->current("RIGHTS").toString(), QString("YES"));
+
+        env.prompts().reset();
+        other.at([] { execSql("delete from userdepart where userid=2"); });
+        groups.toggleCurrentGroup();
+        QCOMPARE(env.prompts().texts(), told);
+        QCOMPARE(countRows("select count(*) from userdepart where userid=2"), 0);
+        QCOMPARE(groups.grid->current("RIGHTS").toString(), QString("NO"));
     }
 
     void menuItemsOpenTheForms()

@@ -3,6 +3,7 @@
 
 #include "ModalDriver.h"
 #include "OtherWorkstation.h"
+#include "RacingPrompts.h"
 #include "TestEnv.h"
 
 #include "admin/AdminCommands.h"
@@ -264,6 +265,67 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(sqlValue("select status||' '||discount from userlist where userid=2").toString(),
                  QString("Deactive 1"));
+    }
+
+    // The login id and the user name are unique (ignoring case): one taken before the save,
+    // also by another workstation while the question was open, is refused in words with
+    // nothing written.
+    void takenLoginIdOrNameIsRefused_data()
+    {
+        QTest::addColumn<bool>("edit"); // user 2, WAITER, renamed
+        QTest::addColumn<QString>("loginId");
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("elsewhere"); // run at another workstation during the question
+        QTest::addColumn<QString>("message");
+        const QString otherUser =
+            "insert into userlist (USERID, loginid, USERNAME, PASSWORD) values (5, '%1', '%2', '')";
+        QTest::newRow("login id of the super user") << false << "ADMIN"
+                                                    << "SOMEONE"
+                                                    << ""
+                                                    << "Login Id ADMIN already exists. Nothing was saved.";
+        QTest::newRow("login id added elsewhere")
+            << false << "CLERK"
+            << "CLERK" << otherUser.arg("clerk", "OTHER DESK") << "Login Id CLERK already exists. Nothing was saved.";
+        QTest::newRow("user name added elsewhere")
+            << false << "CLERK"
+            << "CLERK" << otherUser.arg("DESK", "clerk") << "User Name CLERK already exists. Nothing was saved.";
+        QTest::newRow("renamed to a name added elsewhere")
+            << true << "WAITER"
+            << "CASHIER" << otherUser.arg("CSH", "CASHIER") << "User Name CASHIER already exists. Nothing was saved.";
+    }
+    void takenLoginIdOrNameIsRefused()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, loginId);
+        QFETCH(QString, userName);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, message);
+        TestEnv env;
+        addUser(2, "WAITER", "WAITER");
+        OtherWorkstation other(env.databaseFile());
+        auto prompts = std::make_unique<RacingPrompts>();
+        RacingPrompts &racing = *prompts;
+        Prompts::install(std::move(prompts));
+        racing.duringQuestion = [&] {
+            if (!elsewhere.isEmpty())
+                other.at([&] { execSql(elsewhere); });
+        };
+        racing.answers.push_back(Prompts::Yes);
+
+        UserSetup dialog(edit ? SaveMode::Edit : SaveMode::Insert);
+        if (edit)
+            dialog.loadUser(2);
+        dialog.show();
+        dialog.txtLoginId->setText(loginId);
+        dialog.txtUserName->setText(userName);
+        if (!edit)
+            typePasswords(dialog, "abcde", "abcde");
+        dialog.btnSave->click();
+        QCOMPARE(racing.texts(), QStringList({"All Information Correct", message}));
+        QCOMPARE(racing.shown.back().kind, QString("error"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(countRows("select count(*) from userlist"), elsewhere.isEmpty() ? 2 : 3);
+        QCOMPARE(sqlValue("select username from userlist where userid=2").toString(), QString("WAITER"));
     }
 
     // Login ids name server logins; the login finds users by name.

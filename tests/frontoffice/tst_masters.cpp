@@ -14,6 +14,7 @@
 #include "frontoffice/ItemList.h"
 #include "frontoffice/ItemSetup.h"
 #include "frontoffice/NationalitySetup.h"
+#include "frontoffice/RoomSetup.h"
 #include "frontoffice/Seeks.h"
 #include "platform/Database.h"
 #include "platform/Shell.h"
@@ -612,6 +613,64 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(countRows("select count(*) from nation"), 7);
         QCOMPARE(countRows("select count(*) from nation where nationality='INDIAN'"), 1);
+    }
+
+    // A typed key that another workstation stores while the save question is open: the
+    // insert is refused in words inside its transaction and the other row stays as stored.
+    void typedKeyAddedElsewhereIsRefused_data()
+    {
+        QTest::addColumn<QString>("master");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("storedNow");
+        QTest::newRow("room")
+            << "room"
+            << "insert into roomrack (roomno, rmtype, rmgrp, rmstatus) values (106, 'TWIN', 102, 'VC')"
+            << "Room 106 already exists: it was added at another workstation. Nothing was saved."
+            << "select rmtype||' '||rmgrp from roomrack where roomno=106"
+            << "TWIN 102";
+        QTest::newRow("nationality in other case")
+            << "nationality"
+            << "insert into nation (natid, nationality) values ('bt', 'BHUTANESE')"
+            << "Nationality BT already exists: it was added at another workstation. Nothing was saved."
+            << "select group_concat(natid||' '||nationality) from nation where natid='BT'"
+            << "bt BHUTANESE";
+    }
+    void typedKeyAddedElsewhereIsRefused()
+    {
+        QFETCH(QString, master);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        QFETCH(QString, storedNow);
+        TestEnv env(true);
+        OtherWorkstation other(env.databaseFile());
+        auto prompts = std::make_unique<RacingPrompts>();
+        RacingPrompts &racing = *prompts;
+        Prompts::install(std::move(prompts));
+        racing.duringQuestion = [&] { other.at([&] { execSql(elsewhere); }); };
+        racing.answers.push_back(Prompts::Yes);
+
+        std::unique_ptr<MasterSetup> setup;
+        if (master == "room") {
+            auto room = std::make_unique<RoomSetup>();
+            room->show();
+            room->txtRoomNo->setText("106");
+            room->txtRmGroup->setText("101");
+            setup = std::move(room);
+        } else {
+            auto nation = std::make_unique<NationalitySetup>();
+            nation->show();
+            nation->txtNatId->setText("BT");
+            nation->txtNationality->setText("DRUK");
+            setup = std::move(nation);
+        }
+        setup->btnSave->click();
+        QCOMPARE(racing.texts(), QStringList({"Are You Sure", message}));
+        QCOMPARE(racing.shown.back().kind, QString("error"));
+        QVERIFY(setup->isVisible());
+        QCOMPARE(sqlValue(stored).toString(), storedNow);
     }
 
     void addingFromALookupWithF6()

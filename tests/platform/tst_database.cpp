@@ -1,3 +1,5 @@
+#include "SmallDisk.h"
+
 #include "platform/Database.h"
 
 #include <QElapsedTimer>
@@ -62,14 +64,32 @@ private:
     void (*m_signal)(int) = nullptr;
 };
 
+// The text of the DbError that work raises; empty when it raises none.
+QString failure(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const DbError &e) {
+        return e.text();
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestDatabase : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
+    QString engineTemp() const { return dir.filePath("engine-temp"); }
 
 private slots:
-    void initTestCase() { Database::setBusyTimeout(300); }
+    void initTestCase()
+    {
+        Database::setBusyTimeout(300);
+        // The engine reads its temporary folder once, before the first connection opens.
+        QVERIFY(QDir().mkpath(engineTemp()));
+        qputenv("SQLITE_TMPDIR", engineTemp().toLocal8Bit());
+    }
 
     void init()
     {
@@ -135,6 +155,40 @@ private slots:
         q.open();
         QCOMPARE(q.integer("n"), 1);
         QVERIFY(!Database::connection("dcorvane").inTransaction());
+    }
+
+    // "database or disk is full" in words, naming the folder without room: a write fills
+    // the database file's folder (here the engine's temporary folder is on the same disk).
+    void fullDatabaseIsSaidInWords()
+    {
+        Query pages;
+        pages.add("PRAGMA page_count");
+        pages.open();
+        Database::connection("dCorvane").execute("PRAGMA max_page_count=" + pages.str("page_count"));
+        QCOMPARE(failure([] { Query().add("insert into t (id, name) values (1, randomblob(100000))").exec(); }),
+                 "The disk is full: the folder " + dir.path() +
+                     ", where the database keeps its file, has no space left. Free some space there and try again.");
+        QCOMPARE(count(Database::connection("dCorvane")), 0);
+    }
+
+    // A select whose sort does not fit in memory fills the engine's temporary folder.
+    void fullTemporaryFolderIsSaidInWords()
+    {
+        Connection &c = Database::connection("dCorvane");
+        c.execute("with recursive k(i) as (select 1 union all select i+1 from k where i<20000) "
+                  "insert into t (id, name) select i, hex(randomblob(60)) from k");
+        c.execute("PRAGMA cache_size=16");
+        const SmallDisk disk(engineTemp(), 256 * 1024);
+        if (!disk.isMounted())
+            QSKIP("a disk of its own cannot be mounted here");
+        QCOMPARE(failure([] {
+                     Query q;
+                     q.add("select name from t order by name");
+                     q.open();
+                 }),
+                 "The disk is full: the folder " + engineTemp() +
+                     ", where the database keeps the temporary files of a long list or report, has no space left. "
+                     "Free some space there and try again.");
     }
 
     void failedStatementThrowsWithText()

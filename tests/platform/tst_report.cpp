@@ -1,4 +1,5 @@
 #include "ReportText.h"
+#include "SmallDisk.h"
 #include "TestEnv.h"
 
 #include "platform/Database.h"
@@ -77,6 +78,27 @@ int rowsPerPage()
     // A4 with 10 mm margins: 277 mm, less the page header, column header and page footer.
     return int((277.0 - 8 - 6 - 6) / 6);
 }
+
+// The folder where reports keep their rows (TMPDIR), as set for as long as it lives.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const QString &folder)
+        : m_wasSet(qEnvironmentVariableIsSet("TMPDIR")), m_previous(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", folder.toLocal8Bit());
+    }
+    ~TemporaryFolder()
+    {
+        if (m_wasSet)
+            qputenv("TMPDIR", m_previous);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    bool m_wasSet;
+    QByteArray m_previous;
+};
 
 } // namespace
 
@@ -632,24 +654,92 @@ private slots:
         QVERIFY(heapInUse() < before + 1024 * 1024);
     }
 
-    // Without room for its rows a report says so instead of printing what it lost.
+    // Without room for its rows a report says so, naming the folder, instead of printing
+    // what it lost.
     void noRoomForTheRowsIsAnError()
     {
         TestEnv env;
         fillRows(3);
         QTemporaryFile notAFolder;
         QVERIFY(notAFolder.open());
-        const bool tmpSet = qEnvironmentVariableIsSet("TMPDIR");
-        const QByteArray tmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", notAFolder.fileName().toLocal8Bit());
+        const TemporaryFolder temporary(notAFolder.fileName());
         ListTestLayout layout;
         layout.query.open();
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, layout.report.prepare());
-        if (tmpSet)
-            qputenv("TMPDIR", tmp);
-        else
-            qunsetenv("TMPDIR");
         QCOMPARE(layout.report.pageCount(), 0);
+    }
+
+    void fullFolderIsNamed()
+    {
+        TestEnv env;
+        fillRows(2000);
+        Database::connection("dCorvane").execute("update t set name=name||' " + QString(500, 'x') + "'");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("reports");
+        const SmallDisk disk(folder, 256 * 1024);
+        if (!disk.isMounted())
+            QSKIP("a disk of its own cannot be mounted here");
+        const TemporaryFolder temporary(folder);
+        ListTestLayout layout;
+        layout.query.open();
+        QString message;
+        try {
+            layout.report.prepare();
+        } catch (const std::runtime_error &e) {
+            message = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(message, "The report could not keep its rows in a temporary file: the folder " + folder +
+                              " is full. Free some space there and run the report again.");
+    }
+
+    // The temporary file cut short under a prepared report: painting a page raises the
+    // message, the preview keeps a blank page and tells it once, and a PDF says why it failed.
+    void rowsLostFromTheFileAreTold()
+    {
+        TestEnv env;
+        fillRows(rowsPerPage() * 2 + 5);
+        QTemporaryDir folder;
+        const TemporaryFolder temporary(folder.path());
+        ListTestLayout layout;
+        layout.query.open();
+        QCOMPARE(layout.report.prepare(), 3);
+        // The file may have no name while it is open: it is cut short through this process's
+        // handle on it.
+        int cut = 0;
+        const QDir handles("/proc/self/fd");
+        for (const QString &handle : handles.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (QFileInfo(handles.filePath(handle)).symLinkTarget().startsWith(folder.path() + "/"))
+                cut += QFile::resize(handles.filePath(handle), 0) ? 1 : 0;
+        QCOMPARE(cut, 1);
+        const QString message = "The report could not read its rows back from its temporary file in the folder " +
+                                folder.path() + ": the file holds less than was written to it. Run the report again.";
+
+        QImage image(210, 297, QImage::Format_RGB32);
+        QPainter painter(&image);
+        try {
+            layout.report.paintPage(painter, 1);
+            QFAIL("no exception");
+        } catch (const std::runtime_error &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), message);
+        }
+        painter.end();
+
+        QString failure;
+        QVERIFY(!layout.report.exportPdf(folder.filePath("lost.pdf"), &failure));
+        QCOMPARE(failure, message);
+
+        ReportPreview preview(layout.report);
+        preview.show();
+        const QImage page = preview.view()->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage blank(page.size(), QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QCOMPARE(page, blank);
+        QTRY_COMPARE(env.prompts().texts(), QStringList{message});
+        QCOMPARE(env.prompts().shown.back().kind, QString("error"));
+        preview.findChild<QAction *>("nextPage")->trigger();
+        preview.view()->grab();
+        QTest::qWait(20);
+        QCOMPARE(env.prompts().texts(), QStringList{message});
     }
 
     void twoThousandRowsRenderUnderASecond()

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -521,7 +522,7 @@ void Report::paintPage(QPainter &painter, int page) const
                     painter.drawRect(toDevice(e.rect, top));
                 continue;
             }
-            QString text = texts[i];
+            QString text = i < texts.size() ? texts[i] : QString();
             if (e.kind == ReportElement::Label)
                 text = e.caption;
             else if (e.kind == ReportElement::PageNumber)
@@ -548,6 +549,11 @@ void Report::paintPage(QPainter &painter, int page) const
     };
 
     painter.save();
+    // A page whose rows cannot be read back raises with the painter and the store as they were.
+    const auto restore = qScopeGuard([&] {
+        m_store->forget();
+        painter.restore();
+    });
     const Page &bands = m_pages[size_t(page)];
     // The bands around the page show the fields of its first row, the footer of its last.
     const bool empty = bands.first == bands.end;
@@ -563,8 +569,6 @@ void Report::paintPage(QPainter &painter, int page) const
         y = bodyBottom();
         paint(pageFooter, empty ? -1 : m_stream[bands.end - 1].row);
     }
-    m_store->forget();
-    painter.restore();
 }
 
 namespace {
@@ -577,7 +581,7 @@ QPageRanges requestedPages(const QPagedPaintDevice &device)
 }
 } // namespace
 
-bool Report::print(QPagedPaintDevice &device) const
+bool Report::print(QPagedPaintDevice &device, QString *failure) const
 {
     std::vector<int> pages;
     const QPageRanges ranges = requestedPages(device);
@@ -590,19 +594,26 @@ bool Report::print(QPagedPaintDevice &device) const
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            device.newPage();
-        paintPage(painter, pages[i]);
+    try {
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                device.newPage();
+            paintPage(painter, pages[i]);
+        }
+    } catch (const std::exception &e) {
+        painter.end();
+        if (failure)
+            *failure = QString::fromUtf8(e.what());
+        return false;
     }
     return painter.end();
 }
 
-bool Report::exportPdf(const QString &fileName) const
+bool Report::exportPdf(const QString &fileName, QString *failure) const
 {
     QPdfWriter writer(fileName);
     writer.setResolution(300);
-    return print(writer);
+    return print(writer, failure);
 }
 
 void Report::preview(QWidget *parent)

@@ -218,10 +218,13 @@ public:
     int prepare();
     int pageCount() const;
 
-    void paintPage(QPainter &painter, int page) const; // in the painter's device coordinates
-    // Every page, or the page range a print dialog chose; false when the device fails.
-    bool print(QPagedPaintDevice &device) const;
-    bool exportPdf(const QString &fileName) const;
+    // In the painter's device coordinates. Throws when the page's rows cannot be read back
+    // from the report's temporary file.
+    void paintPage(QPainter &painter, int page) const;
+    // Every page, or the page range a print dialog chose; false when the device fails, or
+    // when a page cannot be painted: failure, when given, then says why.
+    bool print(QPagedPaintDevice &device, QString *failure = nullptr) const;
+    bool exportPdf(const QString &fileName, QString *failure = nullptr) const;
     void preview(QWidget *parent = nullptr); // the modal preview window
 
 private:

@@ -53,8 +53,10 @@ void deliver(Report &report, const QString &mode)
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    if (!report.print(printer))
-        Prompts::current().error(QCoreApplication::translate("Report", "The report could not be printed."));
+    QString failure;
+    if (!report.print(printer, &failure))
+        Prompts::current().error(
+            failure.isEmpty() ? QCoreApplication::translate("Report", "The report could not be printed.") : failure);
 }
 
 } // namespace ReportOutput

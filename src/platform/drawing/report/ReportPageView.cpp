@@ -1,5 +1,6 @@
 #include "platform/drawing/report/ReportPageView.h"
 
+#include "platform/Prompts.h"
 #include "platform/drawing/report/Report.h"
 
 #include <QPainter>
@@ -110,12 +111,24 @@ const QImage &ReportPageView::picture()
     m_pictureDpi = dpi;
     if (m_report.pageCount() == 0)
         return m_picture;
-    QPainter painter(&m_picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    // The report paints from the top-left corner of the paper's printable area.
-    const QRectF printable = m_report.pageLayout().paintRect(QPageLayout::Inch);
-    painter.translate(printable.left() * dpi, printable.top() * dpi);
-    m_report.paintPage(painter, m_page);
+    try {
+        QPainter painter(&m_picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        // The report paints from the top-left corner of the paper's printable area.
+        const QRectF printable = m_report.pageLayout().paintRect(QPageLayout::Inch);
+        painter.translate(printable.left() * dpi, printable.top() * dpi);
+        m_report.paintPage(painter, m_page);
+    } catch (const std::exception &e) {
+        // Nothing may leave a paint event. The blank page is kept as the picture, so painting
+        // again under the message box does not fail again; the reason is shown once, after
+        // the event.
+        m_picture.fill(Qt::white);
+        if (!m_failureShown) {
+            m_failureShown = true;
+            QMetaObject::invokeMethod(
+                this, [text = QString::fromUtf8(e.what())] { Prompts::current().error(text); }, Qt::QueuedConnection);
+        }
+    }
     return m_picture;
 }

@@ -34,7 +34,8 @@ private:
     class Sheet;
     int dotsPerInch() const; // of the page as shown
     void layOut();
-    const QImage &picture(); // the page shown, painted at the first call after a change
+    // The page shown, painted at the first call after a change; blank when it cannot be.
+    const QImage &picture();
 
     const Report &m_report;
     Sheet *m_sheet;
@@ -44,4 +45,5 @@ private:
     QImage m_picture;
     int m_picturePage = -1;
     int m_pictureDpi = 0;
+    bool m_failureShown = false; // a page that could not be painted was told once
 };

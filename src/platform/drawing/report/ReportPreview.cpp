@@ -123,8 +123,9 @@ void ReportPreview::printReport()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_report.setPageLayout(m_printer.pageLayout());
-    if (!m_report.print(m_printer))
-        Prompts::current().error(tr("The report could not be printed."));
+    QString failure;
+    if (!m_report.print(m_printer, &failure))
+        Prompts::current().error(failure.isEmpty() ? tr("The report could not be printed.") : failure);
     m_view->relayout();
     updateStatus();
 }

@@ -2,6 +2,9 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
@@ -164,15 +167,32 @@ private:
     qsizetype m_left;
 };
 
-[[noreturn]] void fail(const QString &what)
+[[noreturn]] void fail(const QString &text)
 {
-    throw std::runtime_error(
-        QStringLiteral("The report could not keep its rows in a temporary file: %1").arg(what).toStdString());
+    throw std::runtime_error(text.toStdString());
 }
 
 } // namespace
 
 ReportStore::ReportStore() : m_file(QDir::tempPath() + QStringLiteral("/report-XXXXXX")) {}
+
+QString ReportStore::folder() const
+{
+    return QFileInfo(m_file.fileTemplate()).absolutePath();
+}
+
+// errno as the failed call left it, which names a full disk where a short write leaves the
+// file's own error unset; needed is what the file still had to take.
+void ReportStore::failWriting(int error, qint64 needed) const
+{
+    const QStorageInfo disk(folder());
+    if (error == ENOSPC || error == EDQUOT || (disk.isValid() && disk.bytesAvailable() < needed))
+        fail(QStringLiteral("The report could not keep its rows in a temporary file: the folder %1 is full. Free "
+                            "some space there and run the report again.")
+                 .arg(folder()));
+    fail(QStringLiteral("The report could not keep its rows in a temporary file in the folder %1: %2")
+             .arg(folder(), error ? QString::fromLocal8Bit(std::strerror(error)) : m_file.errorString()));
+}
 
 void ReportStore::clear()
 {
@@ -180,10 +200,9 @@ void ReportStore::clear()
     m_shapes.clear();
     m_pending.clear();
     m_written = 0;
-    if (!m_file.isOpen() && !m_file.open())
-        fail(m_file.errorString());
-    if (!m_file.resize(0))
-        fail(m_file.errorString());
+    errno = 0;
+    if ((!m_file.isOpen() && !m_file.open()) || !m_file.resize(0))
+        failWriting(errno, 0);
 }
 
 int ReportStore::shapeOf(const ReportRow &row)
@@ -207,8 +226,9 @@ void ReportStore::writePending()
 {
     if (m_pending.isEmpty())
         return;
+    errno = 0;
     if (!m_file.seek(m_written) || m_file.write(m_pending) != m_pending.size())
-        fail(m_file.errorString());
+        failWriting(errno, m_pending.size());
     m_written += m_pending.size();
     m_pending.truncate(0);
 }
@@ -248,16 +268,26 @@ qint64 ReportStore::keepTexts(const std::vector<QString> &texts)
 void ReportStore::finish()
 {
     writePending();
+    errno = 0;
     if (!m_file.flush())
-        fail(m_file.errorString());
+        failWriting(errno, m_file.bytesToWrite());
 }
 
+// A record that cannot be read back whole (the file was cut short or cannot be read) is an
+// error: a page never shows what the report lost.
 QByteArray ReportStore::readRecord(qint64 at)
 {
     qint32 size = 0;
-    if (!m_file.seek(at) || m_file.read(reinterpret_cast<char *>(&size), sizeof size) != sizeof size)
-        return QByteArray();
-    return m_file.read(size);
+    const bool sized =
+        m_file.seek(at) && m_file.read(reinterpret_cast<char *>(&size), sizeof size) == sizeof size && size > 0;
+    const QByteArray record = sized ? m_file.read(size) : QByteArray();
+    if (!sized || record.size() != size)
+        fail(QStringLiteral("The report could not read its rows back from its temporary file in the folder %1: %2. "
+                            "Run the report again.")
+                 .arg(folder(), m_file.error() != QFileDevice::NoError
+                                    ? m_file.errorString()
+                                    : QStringLiteral("the file holds less than was written to it")));
+    return record;
 }
 
 ReportRowPtr ReportStore::row(qint64 at)

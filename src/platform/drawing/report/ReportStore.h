@@ -21,11 +21,13 @@ public:
     // Where the row is kept, writing it (and its master row before it) the first time.
     qint64 keep(const ReportRow &row);
     qint64 keepTexts(const std::vector<QString> &texts);
-    // Done writing: what was kept can be read. Throws when the file could not take it all.
+    // Done writing: what was kept can be read. Throws when the file could not take it all,
+    // naming its folder (and saying so when that folder is full).
     void finish();
 
     // The records kept at those places. Rows read back are remembered until forget(), so a
-    // page reads each of its rows and their masters once.
+    // page reads each of its rows and their masters once. Throws, naming the folder, when
+    // the file no longer gives back what was kept.
     ReportRowPtr row(qint64 at);
     std::vector<QString> texts(qint64 at);
     void forget();
@@ -36,6 +38,8 @@ private:
     qint64 endRecord(qsizetype start);
     void writePending();
     QByteArray readRecord(qint64 at);
+    QString folder() const; // where the file is
+    [[noreturn]] void failWriting(int error, qint64 needed) const;
 
     QTemporaryFile m_file;
     qint64 m_written = 0;                                       // bytes in the file
