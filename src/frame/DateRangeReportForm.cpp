@@ -257,6 +257,8 @@ void DateRangeReportForm::arrange()
     for (const ReportColumn &c : std::as_const(m_columns))
         shown.append({ad && !c.adField.isEmpty() ? c.adField : c.field, c.title});
     ArrangeGrid(grid, m_model, shown);
+    if (isVisible())
+        WidenToColumns(grid);
 }
 
 QVariant DateRangeReportForm::current(const QString &field) const

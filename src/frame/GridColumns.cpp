@@ -1,11 +1,13 @@
 #include "frame/GridColumns.h"
 
 #include "platform/drawing/GridModel.h"
+#include "platform/drawing/WindowFit.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -137,4 +139,18 @@ void ArrangeGrid(QTableView *view, GridModel *model, const QList<GridColumn> &co
     }
     if (model->rowCount() > 0)
         view->setCurrentIndex(model->index(0, header->logicalIndex(0)));
+}
+
+void WidenToColumns(QTableView *grid)
+{
+    const int overflow = grid->horizontalHeader()->length() - grid->viewport()->width();
+    if (overflow <= 0)
+        return;
+    QWidget *window = grid->window();
+    // With room for the scroll bar that more rows bring.
+    const int grown = overflow + grid->verticalScrollBar()->sizeHint().width();
+    if (!window->testAttribute(Qt::WA_Moved))
+        window->move(window->x() - grown / 2, window->y());
+    window->resize(window->width() + grown, window->height());
+    WindowFit::fit(window);
 }

@@ -22,3 +22,8 @@ void PrepareReadOnlyGrid(QTableView *view);
 // The column of fillField (the last column when none is named) takes the width left over.
 void ArrangeGrid(QTableView *view, GridModel *model, const QList<GridColumn> &columns,
                  const QString &fillField = QString());
+
+// Widens the grid's window until its columns show whole, inside the screen: a list of long
+// names or addresses shows its last columns without scrolling where the screen has room. A
+// window centred by its opener stays centred; one placed by it keeps its left edge.
+void WidenToColumns(QTableView *grid);

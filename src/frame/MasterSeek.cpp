@@ -1,12 +1,9 @@
 #include "frame/MasterSeek.h"
 
 #include "frame/FormHelper.h"
-#include "platform/drawing/WindowFit.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 MasterSeek::MasterSeek(const Description &description, QWidget *parent) : QDialog(parent), m_description(description)
@@ -57,22 +54,8 @@ void MasterSeek::showEvent(QShowEvent *event)
     m_shown = true;
     txtSearch->clear();
     load(QString());
-    widenToColumns();
+    WidenToColumns(grid);
     txtSearch->setFocus();
-}
-
-void MasterSeek::widenToColumns()
-{
-    const int overflow = grid->horizontalHeader()->length() - grid->viewport()->width();
-    if (overflow <= 0)
-        return;
-    // With room for the scroll bar that more rows bring.
-    const int grown = overflow + grid->verticalScrollBar()->sizeHint().width();
-    // A lookup its dialog centred stays centred; one its caller placed keeps its left edge.
-    if (!testAttribute(Qt::WA_Moved))
-        move(x() - grown / 2, y());
-    resize(width() + grown, height());
-    WindowFit::fit(this);
 }
 
 void MasterSeek::load(const QString &text)

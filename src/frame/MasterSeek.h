@@ -69,8 +69,6 @@ private:
     void load(const QString &text); // the description's load, with a database error shown in a message box
     void addThroughDialog();
     void copyName();
-    // Wide enough for every column of the rows first shown, inside the screen.
-    void widenToColumns();
 
     Description m_description;
     bool m_shown = false;

@@ -133,6 +133,7 @@ void MasterList::deleteGuarded(const QString &table, const QString &condition, c
 void MasterList::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    WidenToColumns(grid);
     txtSearch->clear();
     txtSearch->setFocus();
 }

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 #include <functional>
 
@@ -103,6 +105,20 @@ private slots:
         QCOMPARE(guest(102), QString("JOHN SMITH|US|VIP|LONDON||"));
         QCOMPARE(countRows("select count(*) from register"), 3);
         QCOMPARE(list.grid->current("nationality").toString(), QString("AMERICAN"));
+    }
+
+    // The list widens to show every column of a guest with a long address, telephone and
+    // e-mail whole, inside the screen.
+    void listShowsEveryColumnWhole()
+    {
+        TestEnv env(true);
+        execSql("update register set address='KATHMANDU-10, BANESHWOR', telephone='9841234567', "
+                "email='john@example.com' where guestid=102");
+        GuestList list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.grid->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(list.screen()->availableGeometry().contains(list.frameGeometry()));
     }
 
     void printedListShowsTheNationality()
