@@ -19,15 +19,6 @@ FirmRow firmRow(const Query &q)
             .acCode = q.integer(QStringLiteral("ac_code"))};
 }
 
-FirmRow storedFirm(int firm)
-{
-    Query q;
-    q.add(QStringLiteral("select * from firms where firm=:firm"));
-    q.bind(QStringLiteral("firm"), firm);
-    q.open();
-    return q.eof() ? FirmRow{.firm = firm} : firmRow(q);
-}
-
 // A value that is neither the one shown nor the new one was stored at another workstation.
 bool changedMeanwhile(const QVariant &stored, const QVariant &shown, const QVariant &value)
 {
@@ -111,10 +102,12 @@ ProfileChangedMeanwhile StoreProfileEdits(const QList<ConfigEdit> &items, const 
     for (const ConfigEdit &edit : items)
         if (const QString stored = GetConfigValue(edit.item); changedMeanwhile(stored, edit.shown, edit.value))
             changed.items.append({edit.item, stored});
+    // The firms as stored now, in one read.
+    const QList<FirmRow> stored = firms.isEmpty() ? QList<FirmRow>() : ProfileFirms();
     QList<FirmRow> rows;
     for (const FirmEdit &edit : firms) {
         const int firm = edit.value.firm;
-        FirmRow row = storedFirm(firm);
+        FirmRow row = stored.value(firm - 1, FirmRow{.firm = firm});
         bool changedHere = false;
         for (const FirmField field : firmFields) {
             const QVariant shown = firmField(edit.shown, field);

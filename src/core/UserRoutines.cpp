@@ -68,23 +68,27 @@ void updateUser(const UserRecord &user)
     q.exec();
 }
 
+// Whether another user than userId holds the value in the column (loginid or username,
+// both compared ignoring case), read on the connection named db.
+bool heldByAnotherUser(const QString &db, const QString &column, const QString &value, int userId)
+{
+    Query q(db);
+    q.add(QStringLiteral("select count(*) as cnt from userlist where ") + column +
+          QStringLiteral("=:value and userid<>:userid"));
+    q.bind(QStringLiteral("value"), value).bind(QStringLiteral("userid"), userId);
+    q.open();
+    return q.integer(QStringLiteral("cnt")) > 0;
+}
+
 // Inside the save's transaction: the login id and the user name (unique, ignoring case) are
 // no other user's, also when another workstation took one after the dialog's checks.
 void requireUnique(const UserRecord &user, int userId)
 {
-    const auto taken = [userId](const QString &column, const QString &value) {
-        Query q(ConnectionName::Users);
-        q.add(QStringLiteral("select count(*) as cnt from userlist where ") + column +
-              QStringLiteral("=:value and userid<>:userid"));
-        q.bind(QStringLiteral("value"), value).bind(QStringLiteral("userid"), userId);
-        q.open();
-        return q.integer(QStringLiteral("cnt")) > 0;
-    };
-    if (taken(QStringLiteral("loginid"), user.loginId))
+    if (heldByAnotherUser(ConnectionName::Users, QStringLiteral("loginid"), user.loginId, userId))
         throw DbError(QStringLiteral("Login Id ") + user.loginId +
                       QStringLiteral(" already exists. Nothing was saved."));
     const QString name = user.userName.toUpper();
-    if (taken(QStringLiteral("username"), name))
+    if (heldByAnotherUser(ConnectionName::Users, QStringLiteral("username"), name, userId))
         throw DbError(QStringLiteral("User Name ") + name + QStringLiteral(" already exists. Nothing was saved."));
 }
 
@@ -123,11 +127,7 @@ QString entryProblem(const UserRecord &user, SaveMode mode)
     const QString name = user.userName.trimmed();
     if (name.isEmpty())
         return QStringLiteral("Please enter the User Name.");
-    Query q;
-    q.add(QStringLiteral("select count(*) as cnt from userlist where upper(username)=:name and userid<>:userid"));
-    q.bind(QStringLiteral("name"), name.toUpper()).bind(QStringLiteral("userid"), user.userId);
-    q.open();
-    if (q.integer(QStringLiteral("cnt")) > 0)
+    if (heldByAnotherUser(ConnectionName::Main, QStringLiteral("username"), name, user.userId))
         return QStringLiteral("The User Name ") + name + QStringLiteral(" is already another user's.");
     return QString();
 }
